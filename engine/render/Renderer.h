@@ -1,0 +1,78 @@
+// The small drawing seam between the node tree and a backend: load pictures, make text,
+// draw textured quads in canvas points (y up), render into targets, save PNGs.
+// Backends: SDL2 (window or offscreen surface) and null (no pixels, real picture sizes).
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+namespace mg {
+
+// A picture in the backend. Width and height are in pixels (= design points).
+class Texture {
+public:
+    virtual ~Texture() = default;
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+protected:
+    Texture(int w, int h) : width_(w), height_(h) {}
+    int width_, height_;
+};
+using TexturePtr = std::shared_ptr<Texture>;
+
+enum class BlendMode { Normal, Additive };
+enum class TextHAlign { Left, Center, Right };
+enum class TextVAlign { Top, Center, Bottom };
+
+struct TextSpec {
+    std::string fontPath;   // resolved font file; empty = backend default
+    float fontSize = 12;
+    std::string text;       // UTF-8
+    Color4B color{255, 255, 255, 255};
+    Size area;              // 0 x 0 = one line as wide as the text; else wrap inside this box
+    TextHAlign hAlign = TextHAlign::Left;
+    TextVAlign vAlign = TextVAlign::Top;
+};
+
+// One textured quad. Corners are in the current target's points, y up:
+// [0] bottom-left, [1] bottom-right, [2] top-left, [3] top-right of the source rectangle.
+struct Quad {
+    const Texture* texture = nullptr;   // null = solid colour
+    Rect source;                        // in texture pixels, y down from the texture's top-left
+    Vec2 corners[4];
+    Color4B color{255, 255, 255, 255};  // tint and opacity
+    bool flipX = false, flipY = false;
+    BlendMode blend = BlendMode::Normal;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // Decoded picture, or nullptr when the file is missing or not a picture.
+    virtual TexturePtr loadTexture(const std::string& fullPath) = 0;
+    // Text rendered to a picture; its size is the label's content size.
+    virtual TexturePtr createText(const TextSpec& spec) = 0;
+    // An empty picture that can be drawn into (render-to-texture).
+    virtual TexturePtr createTarget(int width, int height) = 0;
+
+    // Frame drawing into the canvas (the design resolution, stretched to the window).
+    virtual void beginFrame(Size canvas, Color4B clear) = 0;
+    virtual void draw(const Quad& quad) = 0;
+    virtual void endFrame() = 0;  // present to the window, if any
+
+    // Redirect drawing into a target made by createTarget until endTarget.
+    virtual void beginTarget(Texture* target, Color4B clear) = 0;
+    virtual void endTarget() = 0;
+
+    // PNG with alpha of a target, or of the last finished frame when target is null.
+    virtual bool savePNG(Texture* target, const std::string& path) = 0;
+
+    // The window was resized (pixels); the canvas keeps its size and is stretched.
+    virtual void setWindowSize(int /*w*/, int /*h*/) {}
+};
+
+}  // namespace mg
