@@ -1,0 +1,181 @@
+// The scene-graph node: transform (position, anchor, size, scale, rotation with x/y skew),
+// opacity that does NOT cascade to children, colour, tag, z-order with insertion order
+// breaking ties, children owned through shared pointers, and the node's own running
+// actions and timers, which stop for good when the node is cleaned up or destroyed.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/actions/Action.h"
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+namespace mg {
+
+class Renderer;
+class EventListener;
+
+class Node : public std::enable_shared_from_this<Node> {
+public:
+    Node();
+    virtual ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    static std::shared_ptr<Node> create() { return std::make_shared<Node>(); }
+    // Class name used in dumps and traces.
+    virtual std::string className() const { return "Node"; }
+
+    // --- transform ---------------------------------------------------------------
+    Vec2 position() const { return position_; }
+    void setPosition(Vec2 p);
+    void setPosition(float x, float y) { setPosition({x, y}); }
+    float positionX() const { return position_.x; }
+    float positionY() const { return position_.y; }
+    Vec2 anchorPoint() const { return anchor_; }
+    void setAnchorPoint(Vec2 a);
+    Size contentSize() const { return contentSize_; }
+    virtual void setContentSize(Size s);
+    // When true (layers, scenes) the position is the lower-left corner while scale and
+    // rotation still happen about the anchor.
+    bool ignoresAnchorForPosition() const { return ignoreAnchor_; }
+    void setIgnoreAnchorPointForPosition(bool v);
+
+    float scaleX() const { return scaleX_; }
+    float scaleY() const { return scaleY_; }
+    float scale() const { return scaleX_; }
+    void setScale(float s) { setScale(s, s); }
+    void setScale(float sx, float sy);
+    void setScaleX(float s) { setScale(s, scaleY_); }
+    void setScaleY(float s) { setScale(scaleX_, s); }
+
+    // Degrees, clockwise. setRotation sets both skew angles.
+    float rotation() const { return rotationX_; }
+    float rotationSkewX() const { return rotationX_; }
+    float rotationSkewY() const { return rotationY_; }
+    void setRotation(float deg) { setRotationSkew(deg, deg); }
+    void setRotationSkew(float xDeg, float yDeg);
+
+    AffineTransform nodeToParentTransform() const;
+    AffineTransform nodeToWorldTransform() const;
+    AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
+    Vec2 convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
+    Vec2 convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+    // Axis-aligned box of the transformed content rectangle, in the parent's space.
+    Rect boundingBox() const;
+
+    // --- look ----------------------------------------------------------------------
+    bool isVisible() const { return visible_; }
+    void setVisible(bool v) { visible_ = v; }
+    uint8_t opacity() const { return opacity_; }
+    virtual void setOpacity(uint8_t o) { opacity_ = o; }
+    Color3B color() const { return color_; }
+    virtual void setColor(Color3B c) { color_ = c; }
+
+    int tag() const { return tag_; }
+    void setTag(int t) { tag_ = t; }
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+
+    // --- tree ------------------------------------------------------------------------
+    void addChild(std::shared_ptr<Node> child);
+    void addChild(std::shared_ptr<Node> child, int localZ);
+    void addChild(std::shared_ptr<Node> child, int localZ, int tag);
+    // Removes the child; with cleanup its actions, timers and listeners stop for good.
+    void removeChild(Node* child, bool cleanup = true);
+    void removeFromParent(bool cleanup = true);
+    void removeAllChildren(bool cleanup = true);
+    Node* parent() const { return parent_; }
+    const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
+    Node* childByTag(int tag) const;
+    int localZOrder() const { return localZ_; }
+    void setLocalZOrder(int z);
+    // Children in drawing order (z, then order of arrival).
+    void sortChildren();
+    std::shared_ptr<Node> self() { return shared_from_this(); }
+
+    // --- life cycle --------------------------------------------------------------------
+    // A node runs (its actions, timers and listeners are live) between onEnter and onExit,
+    // which walk the subtree. A scene pushed under another is exited (paused), not cleaned.
+    virtual void onEnter();
+    virtual void onExit();
+    bool isRunning() const { return running_; }
+    // Stops actions and timers and removes listeners of the whole subtree, for good.
+    virtual void cleanup();
+
+    // --- actions ------------------------------------------------------------------------
+    Action* runAction(ActionPtr action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    Action* actionByTag(int tag) const;
+    // Actions still running; a sequence or repeat counts as one, a finished one is gone.
+    int numberOfRunningActions() const;
+
+    // --- timers ---------------------------------------------------------------------------
+    using TimerFn = std::function<void(float)>;
+    // interval 0 = every frame; repeat = extra runs after the first (-1 = forever).
+    void schedule(TimerFn fn, const std::string& key, float interval = 0, int repeat = -1, float delay = 0);
+    void scheduleOnce(TimerFn fn, float delay, const std::string& key);
+    void unschedule(const std::string& key);
+    void unscheduleAll();
+    bool isScheduled(const std::string& key) const;
+
+    // Advances this node's actions and timers (called by the frame loop).
+    void advance(float dt);
+
+    // --- drawing ------------------------------------------------------------------------
+    // Draws this node and its children: children with z < 0 first, then this node, then the rest.
+    virtual void visit(Renderer& r, const AffineTransform& parentWorld);
+    virtual void draw(Renderer& r, const AffineTransform& world) {}
+    // Node tree as JSON for dumps: class, file/text, position, z, tag, scale, rotation,
+    // opacity, visible, running actions, box in canvas points, children.
+    nlohmann::json dump() const;
+    virtual void dumpExtra(nlohmann::json& out) const {}
+
+    // Listeners attached to this node (kept so cleanup can remove them).
+    std::vector<std::shared_ptr<EventListener>>& listeners() { return listeners_; }
+    uint64_t orderOfArrival() const { return arrival_; }
+
+private:
+    struct Timer;
+    struct Running;
+    void markTransformDirty();
+    void registerForUpdates();
+
+    Vec2 position_;
+    Vec2 anchor_;
+    Size contentSize_;
+    bool ignoreAnchor_ = false;
+    float scaleX_ = 1, scaleY_ = 1;
+    float rotationX_ = 0, rotationY_ = 0;
+    bool visible_ = true;
+    uint8_t opacity_ = 255;
+    Color3B color_;
+    int tag_ = -1;
+    std::string name_;
+    int localZ_ = 0;
+    uint64_t arrival_ = 0;
+    bool childrenSorted_ = true;
+    bool running_ = false;
+    bool registered_ = false;
+
+    mutable bool transformDirty_ = true;
+    mutable AffineTransform transform_;
+
+    Node* parent_ = nullptr;
+    std::vector<std::shared_ptr<Node>> children_;
+    std::vector<std::shared_ptr<Running>> actions_;
+    std::vector<std::shared_ptr<Timer>> timers_;
+    std::vector<std::shared_ptr<EventListener>> listeners_;
+
+    friend class ActionScheduler;
+};
+
+using NodePtr = std::shared_ptr<Node>;
+
+}  // namespace mg
