@@ -22,11 +22,12 @@ thread_local AttachedThread attachedThread;
 template <class VM>
 JNIEnv* attach(VM* vm) {
     JNIEnv* env = nullptr;
+    JavaVMAttachArgs args{JNI_VERSION_1_6, const_cast<char*>(kAttachedThreadName), nullptr};
     jint rc;
-    if constexpr (requires { vm->AttachCurrentThread(&env, nullptr); })
-        rc = vm->AttachCurrentThread(&env, nullptr);
+    if constexpr (requires { vm->AttachCurrentThread(&env, &args); })
+        rc = vm->AttachCurrentThread(&env, &args);
     else
-        rc = vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr);
+        rc = vm->AttachCurrentThread(reinterpret_cast<void**>(&env), &args);
     return rc == JNI_OK ? env : nullptr;
 }
 

@@ -43,6 +43,9 @@ private:
 
 namespace jni {
 
+// The Java name of a thread that envForThread attached, as thread dumps show it.
+inline constexpr const char* kAttachedThreadName = "mg-host-caller";
+
 // The JNIEnv of the calling thread, attaching the thread first if the JVM does not know it
 // yet. A thread attached here stays attached until it ends. Null when `vm` is null or the
 // attach failed.

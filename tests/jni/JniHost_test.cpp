@@ -155,21 +155,23 @@ TEST_F(JniHostTest, MissingClassesOrNoEnvMakeEveryCallANoOp) {
     EXPECT_EQ(drainCalls(env), Calls{});
 }
 
-TEST_F(JniHostTest, ThreadTheJvmDidNotStartIsAttachedAndStaysAttached) {
+TEST_F(JniHostTest, ThreadTheJvmDidNotStartIsAttachedUntilItEnds) {
+    const char* name = mg::jni::kAttachedThreadName;
     mgtest::setOnline(env, true);
     for (int round = 0; round < 2; ++round) {
-        bool called = false, attachedAfter = false;
+        bool called = false;
+        int attachedThreads = -1;
         std::optional<bool> online;
         std::thread worker([&] {
             called = host.callStatic("requestRewardedVideo", kVoid, nullptr);
             online = host.isConnectedToInternet();
-            void* threadEnv = nullptr;
-            attachedAfter = mgtest::jvm()->GetEnv(&threadEnv, JNI_VERSION_1_6) == JNI_OK;
+            attachedThreads = mgtest::liveThreadsNamed(mg::jni::envForThread(mgtest::jvm()), name);
         });
         worker.join();
         EXPECT_TRUE(called);
         EXPECT_EQ(online, std::optional<bool>(true));
-        EXPECT_TRUE(attachedAfter);
+        EXPECT_EQ(attachedThreads, 1);  // one attach served both calls
+        EXPECT_EQ(mgtest::liveThreadsNamed(env, name), 0);  // detached when it ended
         EXPECT_EQ(drainCalls(env), Calls{"requestRewardedVideo()"});
     }
 }

@@ -106,4 +106,20 @@ int callJavaInt(JNIEnv* env, const char* cls, const char* method) {
     return result;
 }
 
+int liveThreadsNamed(JNIEnv* env, const char* name) {
+    jclass c = findClass(env, kRecordingHost);
+    if (!c) return -1;
+    jmethodID m = env->GetStaticMethodID(c, "liveThreadsNamed", "(Ljava/lang/String;)I");
+    int result = -1;
+    if (!env->ExceptionCheck()) {
+        jstring s = env->NewStringUTF(name);
+        jint r = env->CallStaticIntMethod(c, m, s);
+        if (!env->ExceptionCheck()) result = r;
+        env->DeleteLocalRef(s);
+    }
+    env->ExceptionClear();
+    env->DeleteLocalRef(c);
+    return result;
+}
+
 }  // namespace mgtest

@@ -25,6 +25,8 @@ void setOnline(JNIEnv* env, bool online);
 bool callJava(JNIEnv* env, const char* cls, const char* method);
 // Calls a static "()I" method of a test class; -1 when it is missing or threw.
 int callJavaInt(JNIEnv* env, const char* cls, const char* method);
+// Calls RecordingHost.liveThreadsNamed: the live Java threads of that name; -1 on failure.
+int liveThreadsNamed(JNIEnv* env, const char* name);
 
 // Runs a scenario of the child process that checks local references (see
 // LocalRefs_test.cpp); returns the process exit status.

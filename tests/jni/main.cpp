@@ -16,6 +16,9 @@ public:
 
 }  // namespace
 
+// Under the leak checker: the JVM never frees what it allocates for itself.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\nleak:libjava.so\n"; }
+
 int main(int argc, char** argv) {
     constexpr const char kChild[] = "--jni-child=";
     if (argc == 2 && std::strncmp(argv[1], kChild, sizeof kChild - 1) == 0)

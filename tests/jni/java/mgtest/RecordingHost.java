@@ -33,6 +33,14 @@ public final class RecordingHost {
         return out;
     }
 
+    public static int liveThreadsNamed(String name) {
+        int n = 0;
+        for (Thread t : Thread.getAllStackTraces().keySet()) {
+            if (t.getName().equals(name)) n++;
+        }
+        return n;
+    }
+
     public static void ShowFullScreenAd() { record("ShowFullScreenAd", null, false); }
     public static void ShowRewardedVideo() { record("ShowRewardedVideo", null, false); }
     public static void showBannerAd() { record("showBannerAd", null, false); }
