@@ -23,6 +23,7 @@ public:
 
     void setRenderer(std::unique_ptr<Renderer> r);
     Renderer& renderer();
+    bool hasRenderer() const { return static_cast<bool>(renderer_); }
     TextureCache& textures() { return textures_; }
 
     // Window in pixels and the design canvas in points, stretched to it on each axis.

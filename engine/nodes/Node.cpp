@@ -296,7 +296,7 @@ void Node::advance(float dt) {
     if (!timers_.empty()) {
         auto timers = timers_;
         for (auto& t : timers) {
-            if (t->cancelled || t->pass == pass) continue;
+            if (t->cancelled || (t->pass != 0 && t->pass == pass)) continue;
             t->elapsed += dt;
             const double due = t->first ? t->delay + (t->delay > 0 ? 0 : t->interval) : t->interval;
             if (t->elapsed + kTimeEpsilon < due) continue;
@@ -315,7 +315,7 @@ void Node::advance(float dt) {
     if (!actions_.empty()) {
         auto acts = actions_;
         for (auto& r : acts) {
-            if (r->stopped || r->pass == pass) continue;
+            if (r->stopped || (r->pass != 0 && r->pass == pass)) continue;
             float left = r->action->step(dt);
             if (left >= 0 && !r->stopped) {
                 r->stopped = true;

@@ -1,0 +1,71 @@
+#include "screens/LoadingScreen.h"
+
+#include "bridge/BridgeClass.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/core/UserDefault.h"
+#include "screens/Router.h"
+#include "toolkit/Toolkit.h"
+
+using namespace mg;
+
+bool LoadingPanel::layout() {
+    createSpriteBG(this, "LoadingScreen.png", OPoint{{384, 512}, {512, 384}}, 0);
+    auto label = Label::createWithSystemFont("", "arial", 50, {}, TextHAlign::Center, TextVAlign::Center);
+    label->enableShadow({0, 0, 0, 255}, {2, -2});
+    statusLabel = label.get();
+    addChild(label, 0);
+    statusLabel->setPosition(OPoint{{384, 401}, {512, 316}});
+    createSprite(this, "LoadingText.png", OPoint{{359, 341}, {487, 256}}, 0);
+    // All three blink with a 0.8 s period: they appear one after another and vanish together.
+    const float xs[3][2] = {{469, 597}, {484, 612}, {499, 627}};
+    const float hidden[3] = {0.2f, 0.4f, 0.6f};
+    for (int i = 0; i < 3; ++i) {
+        Sprite* dot = createSprite(this, "LoadingTextDot.png", OPoint{{xs[i][0], 332}, {xs[i][1], 247}}, 0);
+        dot->runAction(blink(hidden[i], 0.8f - hidden[i]));
+    }
+    showAd = false;
+    targetSceneId = 0;
+    return true;
+}
+
+bool LoadingPanel::online() { return BridgeClass::isConnectedToInternet(); }
+
+bool LoadingScreen::layout() {
+    LoadingPanel::layout();
+    runAction(sequence(delayTime(1.0f), callFunc([this] { removeLoadingScreen(); })));
+    return true;
+}
+
+std::shared_ptr<Scene> LoadingScreen::createScene(int sceneId, bool advertisement) {
+    auto scene = createSceneOf<LoadingScreen>();
+    LoadingScreen* layer = layerOf<LoadingScreen>(scene);
+    if (!layer) return scene;
+    if (advertisement && online()) {
+        layer->statusLabel->setString("Ad is");
+        layer->showAd = true;
+    } else {
+        layer->statusLabel->setString("Resources are");
+    }
+    layer->targetSceneId = sceneId;
+    return scene;
+}
+
+void LoadingScreen::removeLoadingScreen() {
+    if (!userDefault().getBool("isTrakingPermissionShown", false)) {
+        userDefault().setBool("isTrakingPermissionShown", true);
+        userDefault().flush();
+        BridgeClass::requestTrakingPermission();
+    }
+    statusLabel->runAction(scaleTo(1.0f, 0.0f));
+    if (showAd) BridgeClass::showFullScreenAd();
+    runAction(sequence(delayTime(1.0f), callFunc([this] { router(); })));
+}
+
+void LoadingScreen::router() {
+    if (showAd) {
+        BridgeClass::showBannerAd();
+        BridgeClass::requestFullScreenAd();
+    }
+    if (auto next = createSceneForId(targetSceneId)) Director::get().replaceScene(next);
+}

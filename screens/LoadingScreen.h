@@ -1,0 +1,32 @@
+// The gate every scene change passes through: a loading picture with blinking dots for two
+// seconds, an optional full-screen advertisement, then the scene the id names. Also asks
+// the host once per installation for the tracking permission. LoadingPanel is the look it
+// shares with the rewarded-video screen.
+#pragma once
+#include "engine/nodes/Label.h"
+#include "toolkit/SceneFrame.h"
+
+// The loading picture, the status label and the three blinking dots.
+class LoadingPanel : public SceneFrame {
+public:
+    mg::Label* statusLabel = nullptr;
+    int targetSceneId = 0;
+    bool showAd = false;
+
+protected:
+    bool layout() override;
+    float registrationDelay() const override { return -1; }  // no listeners
+    // Asks the connectivity class; true when online.
+    static bool online();
+};
+
+class LoadingScreen : public LoadingPanel {
+public:
+    std::string className() const override { return "LoadingScreen"; }
+    static std::shared_ptr<mg::Scene> createScene(int sceneId, bool advertisement);
+    void removeLoadingScreen();
+    void router();
+
+protected:
+    bool layout() override;
+};
