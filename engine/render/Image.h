@@ -1,0 +1,39 @@
+// Pictures in main memory as 8-bit RGBA rows (top row first): loading any format SDL_image
+// reads, writing PNG with alpha, and reading a whole file. Shared by the render backends,
+// screenshots and tests; none of it needs a window or a video subsystem.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Color.h"
+
+namespace mg {
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;  // width * height * 4 bytes, rows top to bottom
+
+    Image() = default;
+    Image(int w, int h) : width(w), height(h), rgba(size_t(w) * size_t(h) * 4, 0) {}
+    // (x, y) from the top-left; outside the picture gives transparent black.
+    Color4B at(int x, int y) const;
+};
+
+// Decoded picture, or nullopt for a missing or undecodable file.
+std::optional<Image> loadImage(const std::string& path);
+
+// PNG with alpha from RGBA rows (pitch in bytes); false when the file could not be written.
+bool savePngRgba(const std::string& path, const uint8_t* rgba, int width, int height, int pitch);
+inline bool savePng(const std::string& path, const Image& img) {
+    return savePngRgba(path, img.rgba.data(), img.width, img.height, img.width * 4);
+}
+
+// Points to whole pixels: rounded, 0 for anything not positive and finite, at most 16384.
+int toPixels(float points);
+
+// The whole file, or nullopt when it cannot be read.
+std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path);
+
+}  // namespace mg

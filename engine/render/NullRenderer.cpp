@@ -1,0 +1,61 @@
+// The drawing-free backend; see NullRenderer.h.
+#include "engine/render/NullRenderer.h"
+
+#include <SDL_image.h>
+
+#include <climits>
+
+#include "engine/render/Image.h"
+#include "engine/render/PngInfo.h"
+#include "engine/render/TextRaster.h"
+
+namespace mg {
+namespace {
+
+class NullTexture final : public Texture {
+public:
+    NullTexture(int w, int h) : Texture(w, h) {}
+};
+
+}  // namespace
+
+TexturePtr NullRenderer::loadTexture(const std::string& fullPath) {
+    auto bytes = readFileBytes(fullPath);
+    if (!bytes) return nullptr;
+    if (hasPngSignature(*bytes)) {
+        auto info = readPngInfo(*bytes);
+        return info ? std::make_shared<NullTexture>(info->width, info->height) : nullptr;
+    }
+    // Other formats: let SDL_image decode it once for its size.
+    if (bytes->size() > size_t(INT_MAX)) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!s) return nullptr;
+    auto tex = std::make_shared<NullTexture>(s->w, s->h);
+    SDL_FreeSurface(s);
+    return tex;
+}
+
+TexturePtr NullRenderer::createText(const TextSpec& spec) {
+    const TextBox box = measureText(fonts_, spec);
+    return std::make_shared<NullTexture>(box.width, box.height);
+}
+
+TexturePtr NullRenderer::createTarget(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    return std::make_shared<NullTexture>(width, height);
+}
+
+void NullRenderer::beginFrame(Size canvas, Color4B) {
+    if (toPixels(canvas.width) > 0 && toPixels(canvas.height) > 0) canvas_ = canvas;
+}
+
+bool NullRenderer::savePNG(Texture* target, const std::string& path) {
+    const int w = target ? target->width() : toPixels(canvas_.width);
+    const int h = target ? target->height() : toPixels(canvas_.height);
+    if (w <= 0 || h <= 0) return false;
+    const Image blank(w, h);
+    return savePng(path, blank);
+}
+
+}  // namespace mg

@@ -1,0 +1,311 @@
+// The SDL2 backend; see SdlRenderer.h.
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include "engine/platform/Platform.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextRaster.h"
+
+namespace mg {
+
+// A picture in SDL's hands. It outlives its renderer harmlessly: SDL frees a renderer's
+// textures with it, so the handle is destroyed here only while the renderer lives.
+class SdlTexture final : public Texture {
+public:
+    SdlTexture(std::weak_ptr<SdlRenderer::Owner> owner, SDL_Texture* handle, int w, int h, bool target)
+        : Texture(w, h), owner(std::move(owner)), handle(handle), isTarget(target) {}
+    ~SdlTexture() override {
+        if (auto o = owner.lock()) o->renderer->release(*this);
+    }
+    std::weak_ptr<SdlRenderer::Owner> owner;
+    SDL_Texture* handle;  // null for a text with no pixels
+    bool isTarget;
+};
+
+namespace {
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+
+void logSdl(const char* what) { logLine(std::string(what) + ": " + SDL_GetError()); }
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title, int windowW, int windowH,
+                                                       Size canvas, bool vsync) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        logSdl("no video");
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer);
+    r->ownsVideo_ = true;
+    r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, windowW),
+                                  std::max(1, windowH), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!r->window_) {
+        logSdl("no window");
+        return nullptr;
+    }
+    return r->init(vsync, canvas) ? std::move(r) : nullptr;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(Size canvas) {
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer);
+    const int w = std::max(1, toPixels(canvas.width)), h = std::max(1, toPixels(canvas.height));
+    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kFormat);
+    if (!r->surface_) {
+        logSdl("no offscreen surface");
+        return nullptr;
+    }
+    return r->init(false, canvas) ? std::move(r) : nullptr;
+}
+
+bool SdlRenderer::init(bool vsync, Size canvas) {
+    if (window_) {
+        const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        renderer_ = SDL_CreateRenderer(window_, -1, flags | SDL_RENDERER_ACCELERATED);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, flags | SDL_RENDERER_SOFTWARE);
+    } else {
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    }
+    if (!renderer_) {
+        logSdl("no renderer");
+        return false;
+    }
+    owner_ = std::make_shared<Owner>(Owner{this});
+    vertices_.reserve(4 * 1024);
+    return makeCanvas(std::max(1, toPixels(canvas.width)), std::max(1, toPixels(canvas.height)));
+}
+
+SdlRenderer::~SdlRenderer() {
+    owner_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);  // frees every texture made by it
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlRenderer::makeCanvas(int w, int h) {
+    SDL_Texture* c = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!c) {
+        logSdl("no canvas");
+        return false;
+    }
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    canvas_ = c;
+    canvasW_ = w;
+    canvasH_ = h;
+    SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);
+    SDL_SetRenderTarget(renderer_, canvas_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    rebind();
+    return true;
+}
+
+TexturePtr SdlRenderer::wrap(SDL_Texture* tex, int w, int h, bool target) {
+    lastTexture_ = nullptr;  // a new texture may reuse the address of a freed one
+    return std::make_shared<SdlTexture>(owner_, tex, w, h, target);
+}
+
+void SdlRenderer::release(SdlTexture& t) {
+    if (lastTexture_ == &t) lastTexture_ = nullptr;
+    if (!t.handle) return;
+    if (batchTexture_ == t.handle) flush();
+    bool wasBound = false;
+    for (auto& b : targets_)
+        if (b.texture == t.handle) {
+            b.texture = nullptr;
+            wasBound = true;
+        }
+    SDL_DestroyTexture(t.handle);
+    if (wasBound) rebind();
+}
+
+SDL_Texture* SdlRenderer::handleOf(const Texture* t) const {
+    auto* st = dynamic_cast<const SdlTexture*>(t);
+    return st && st->owner.lock() == owner_ ? st->handle : nullptr;
+}
+
+TexturePtr SdlRenderer::loadTexture(const std::string& fullPath) {
+    SDL_Surface* s = IMG_Load(fullPath.c_str());
+    if (!s) return nullptr;
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
+    const int w = s->w, h = s->h;
+    SDL_FreeSurface(s);
+    if (!tex) {
+        logSdl("picture too big for the renderer");
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return wrap(tex, w, h, false);
+}
+
+TexturePtr SdlRenderer::createText(const TextSpec& spec) {
+    TextBox box;
+    SDL_Surface* s = renderText(fonts_, spec, &box);
+    SDL_Texture* tex = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+    SDL_FreeSurface(s);
+    if (tex) SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return wrap(tex, box.width, box.height, false);
+}
+
+TexturePtr SdlRenderer::createTarget(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    flush();
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!tex) {
+        logSdl("no render target");
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    SDL_SetRenderTarget(renderer_, tex);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    rebind();
+    return wrap(tex, width, height, true);
+}
+
+void SdlRenderer::rebind() {
+    if (targets_.empty()) {
+        SDL_SetRenderTarget(renderer_, canvas_);
+        targetH_ = canvasH_;
+    } else {
+        SDL_SetRenderTarget(renderer_, targets_.back().texture ? targets_.back().texture : canvas_);
+        targetH_ = targets_.back().height;
+    }
+}
+
+void SdlRenderer::bindTarget(SDL_Texture* target, int height) {
+    flush();
+    targets_.push_back({target, height});
+    rebind();
+    lastTexture_ = nullptr;
+}
+
+void SdlRenderer::beginFrame(Size canvas, Color4B clear) {
+    flush();
+    const int w = toPixels(canvas.width), h = toPixels(canvas.height);
+    if (w > 0 && h > 0 && (w != canvasW_ || h != canvasH_)) makeCanvas(w, h);
+    targets_.clear();
+    bindTarget(canvas_, canvasH_);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::endFrame() {
+    flush();
+    targets_.clear();
+    if (!window_) {
+        rebind();
+        SDL_RenderFlush(renderer_);
+        return;
+    }
+    // Exact fit: the whole canvas onto the whole window, each axis on its own.
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::beginTarget(Texture* target, Color4B clear) {
+    auto* st = dynamic_cast<SdlTexture*>(target);
+    SDL_Texture* tex = st && st->isTarget ? handleOf(st) : nullptr;
+    if (!tex) logLine("drawing into a picture that is not a render target of this renderer");
+    bindTarget(tex, target ? target->height() : 0);
+    if (!tex) return;
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::endTarget() {
+    flush();
+    if (!targets_.empty()) targets_.pop_back();
+    rebind();
+    lastTexture_ = nullptr;
+}
+
+void SdlRenderer::draw(const Quad& q) {
+    if (targets_.empty() || !targets_.back().texture) return;
+    SDL_Texture* tex = nullptr;
+    if (q.texture) {
+        if (q.texture != lastTexture_) {
+            lastTexture_ = q.texture;
+            lastHandle_ = handleOf(q.texture);
+            lastW_ = float(std::max(1, q.texture->width()));
+            lastH_ = float(std::max(1, q.texture->height()));
+        }
+        tex = lastHandle_;
+        if (!tex) return;
+    }
+    ++quads_;
+    if (tex != batchTexture_ || q.blend != batchBlend_) {
+        flush();
+        batchTexture_ = tex;
+        batchBlend_ = q.blend;
+    }
+
+    float u0 = q.source.minX() / lastW_, u1 = q.source.maxX() / lastW_;
+    float v0 = q.source.minY() / lastH_, v1 = q.source.maxY() / lastH_;  // v0 = top row
+    if (q.flipX) std::swap(u0, u1);
+    if (q.flipY) std::swap(v0, v1);
+    if (!tex) u0 = u1 = v0 = v1 = 0;
+    const SDL_Color c{q.color.r, q.color.g, q.color.b, q.color.a};
+    const float H = float(targetH_);
+    const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u0, v0}, {u1, v0}};
+    for (int i = 0; i < 4; ++i)
+        vertices_.push_back({{q.corners[i].x, H - q.corners[i].y}, c, uv[i]});
+}
+
+void SdlRenderer::flush() {
+    if (vertices_.empty()) return;
+    const int quads = int(vertices_.size() / 4);
+    if (indices_.size() < size_t(quads) * 6) {
+        // Two triangles per quad: bottom-left, bottom-right, top-left and bottom-right, top-right, top-left.
+        for (int i = int(indices_.size() / 6); i < quads; ++i)
+            for (int k : {0, 1, 2, 1, 3, 2}) indices_.push_back(4 * i + k);
+    }
+    const SDL_BlendMode mode = batchBlend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (batchTexture_)
+        SDL_SetTextureBlendMode(batchTexture_, mode);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                       quads * 6);
+    vertices_.clear();
+}
+
+bool SdlRenderer::readPixels(Texture* target, std::vector<uint8_t>& rgba, int& width, int& height) {
+    SDL_Texture* tex = canvas_;
+    width = canvasW_;
+    height = canvasH_;
+    if (target) {
+        auto* st = dynamic_cast<SdlTexture*>(target);
+        tex = st && st->isTarget ? handleOf(st) : nullptr;
+        width = target->width();
+        height = target->height();
+    }
+    if (!tex || width <= 0 || height <= 0) return false;
+    flush();
+    rgba.resize(size_t(width) * size_t(height) * 4);
+    SDL_SetRenderTarget(renderer_, tex);
+    const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+    if (!ok) logSdl("pixels could not be read");
+    rebind();
+    return ok;
+}
+
+bool SdlRenderer::savePNG(Texture* target, const std::string& path) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    return readPixels(target, rgba, w, h) && savePngRgba(path, rgba.data(), w, h, w * 4);
+}
+
+void SdlRenderer::setWindowSize(int w, int h) {
+    if (!window_ || w <= 0 || h <= 0) return;
+    int cw = 0, ch = 0;
+    SDL_GetWindowSize(window_, &cw, &ch);
+    if (cw != w || ch != h) SDL_SetWindowSize(window_, w, h);
+}
+
+}  // namespace mg

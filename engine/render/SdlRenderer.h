@@ -1,0 +1,92 @@
+// The SDL2 backend: a resizable window showing the canvas stretched to it on each axis
+// (exact fit), or an offscreen software renderer needing no display or video subsystem.
+// Either way the frame is drawn into a canvas-size target, which keeps the last finished
+// frame readable. Quads of the same texture and blend mode go to SDL in one batch.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/render/FontCache.h"
+#include "engine/render/Renderer.h"
+
+namespace mg {
+
+class SdlTexture;
+
+class SdlRenderer : public Renderer {
+public:
+    // A resizable window of windowW x windowH pixels; nullptr (and a log line) when SDL cannot make one.
+    static std::unique_ptr<SdlRenderer> createWindow(const std::string& title, int windowW, int windowH,
+                                                     Size canvas = {1024, 768}, bool vsync = true);
+    // Pixels only, on an SDL surface; nullptr when SDL cannot make the renderer.
+    static std::unique_ptr<SdlRenderer> createOffscreen(Size canvas = {1024, 768});
+    ~SdlRenderer() override;
+
+    TexturePtr loadTexture(const std::string& fullPath) override;
+    TexturePtr createText(const TextSpec& spec) override;
+    TexturePtr createTarget(int width, int height) override;
+
+    void beginFrame(Size canvas, Color4B clear) override;
+    void draw(const Quad& quad) override;
+    void endFrame() override;
+
+    void beginTarget(Texture* target, Color4B clear) override;
+    void endTarget() override;
+
+    bool savePNG(Texture* target, const std::string& path) override;
+    void setWindowSize(int w, int h) override;
+
+    // The pixels of a target, or of the last finished frame when null (tests, screenshots).
+    bool readPixels(Texture* target, std::vector<uint8_t>& rgba, int& width, int& height);
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* sdl() const { return renderer_; }
+    Size canvasSize() const { return {float(canvasW_), float(canvasH_)}; }
+    uint64_t quadsDrawn() const { return quads_; }
+
+private:
+    friend class SdlTexture;
+    struct Owner {
+        SdlRenderer* renderer;
+    };
+    SdlRenderer() = default;
+    bool init(bool vsync, Size canvas);
+    bool makeCanvas(int w, int h);
+    SDL_Texture* handleOf(const Texture* t) const;  // null when not ours or without pixels
+    void flush();
+    void bindTarget(SDL_Texture* target, int height);
+    TexturePtr wrap(SDL_Texture* tex, int w, int h, bool target);
+    void release(SdlTexture& t);  // a texture of ours is going away
+    void rebind();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // offscreen base
+    SDL_Renderer* renderer_ = nullptr;
+    bool ownsVideo_ = false;
+    std::shared_ptr<Owner> owner_;  // textures free their pixels only while this renderer lives
+    FontCache fonts_;
+
+    SDL_Texture* canvas_ = nullptr;
+    int canvasW_ = 0, canvasH_ = 0;
+    struct Bound {
+        SDL_Texture* texture;
+        int height;
+    };
+    std::vector<Bound> targets_;  // the canvas below, pushed targets above
+    int targetH_ = 0;              // height of what is drawn into now (y flip)
+
+    // The batch waiting for SDL.
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    SDL_Texture* batchTexture_ = nullptr;
+    BlendMode batchBlend_ = BlendMode::Normal;
+    const Texture* lastTexture_ = nullptr;  // handle lookups are cached per texture run
+    SDL_Texture* lastHandle_ = nullptr;
+    float lastW_ = 1, lastH_ = 1;
+    uint64_t quads_ = 0;
+};
+
+}  // namespace mg
