@@ -64,8 +64,9 @@ std::vector<std::string> frameNames(const std::string& pattern, int first, int l
     const size_t at = pattern.find("%d");
     std::vector<std::string> out;
     for (int i = first; i <= last; ++i)
-        out.push_back(at == std::string::npos ? pattern
-                                              : pattern.substr(0, at) + std::to_string(i) + pattern.substr(at + 2));
+        out.push_back(at == std::string::npos
+                          ? pattern
+                          : pattern.substr(0, at) + std::to_string(i) + pattern.substr(at + 2));
     return out;
 }
 

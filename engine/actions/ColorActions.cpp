@@ -29,13 +29,16 @@ void TintTo::start(Node* target) {
 }
 
 void TintTo::update(float t) {
-    target_->setColor({channel(start_.r, end_.r, t), channel(start_.g, end_.g, t), channel(start_.b, end_.b, t)});
+    target_->setColor(
+        {channel(start_.r, end_.r, t), channel(start_.g, end_.g, t), channel(start_.b, end_.b, t)});
 }
 
 IntervalPtr fadeTo(float d, uint8_t opacity) { return std::make_unique<FadeTo>(d, opacity); }
 IntervalPtr fadeIn(float d) { return std::make_unique<FadeTo>(d, 255); }
 IntervalPtr fadeOut(float d) { return std::make_unique<FadeTo>(d, 0); }
 IntervalPtr tintTo(float d, Color3B c) { return std::make_unique<TintTo>(d, c); }
-IntervalPtr tintTo(float d, uint8_t r, uint8_t g, uint8_t b) { return std::make_unique<TintTo>(d, Color3B{r, g, b}); }
+IntervalPtr tintTo(float d, uint8_t r, uint8_t g, uint8_t b) {
+    return std::make_unique<TintTo>(d, Color3B{r, g, b});
+}
 
 }  // namespace mg

@@ -80,8 +80,7 @@ ActionPtr repeat(ActionPtr action, int times);
 ActionPtr repeatForever(ActionPtr action);
 
 // sequence(a, b, c...) and spawn(a, b, c...) with any action pointers.
-template <class... A>
-    requires(std::convertible_to<A, ActionPtr> && ...)
+template <std::convertible_to<ActionPtr>... A>
 ActionPtr sequence(A&&... actions) {
     std::vector<ActionPtr> v;
     v.reserve(sizeof...(A));
@@ -89,8 +88,7 @@ ActionPtr sequence(A&&... actions) {
     return sequence(std::move(v));
 }
 
-template <class... A>
-    requires(std::convertible_to<A, ActionPtr> && ...)
+template <std::convertible_to<ActionPtr>... A>
 ActionPtr spawn(A&&... actions) {
     std::vector<ActionPtr> v;
     v.reserve(sizeof...(A));

@@ -18,7 +18,8 @@ float elasticIn(float t, float period) {
 float elasticOut(float t, float period) {
     if (t == 0.0f || t == 1.0f) return t;
     const double s = period / 4.0;
-    return static_cast<float>(std::pow(2.0, -10.0 * t) * std::sin((t - s) * 2.0 * std::numbers::pi / period) + 1.0);
+    return static_cast<float>(std::pow(2.0, -10.0 * t) * std::sin((t - s) * 2.0 * std::numbers::pi / period) +
+                              1.0);
 }
 
 float in(float t, float rate) {
@@ -49,8 +50,14 @@ IntervalPtr easeElasticIn(IntervalPtr a, float period) {
 IntervalPtr easeElasticOut(IntervalPtr a, float period) {
     return std::make_unique<EaseAction>(std::move(a), ease::elasticOut, period);
 }
-IntervalPtr easeIn(IntervalPtr a, float rate) { return std::make_unique<EaseAction>(std::move(a), ease::in, rate); }
-IntervalPtr easeOut(IntervalPtr a, float rate) { return std::make_unique<EaseAction>(std::move(a), ease::out, rate); }
-IntervalPtr easeSineInOut(IntervalPtr a) { return std::make_unique<EaseAction>(std::move(a), ease::sineInOut, 0); }
+IntervalPtr easeIn(IntervalPtr a, float rate) {
+    return std::make_unique<EaseAction>(std::move(a), ease::in, rate);
+}
+IntervalPtr easeOut(IntervalPtr a, float rate) {
+    return std::make_unique<EaseAction>(std::move(a), ease::out, rate);
+}
+IntervalPtr easeSineInOut(IntervalPtr a) {
+    return std::make_unique<EaseAction>(std::move(a), ease::sineInOut, 0);
+}
 
 }  // namespace mg

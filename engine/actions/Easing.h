@@ -23,7 +23,9 @@ public:
     void start(Node* target) override;
     void update(float t) override { inner_->update(curve_(t, param_)); }
     void stop() override { inner_->stop(); }
-    ActionPtr clone() const override { return std::make_unique<EaseAction>(inner_->cloneInterval(), curve_, param_); }
+    ActionPtr clone() const override {
+        return std::make_unique<EaseAction>(inner_->cloneInterval(), curve_, param_);
+    }
 
 private:
     IntervalPtr inner_;

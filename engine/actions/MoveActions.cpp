@@ -70,7 +70,11 @@ IntervalPtr moveTo(float d, Vec2 end) { return std::make_unique<MoveTo>(d, end);
 IntervalPtr moveBy(float d, Vec2 delta) { return std::make_unique<MoveBy>(d, delta); }
 IntervalPtr jumpTo(float d, Vec2 end, float h, int n) { return std::make_unique<JumpTo>(d, end, h, n); }
 IntervalPtr jumpBy(float d, Vec2 delta, float h, int n) { return std::make_unique<JumpBy>(d, delta, h, n); }
-IntervalPtr bezierTo(float d, Vec2 c1, Vec2 c2, Vec2 end) { return std::make_unique<BezierTo>(d, BezierConfig{c1, c2, end}); }
-IntervalPtr bezierBy(float d, Vec2 c1, Vec2 c2, Vec2 end) { return std::make_unique<BezierBy>(d, BezierConfig{c1, c2, end}); }
+IntervalPtr bezierTo(float d, Vec2 c1, Vec2 c2, Vec2 end) {
+    return std::make_unique<BezierTo>(d, BezierConfig{c1, c2, end});
+}
+IntervalPtr bezierBy(float d, Vec2 c1, Vec2 c2, Vec2 end) {
+    return std::make_unique<BezierBy>(d, BezierConfig{c1, c2, end});
+}
 
 }  // namespace mg

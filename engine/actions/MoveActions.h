@@ -67,7 +67,7 @@ public:
     ActionPtr clone() const override { return std::make_unique<BezierTo>(duration_, config_); }
 
 protected:
-    BezierConfig config_;  // as given
+    BezierConfig config_;     // as given
     Vec2 p0_, p1_, p2_, p3_;  // absolute points of the running curve
 };
 

@@ -9,7 +9,9 @@
 namespace mg {
 namespace {
 // Shortest signed turn from a to b, in [-180, 180].
-float shortestTurn(float from, float to) { return static_cast<float>(std::remainder(double(to) - from, 360.0)); }
+float shortestTurn(float from, float to) {
+    return static_cast<float>(std::remainder(double(to) - from, 360.0));
+}
 }  // namespace
 
 void ScaleTo::start(Node* target) {
@@ -18,7 +20,9 @@ void ScaleTo::start(Node* target) {
     startY_ = target->scaleY();
 }
 
-void ScaleTo::update(float t) { target_->setScale(std::lerp(startX_, endX_, t), std::lerp(startY_, endY_, t)); }
+void ScaleTo::update(float t) {
+    target_->setScale(std::lerp(startX_, endX_, t), std::lerp(startY_, endY_, t));
+}
 
 void ScaleBy::start(Node* target) {
     ScaleTo::start(target);
@@ -49,7 +53,8 @@ void RotateBy::start(Node* target) {
 }
 
 void RotateBy::update(float t) {
-    target_->setRotationSkew(std::lerp(startX_, startX_ + deltaX_, t), std::lerp(startY_, startY_ + deltaY_, t));
+    target_->setRotationSkew(std::lerp(startX_, startX_ + deltaX_, t),
+                             std::lerp(startY_, startY_ + deltaY_, t));
 }
 
 IntervalPtr scaleTo(float d, float s) { return std::make_unique<ScaleTo>(d, s, s); }

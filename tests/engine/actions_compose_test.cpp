@@ -27,8 +27,8 @@ TEST(Sequence, ZeroTimeChildrenRunInOrderWithinOneStep) {
     auto node = Node::create();
     std::vector<int> order;
     Vec2 seenAtThird;
-    auto a = sequence(callFunc([&] { order.push_back(1); }), place({3, 4}), callFunc([&] { order.push_back(2); }),
-                      moveBy(0, {1, 1}), callFunc([&] {
+    auto a = sequence(callFunc([&] { order.push_back(1); }), place({3, 4}),
+                      callFunc([&] { order.push_back(2); }), moveBy(0, {1, 1}), callFunc([&] {
                           order.push_back(3);
                           seenAtThird = node->position();
                       }));
@@ -42,7 +42,8 @@ TEST(Repeat, EndsExactlyAfterTimesTheDuration) {
     struct Case {
         int times;
         float duration, dt;
-    } cases[] = {{3, 0.25f, 0.1f}, {3, 0.25f, 0.25f}, {3, 0.25f, 1.0f}, {5, 0.2f, 1.0f / 60}, {1, 0.5f, 0.3f}};
+    } cases[] = {
+        {3, 0.25f, 0.1f}, {3, 0.25f, 0.25f}, {3, 0.25f, 1.0f}, {5, 0.2f, 1.0f / 60}, {1, 0.5f, 0.3f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.times << " x " << c.duration << " s, dt " << c.dt);
         auto node = Node::create();
@@ -76,8 +77,8 @@ TEST(Repeat, ZeroTimesEndsAtOnceWithoutRunning) {
 TEST(RepeatForever, DoesNotDriftOverTenThousandSteps) {
     auto node = Node::create();
     int loops = 0;
-    auto a = repeatForever(
-        sequence(moveTo(0.5f, {200, 0}), moveTo(0.5f, {0, 0}), callFunc([&] { ++loops; })));
+    auto a =
+        repeatForever(sequence(moveTo(0.5f, {200, 0}), moveTo(0.5f, {0, 0}), callFunc([&] { ++loops; })));
     a->start(node.get());
     const float dt = 0.01237f;
     for (int i = 0; i < 10000; ++i) ASSERT_LT(a->step(dt), 0);

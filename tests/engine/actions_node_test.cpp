@@ -62,9 +62,9 @@ TEST_F(ActionsOnNodes, CallbackThatStopsAllActionsEndsTheSequenceThere) {
 TEST_F(ActionsOnNodes, CallbackThatStopsAllInsideNestedLoopsEndsEveryLevel) {
     int calls = 0;
     node->runAction(repeatForever(spawn(delayTime(0.2f), sequence(delayTime(0.1f), callFunc([&] {
-                                                                        ++calls;
-                                                                        node->stopAllActions();
-                                                                    })))));
+                                                                      ++calls;
+                                                                      node->stopAllActions();
+                                                                  })))));
     frame(0.25f);
     frame(0.25f);
     EXPECT_EQ(calls, 1);

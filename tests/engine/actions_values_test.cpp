@@ -35,6 +35,7 @@ std::vector<ValueCase> valueCases() {
     auto scaled = [](float s) { return [=](Node& n) { n.setScale(s); }; };
     auto turned = [](float r) { return [=](Node& n) { n.setRotation(r); }; };
     auto faded = [](uint8_t o) { return [=](Node& n) { n.setOpacity(o); }; };
+    // clang-format off
     return {
         {"moveTo", at(10, 20), [] { return moveTo(1, {110, -20}); }, positionOf, {60, 0}, {110, -20}},
         {"moveBy", at(10, 20), [] { return moveBy(1, {100, -40}); }, positionOf, {60, 0}, {110, -20}},
@@ -61,6 +62,7 @@ std::vector<ValueCase> valueCases() {
         {"tintTo", [](Node&) {}, [] { return tintTo(1, 0, 128, 255); }, colorOf, {127, 191, 255}, {0, 128, 255}},
         {"delayTime", at(5, 6), [] { return delayTime(1); }, positionOf, {5, 6}, {5, 6}},
     };
+    // clang-format on
 }
 
 void expectProbe(const Probe& got, const Probe& want, float tol) {
@@ -160,9 +162,9 @@ TEST(ActionValues, OvershootingEaseIsClampedToByteRange) {
 TEST(Easing, EndpointsAreExact) {
     using Curve = float (*)(float, float);
     const std::pair<Curve, float> curves[] = {
-        {ease::elasticIn, 0.2f}, {ease::elasticIn, 0.3f},  {ease::elasticIn, 0.8f}, {ease::elasticOut, 0.2f},
-        {ease::elasticOut, 0.5f}, {ease::elasticOut, 1.0f}, {ease::in, 2.0f},       {ease::out, 3.0f},
-        {ease::sineInOut, 0},
+        {ease::elasticIn, 0.2f},  {ease::elasticIn, 0.3f},  {ease::elasticIn, 0.8f},
+        {ease::elasticOut, 0.2f}, {ease::elasticOut, 0.5f}, {ease::elasticOut, 1.0f},
+        {ease::in, 2.0f},         {ease::out, 3.0f},        {ease::sineInOut, 0},
     };
     for (auto [curve, p] : curves) {
         EXPECT_EQ(curve(0.0f, p), 0.0f);
@@ -212,8 +214,8 @@ TEST(Animate, ShowsEachFrameForItsDelayAndEndsOnTheLast) {
 
 TEST(Animate, FramesByNameFromAPattern) {
     const auto names = frameNames("Fish_Animation%d.png", 1, 4);
-    ASSERT_EQ(names, (std::vector<std::string>{"Fish_Animation1.png", "Fish_Animation2.png", "Fish_Animation3.png",
-                                               "Fish_Animation4.png"}));
+    ASSERT_EQ(names, (std::vector<std::string>{"Fish_Animation1.png", "Fish_Animation2.png",
+                                               "Fish_Animation3.png", "Fish_Animation4.png"}));
     auto sprite = Sprite::create();
     auto a = animate(names, 0.1f);
     a->start(sprite.get());
