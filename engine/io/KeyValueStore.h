@@ -51,8 +51,18 @@ private:
     uint64_t syncs_ = 0, bytesWritten_ = 0;
     int fd_ = -1;
     // implementation details belong to the .cpp
+    uint64_t fileSize_ = 0;      // bytes of the file known to be valid (writes append here)
+    uint64_t liveBytes_ = 0;     // size a fresh snapshot of values_ would take
+    bool haveFile_ = false;      // the file exists with a valid header
+    bool needsRewrite_ = false;  // the file on disk must be replaced by a snapshot first
+    bool unsynced_ = false;      // appended since the last fsync
+    bool failureLogged_ = false; // one log line per run of failed writes
     void set(const std::string& key, Value v);
     void load();
+    void writePending();
+    bool appendDirty();
+    bool compact();
+    void writeFailed(const std::string& what, int err);
 };
 
 }  // namespace mg
