@@ -70,13 +70,19 @@ bool SdlRenderer::init(bool vsync, Size canvas) {
         return false;
     }
     owner_ = std::make_shared<Owner>(Owner{this});
+    white_ = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const Uint32 whitePixel = 0xffffffffu;
+    if (white_) SDL_UpdateTexture(white_, nullptr, &whitePixel, 4);
     vertices_.reserve(4 * 1024);
     return makeCanvas(std::max(1, toPixels(canvas.width)), std::max(1, toPixels(canvas.height)));
 }
 
 SdlRenderer::~SdlRenderer() {
     owner_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);  // frees every texture made by it
+    if (renderer_) {
+        SDL_SetRenderTarget(renderer_, nullptr);  // SDL leaks a little when a target is still bound
+        SDL_DestroyRenderer(renderer_);           // frees every texture made by it
+    }
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -228,7 +234,11 @@ void SdlRenderer::endTarget() {
 void SdlRenderer::draw(const Quad& q) {
     if (targets_.empty() || !targets_.back().texture) return;
     SDL_Texture* tex = nullptr;
-    if (q.texture) {
+    // SDL's software path fills untextured quads with plain blending whatever the mode, so
+    // additive colour quads use a white pixel instead.
+    if (!q.texture && q.blend == BlendMode::Additive) {
+        tex = white_;
+    } else if (q.texture) {
         if (q.texture != lastTexture_) {
             lastTexture_ = q.texture;
             lastHandle_ = handleOf(q.texture);
@@ -245,16 +255,23 @@ void SdlRenderer::draw(const Quad& q) {
         batchBlend_ = q.blend;
     }
 
-    float u0 = q.source.minX() / lastW_, u1 = q.source.maxX() / lastW_;
-    float v0 = q.source.minY() / lastH_, v1 = q.source.maxY() / lastH_;  // v0 = top row
-    if (q.flipX) std::swap(u0, u1);
-    if (q.flipY) std::swap(v0, v1);
-    if (!tex) u0 = u1 = v0 = v1 = 0;
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;  // v0 = top row
+    if (q.texture) {
+        u0 = q.source.minX() / lastW_, u1 = q.source.maxX() / lastW_;
+        v0 = q.source.minY() / lastH_, v1 = q.source.maxY() / lastH_;
+        if (q.flipX) std::swap(u0, u1);
+        if (q.flipY) std::swap(v0, v1);
+    }
     const SDL_Color c{q.color.r, q.color.g, q.color.b, q.color.a};
     const float H = float(targetH_);
     const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u0, v0}, {u1, v0}};
-    for (int i = 0; i < 4; ++i)
-        vertices_.push_back({{q.corners[i].x, H - q.corners[i].y}, c, uv[i]});
+    // A mirrored quad (negative scale) is the same four vertices listed from another
+    // corner; listing them the plain way keeps SDL's software rectangle path correct.
+    const int m = (q.corners[1].x < q.corners[0].x ? 1 : 0) | (q.corners[2].y < q.corners[0].y ? 2 : 0);
+    for (int k = 0; k < 4; ++k) {
+        const int j = k ^ m;
+        vertices_.push_back({{q.corners[j].x, H - q.corners[j].y}, c, uv[j]});
+    }
 }
 
 void SdlRenderer::flush() {

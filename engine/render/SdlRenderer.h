@@ -70,6 +70,7 @@ private:
     FontCache fonts_;
 
     SDL_Texture* canvas_ = nullptr;
+    SDL_Texture* white_ = nullptr;  // one white pixel
     int canvasW_ = 0, canvasH_ = 0;
     struct Bound {
         SDL_Texture* texture;

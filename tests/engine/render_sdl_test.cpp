@@ -1,0 +1,381 @@
+// The SDL backend drawn offscreen (software, no display) and in a window on SDL's dummy
+// video driver: quads, rotation, flips, blending, text, render targets, saved PNGs.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+
+#include "engine/render/Image.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace mg {
+
+std::ostream& operator<<(std::ostream& o, const Color4B& c) {
+    return o << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Color4B kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255}, kClear{0, 0, 0, 0};
+
+::testing::AssertionResult near(Color4B got, Color4B want, int tol = 4) {
+    auto d = [](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)); };
+    if (d(got.r, want.r) <= tol && d(got.g, want.g) <= tol && d(got.b, want.b) <= tol && d(got.a, want.a) <= tol)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got " << got << ", want " << want;
+}
+
+Quad solid(Rect r, Color4B c, BlendMode blend = BlendMode::Normal) {
+    Quad q;
+    q.corners[0] = {r.minX(), r.minY()};
+    q.corners[1] = {r.maxX(), r.minY()};
+    q.corners[2] = {r.minX(), r.maxY()};
+    q.corners[3] = {r.maxX(), r.maxY()};
+    q.color = c;
+    q.blend = blend;
+    return q;
+}
+
+Quad textured(const Texture& t, Rect r) {
+    Quad q = solid(r, kWhite);
+    q.texture = &t;
+    q.source = {0, 0, float(t.width()), float(t.height())};
+    return q;
+}
+
+class SdlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("mg_sdl_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+        r_ = SdlRenderer::createOffscreen({kW, kH});
+        ASSERT_TRUE(r_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    Image pixels(Texture* t = nullptr) {
+        Image img;
+        EXPECT_TRUE(r_->readPixels(t, img.rgba, img.width, img.height));
+        return img;
+    }
+    // The pixel covering canvas point (x, y), y up.
+    static Color4B at(const Image& img, float x, float y) { return img.at(int(x), img.height - 1 - int(y)); }
+    // A picture file of 2x2 pixels: red, green on the top row; blue, white below.
+    TexturePtr quadrants() {
+        Image img(2, 2);
+        const Color4B c[4] = {kRed, kGreen, kBlue, kWhite};
+        for (int i = 0; i < 4; ++i) std::memcpy(&img.rgba[size_t(i) * 4], &c[i], 4);
+        EXPECT_TRUE(savePng(path("q.png"), img));
+        return r_->loadTexture(path("q.png"));
+    }
+
+    static constexpr float kW = 200, kH = 100;
+    fs::path dir_;
+    std::unique_ptr<SdlRenderer> r_;
+};
+
+TEST_F(SdlRendererTest, OffscreenNeedsNoVideo) {
+    r_->beginFrame({kW, kH}, kBlack);
+    r_->draw(solid({10, 10, 20, 20}, kRed));
+    r_->endFrame();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    EXPECT_TRUE(near(at(pixels(), 20, 20), kRed));
+}
+
+TEST_F(SdlRendererTest, SolidQuadLandsWhereItsPointsSayWithYUp) {
+    r_->beginFrame({kW, kH}, kBlack);
+    r_->draw(solid({10, 5, 40, 20}, kRed));  // x 10..50, y 5..25: near the bottom
+    r_->endFrame();
+    const Image img = pixels();
+    EXPECT_TRUE(near(at(img, 30, 15), kRed));
+    EXPECT_TRUE(near(img.at(30, 100 - 1 - 15), kRed));  // bottom rows of the picture
+    EXPECT_TRUE(near(img.at(30, 15), kBlack));          // not the top rows
+    for (auto [x, y] : {std::pair{5.f, 15.f}, {55.f, 15.f}, {30.f, 2.f}, {30.f, 28.f}})
+        EXPECT_TRUE(near(at(img, x, y), kBlack)) << x << "," << y;
+    EXPECT_EQ(r_->quadsDrawn(), 1u);
+}
+
+TEST_F(SdlRendererTest, RotatedQuadCoversADiamond) {
+    // A 40-point square turned 45 degrees about (100, 50).
+    Quad q = solid({0, 0, 0, 0}, kGreen);
+    const float h = 20 * std::sqrt(2.f);
+    q.corners[0] = {100, 50 - h};
+    q.corners[1] = {100 + h, 50};
+    q.corners[2] = {100 - h, 50};
+    q.corners[3] = {100, 50 + h};
+    r_->beginFrame({kW, kH}, kBlack);
+    r_->draw(q);
+    r_->endFrame();
+    const Image img = pixels();
+    for (auto [x, y] : {std::pair{100.f, 50.f}, {100.f, 75.f}, {125.f, 50.f}, {78.f, 50.f}})
+        EXPECT_TRUE(near(at(img, x, y), kGreen)) << x << "," << y;
+    // Inside the unturned square, outside the diamond.
+    for (auto [x, y] : {std::pair{117.f, 67.f}, {83.f, 33.f}, {117.f, 33.f}, {83.f, 67.f}})
+        EXPECT_TRUE(near(at(img, x, y), kBlack)) << x << "," << y;
+}
+
+TEST_F(SdlRendererTest, TextureCoordinatesFlipsAndSubRectangles) {
+    auto tex = quadrants();
+    ASSERT_TRUE(tex);
+    ASSERT_EQ(tex->width(), 2);
+    struct Case {
+        const char* what;
+        bool flipX, flipY, mirrored;
+        Rect source;
+        Color4B topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {"plain", false, false, false, {0, 0, 2, 2}, kRed, kGreen, kBlue, kWhite},
+        {"flip x", true, false, false, {0, 0, 2, 2}, kGreen, kRed, kWhite, kBlue},
+        {"flip y", false, true, false, {0, 0, 2, 2}, kBlue, kWhite, kRed, kGreen},
+        {"flip both", true, true, false, {0, 0, 2, 2}, kWhite, kBlue, kGreen, kRed},
+        {"negative x scale", false, false, true, {0, 0, 2, 2}, kGreen, kRed, kWhite, kBlue},
+        {"right column", false, false, false, {1, 0, 1, 2}, kGreen, kGreen, kWhite, kWhite},
+        {"bottom row", false, false, false, {0, 1, 2, 1}, kBlue, kWhite, kBlue, kWhite},
+    };
+    for (const auto& c : cases) {
+        Quad q = textured(*tex, {60, 20, 80, 60});
+        q.source = c.source;
+        q.flipX = c.flipX;
+        q.flipY = c.flipY;
+        if (c.mirrored) {
+            std::swap(q.corners[0], q.corners[1]);
+            std::swap(q.corners[2], q.corners[3]);
+        }
+        r_->beginFrame({kW, kH}, kBlack);
+        r_->draw(q);
+        r_->endFrame();
+        const Image img = pixels();
+        EXPECT_TRUE(near(at(img, 70, 70), c.topLeft)) << c.what;
+        EXPECT_TRUE(near(at(img, 130, 70), c.topRight)) << c.what;
+        EXPECT_TRUE(near(at(img, 70, 30), c.bottomLeft)) << c.what;
+        EXPECT_TRUE(near(at(img, 130, 30), c.bottomRight)) << c.what;
+    }
+}
+
+TEST_F(SdlRendererTest, TintOpacityAndBlending) {
+    auto tex = quadrants();
+    ASSERT_TRUE(tex);
+    Quad tinted = textured(*tex, {0, 0, 40, 40});
+    tinted.source = {1, 1, 1, 1};  // the white pixel
+    tinted.color = {0, 255, 0, 255};
+    Quad addTex = tinted;
+    addTex.corners[0] = {100, 0}, addTex.corners[1] = {140, 0}, addTex.corners[2] = {100, 40}, addTex.corners[3] = {140, 40};
+    addTex.blend = BlendMode::Additive;
+
+    const Color4B base{100, 0, 0, 255};
+    r_->beginFrame({kW, kH}, base);
+    r_->draw(tinted);
+    r_->draw(solid({50, 0, 40, 40}, {0, 100, 0, 255}, BlendMode::Additive));
+    r_->draw(addTex);
+    r_->draw(solid({150, 0, 40, 40}, {0, 0, 255, 128}));
+    r_->draw(solid({0, 50, 40, 40}, {0, 100, 0, 255}));  // normal: replaces
+    r_->endFrame();
+    const Image img = pixels();
+    EXPECT_TRUE(near(at(img, 20, 20), kGreen)) << "tint";
+    EXPECT_TRUE(near(at(img, 70, 20), {100, 100, 0, 255})) << "additive solid";
+    EXPECT_TRUE(near(at(img, 120, 20), {100, 255, 0, 255})) << "additive textured";
+    EXPECT_TRUE(near(at(img, 170, 20), {50, 0, 128, 255}, 6)) << "half opacity";
+    EXPECT_TRUE(near(at(img, 20, 70), {0, 100, 0, 255})) << "normal";
+}
+
+// Bounding box of lit pixels: minX, minY, maxX, maxY (picture rows, y down).
+std::array<int, 4> litBox(const Image& img) {
+    std::array<int, 4> b{img.width, img.height, -1, -1};
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (img.at(x, y).r > 128) b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x), std::max(b[3], y)};
+    return b;
+}
+
+TEST_F(SdlRendererTest, TextIsDrawnAndAlignedInsideItsArea) {
+    auto line = r_->createText({"", 24, "Hello", kWhite, {}});
+    ASSERT_TRUE(line);
+    EXPECT_GT(line->width(), 20);
+    EXPECT_GT(line->height(), 10);
+
+    struct Case {
+        TextHAlign h;
+        TextVAlign v;
+    };
+    for (auto c : {Case{TextHAlign::Left, TextVAlign::Top}, Case{TextHAlign::Right, TextVAlign::Bottom},
+                   Case{TextHAlign::Center, TextVAlign::Center}}) {
+        auto tex = r_->createText({"", 20, "Hi", kWhite, {kW, kH}, c.h, c.v});
+        ASSERT_TRUE(tex);
+        ASSERT_EQ(tex->width(), int(kW));
+        ASSERT_EQ(tex->height(), int(kH));
+        r_->beginFrame({kW, kH}, kBlack);
+        r_->draw(textured(*tex, {0, 0, kW, kH}));
+        r_->endFrame();
+        const auto b = litBox(pixels());
+        ASSERT_GE(b[2], 0) << "no text drawn";
+        const int left = b[0], right = int(kW) - 1 - b[2], top = b[1], bottom = int(kH) - 1 - b[3];
+        if (c.h == TextHAlign::Left) { EXPECT_LT(left, 10); }
+        if (c.h == TextHAlign::Right) { EXPECT_LT(right, 10); }
+        if (c.h == TextHAlign::Center) { EXPECT_NEAR(left, right, 4); }
+        if (c.v == TextVAlign::Top) { EXPECT_LT(top, 12); }
+        if (c.v == TextVAlign::Bottom) { EXPECT_LT(bottom, 12); }
+        if (c.v == TextVAlign::Center) { EXPECT_NEAR(top, bottom, 8); }
+    }
+}
+
+TEST_F(SdlRendererTest, MissingFontGivesAnEmptyTextOfNominalSize) {
+    auto a = r_->createText({path("none.ttf"), 26, "Hi", kWhite, {}});
+    auto b = r_->createText({path("none.ttf"), 26, "Hi", kWhite, {120, 40}});
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->width(), 0);
+    EXPECT_EQ(a->height(), 26);
+    EXPECT_EQ(b->width(), 120);
+    EXPECT_EQ(b->height(), 40);
+    r_->beginFrame({kW, kH}, kBlack);
+    r_->draw(textured(*a, {0, 0, 50, 50}));
+    r_->draw(textured(*b, {0, 0, 120, 40}));
+    r_->endFrame();
+    EXPECT_EQ(litBox(pixels())[2], -1);
+}
+
+TEST_F(SdlRendererTest, RenderTargetKeepsYUpAndShowsAsAPicture) {
+    auto target = r_->createTarget(64, 32);
+    ASSERT_TRUE(target);
+    r_->beginTarget(target.get(), kClear);
+    r_->draw(solid({0, 0, 32, 16}, kRed));  // its bottom-left quarter
+    r_->endTarget();
+    const Image t = pixels(target.get());
+    ASSERT_EQ(t.width, 64);
+    ASSERT_EQ(t.height, 32);
+    EXPECT_TRUE(near(t.at(10, 25), kRed));
+    EXPECT_TRUE(near(t.at(10, 5), kClear));
+    EXPECT_TRUE(near(t.at(50, 25), kClear));
+
+    // Drawn into a frame, between other drawing, the picture keeps its orientation.
+    auto inner = r_->createTarget(16, 16);
+    r_->beginFrame({kW, kH}, kBlack);
+    r_->draw(solid({150, 60, 20, 20}, kBlue));
+    r_->beginTarget(inner.get(), kGreen);
+    r_->endTarget();
+    r_->draw(textured(*target, {0, 0, 128, 64}));
+    r_->draw(textured(*inner, {180, 0, 16, 16}));
+    r_->endFrame();
+    const Image f = pixels();
+    EXPECT_TRUE(near(at(f, 20, 10), kRed));
+    EXPECT_TRUE(near(at(f, 20, 50), kBlack));
+    EXPECT_TRUE(near(at(f, 160, 70), kBlue));
+    EXPECT_TRUE(near(at(f, 188, 8), kGreen));
+}
+
+TEST_F(SdlRendererTest, SavedPngRoundTripsWithAlpha) {
+    r_->beginFrame({kW, kH}, kClear);
+    r_->draw(solid({0, 0, kW, 10}, kRed));           // bottom band
+    r_->draw(solid({80, 40, 40, 20}, {0, 0, 255, 128}));
+    r_->endFrame();
+    auto tex = quadrants();  // loading between frames must not disturb the last frame
+    ASSERT_TRUE(r_->savePNG(nullptr, path("frame.png")));
+    const auto img = loadImage(path("frame.png"));
+    ASSERT_TRUE(img);
+    ASSERT_EQ(img->width, int(kW));
+    ASSERT_EQ(img->height, int(kH));
+    EXPECT_TRUE(near(img->at(100, 95), kRed));
+    EXPECT_TRUE(near(img->at(100, 4), kClear));
+    EXPECT_EQ(img->at(100, 49).a, 128);
+    EXPECT_EQ(img->at(10, 50).a, 0);
+
+    auto target = r_->createTarget(30, 20);
+    r_->beginTarget(target.get(), kGreen);
+    r_->endTarget();
+    ASSERT_TRUE(r_->savePNG(target.get(), path("target.png")));
+    const auto t = loadImage(path("target.png"));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->width, 30);
+    EXPECT_TRUE(near(t->at(15, 10), kGreen));
+}
+
+TEST_F(SdlRendererTest, SaveFailuresAreReported) {
+    r_->beginFrame({kW, kH}, kBlack);
+    r_->endFrame();
+    EXPECT_FALSE(r_->savePNG(nullptr, path("no/such/dir/x.png")));
+    EXPECT_FALSE(r_->savePNG(nullptr, dir_.string()));
+    auto picture = quadrants();
+    EXPECT_FALSE(r_->savePNG(picture.get(), path("picture.png")));  // not a render target
+}
+
+TEST_F(SdlRendererTest, CanvasFollowsTheFrameSize) {
+    r_->beginFrame({60, 80}, kRed);
+    r_->endFrame();
+    const Image img = pixels();
+    EXPECT_EQ(img.width, 60);
+    EXPECT_EQ(img.height, 80);
+    EXPECT_TRUE(near(img.at(59, 79), kRed));
+    EXPECT_EQ(r_->canvasSize(), Size(60, 80));
+}
+
+TEST_F(SdlRendererTest, ForeignAndOrphanedTexturesAreHarmless) {
+    NullRenderer other;
+    auto foreign = other.createTarget(4, 4);
+    r_->beginFrame({kW, kH}, kBlack);
+    r_->draw(textured(*foreign, {0, 0, 50, 50}));
+    r_->beginTarget(foreign.get(), kRed);  // not ours: drawing is dropped until it ends
+    r_->draw(solid({0, 0, kW, kH}, kRed));
+    r_->endTarget();
+    r_->endFrame();
+    EXPECT_TRUE(near(at(pixels(), 20, 20), kBlack));
+    EXPECT_EQ(r_->quadsDrawn(), 0u);
+
+    auto kept = quadrants();
+    r_.reset();  // the texture outlives its renderer
+    EXPECT_EQ(kept->width(), 2);
+    kept.reset();
+}
+
+TEST(SdlWindow, CanvasIsStretchedToTheWholeWindow) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto r = SdlRenderer::createWindow("test", 400, 150, {200, 100}, false);
+    if (!r) GTEST_SKIP() << "no dummy video driver";
+    auto frame = [&] {
+        r->beginFrame({200, 100}, kBlack);
+        r->draw(solid({0, 0, 100, 50}, kRed));  // bottom-left quarter of the canvas
+        r->endFrame();
+    };
+    // The window's own pixels (what was presented), rows top to bottom.
+    auto windowPixels = [&] {
+        Image img;
+        SDL_GetRendererOutputSize(r->sdl(), &img.width, &img.height);
+        img.rgba.resize(size_t(img.width) * size_t(img.height) * 4);
+        SDL_SetRenderTarget(r->sdl(), nullptr);
+        EXPECT_EQ(SDL_RenderReadPixels(r->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4), 0);
+        return img;
+    };
+    for (auto [w, h] : {std::pair{400, 150}, {120, 300}}) {
+        r->setWindowSize(w, h);
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(r->window(), &ww, &wh);
+        EXPECT_EQ(ww, w);
+        EXPECT_EQ(wh, h);
+        frame();
+        const Image win = windowPixels();
+        ASSERT_EQ(win.width, w);
+        ASSERT_EQ(win.height, h);
+        EXPECT_TRUE(near(win.at(w / 4, h * 3 / 4), kRed)) << w << "x" << h;
+        EXPECT_TRUE(near(win.at(w * 3 / 4, h * 3 / 4), kBlack)) << w << "x" << h;
+        EXPECT_TRUE(near(win.at(w / 4, h / 4), kBlack)) << w << "x" << h;
+
+        Image canvas;
+        ASSERT_TRUE(r->readPixels(nullptr, canvas.rgba, canvas.width, canvas.height));
+        EXPECT_EQ(canvas.width, 200);
+        EXPECT_EQ(canvas.height, 100);
+    }
+}
+
+}  // namespace
+}  // namespace mg
