@@ -17,6 +17,8 @@ public:
 
     explicit KeyValueStore(std::string filePath);
     ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;  // owns an open file
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     bool getBool(const std::string& key, bool def = false) const;
     int getInt(const std::string& key, int def = 0) const;
