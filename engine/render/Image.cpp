@@ -25,8 +25,8 @@ std::optional<Image> loadImage(const std::string& path) {
     Image img(s->w, s->h);
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y)
-        SDL_memcpy(&img.rgba[size_t(y) * size_t(s->w) * 4], static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch,
-                   size_t(s->w) * 4);
+        SDL_memcpy(&img.rgba[size_t(y) * size_t(s->w) * 4],
+                   static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch, size_t(s->w) * 4);
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
     return img;

@@ -16,10 +16,16 @@ uint32_t be32(const uint8_t* p) {
 
 bool legalDepth(uint8_t colorType, uint8_t depth) {
     switch (colorType) {
-        case 0: return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
-        case 3: return depth == 1 || depth == 2 || depth == 4 || depth == 8;
-        case 2: case 4: case 6: return depth == 8 || depth == 16;
-        default: return false;
+        case 0:
+            return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+        case 3:
+            return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+        case 2:
+        case 4:
+        case 6:
+            return depth == 8 || depth == 16;
+        default:
+            return false;
     }
 }
 
@@ -46,7 +52,8 @@ uint32_t pngCrc(std::span<const uint8_t> bytes, uint32_t crc) {
 }
 
 bool hasPngSignature(std::span<const uint8_t> bytes) {
-    return bytes.size() >= kSignature.size() && std::memcmp(bytes.data(), kSignature.data(), kSignature.size()) == 0;
+    return bytes.size() >= kSignature.size() &&
+           std::memcmp(bytes.data(), kSignature.data(), kSignature.size()) == 0;
 }
 
 std::optional<PngInfo> readPngInfo(std::span<const uint8_t> bytes) {
@@ -64,7 +71,8 @@ std::optional<PngInfo> readPngInfo(std::span<const uint8_t> bytes) {
     info.height = int(h);
     info.bitDepth = d[8];
     info.colorType = d[9];
-    if (!legalDepth(info.colorType, info.bitDepth) || d[10] != 0 || d[11] != 0 || d[12] > 1) return std::nullopt;
+    if (!legalDepth(info.colorType, info.bitDepth) || d[10] != 0 || d[11] != 0 || d[12] > 1)
+        return std::nullopt;
     info.interlaced = d[12] == 1;
 
     // Walk the remaining chunks: each must fit, the picture data must be there, and the

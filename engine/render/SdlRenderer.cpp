@@ -37,8 +37,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
     }
     std::unique_ptr<SdlRenderer> r(new SdlRenderer);
     r->ownsVideo_ = true;
-    r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, windowW),
-                                  std::max(1, windowH), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    r->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, windowW),
+                         std::max(1, windowH), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!r->window_) {
         logSdl("no window");
         return nullptr;
@@ -265,13 +266,7 @@ void SdlRenderer::draw(const Quad& q) {
     const SDL_Color c{q.color.r, q.color.g, q.color.b, q.color.a};
     const float H = float(targetH_);
     const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u0, v0}, {u1, v0}};
-    // A mirrored quad (negative scale) is the same four vertices listed from another
-    // corner; listing them the plain way keeps SDL's software rectangle path correct.
-    const int m = (q.corners[1].x < q.corners[0].x ? 1 : 0) | (q.corners[2].y < q.corners[0].y ? 2 : 0);
-    for (int k = 0; k < 4; ++k) {
-        const int j = k ^ m;
-        vertices_.push_back({{q.corners[j].x, H - q.corners[j].y}, c, uv[j]});
-    }
+    for (int k = 0; k < 4; ++k) vertices_.push_back({{q.corners[k].x, H - q.corners[k].y}, c, uv[k]});
 }
 
 void SdlRenderer::flush() {
@@ -306,7 +301,8 @@ bool SdlRenderer::readPixels(Texture* target, std::vector<uint8_t>& rgba, int& w
     flush();
     rgba.resize(size_t(width) * size_t(height) * 4);
     SDL_SetRenderTarget(renderer_, tex);
-    const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+    const bool ok =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
     if (!ok) logSdl("pixels could not be read");
     rebind();
     return ok;

@@ -3,11 +3,11 @@
 // Either way the frame is drawn into a canvas-size target, which keeps the last finished
 // frame readable. Quads of the same texture and blend mode go to SDL in one batch.
 #pragma once
+#include <SDL.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <SDL.h>
 
 #include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
@@ -77,7 +77,7 @@ private:
         int height;
     };
     std::vector<Bound> targets_;  // the canvas below, pushed targets above
-    int targetH_ = 0;              // height of what is drawn into now (y flip)
+    int targetH_ = 0;             // height of what is drawn into now (y flip)
 
     // The batch waiting for SDL.
     std::vector<SDL_Vertex> vertices_;

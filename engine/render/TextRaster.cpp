@@ -11,9 +11,12 @@ namespace {
 
 int ttfAlign(TextHAlign h) {
     switch (h) {
-        case TextHAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
-        case TextHAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-        default: return TTF_WRAPPED_ALIGN_LEFT;
+        case TextHAlign::Center:
+            return TTF_WRAPPED_ALIGN_CENTER;
+        case TextHAlign::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        default:
+            return TTF_WRAPPED_ALIGN_LEFT;
     }
 }
 
@@ -73,7 +76,8 @@ SDL_Surface* renderText(FontCache& fonts, const TextSpec& spec, TextBox* boxOut)
         SDL_FreeSurface(lines);
         return nullptr;
     }
-    if (lines && lines->w == box.width && lines->h == box.height && lines->format->format == SDL_PIXELFORMAT_ARGB8888)
+    if (lines && lines->w == box.width && lines->h == box.height &&
+        lines->format->format == SDL_PIXELFORMAT_ARGB8888)
         return lines;
 
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, box.width, box.height, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -31,7 +31,8 @@ protected:
         return path(name);
     }
     std::string writeBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
-        std::ofstream(path(name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        std::ofstream(path(name), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         return path(name);
     }
 

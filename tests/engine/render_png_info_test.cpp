@@ -63,13 +63,42 @@ TEST(PngInfo, DamagedHeadersAreRejected) {
     const Case cases[] = {
         {"signature", [](std::vector<uint8_t>& b) { b[1] = 'J'; }},
         {"header CRC", [](std::vector<uint8_t>& b) { b[30] ^= 0x55; }},
-        {"zero width", [](std::vector<uint8_t>& b) { put32(&b[16], 0); fixHeaderCrc(b); }},
-        {"zero height", [](std::vector<uint8_t>& b) { put32(&b[20], 0); fixHeaderCrc(b); }},
-        {"width beyond 31 bits", [](std::vector<uint8_t>& b) { put32(&b[16], 0x80000000u); fixHeaderCrc(b); }},
-        {"RGB at 4 bits", [](std::vector<uint8_t>& b) { b[24] = 4; b[25] = 2; fixHeaderCrc(b); }},
-        {"unknown colour type", [](std::vector<uint8_t>& b) { b[25] = 5; fixHeaderCrc(b); }},
-        {"unknown compression", [](std::vector<uint8_t>& b) { b[26] = 1; fixHeaderCrc(b); }},
-        {"unknown interlace", [](std::vector<uint8_t>& b) { b[28] = 2; fixHeaderCrc(b); }},
+        {"zero width",
+         [](std::vector<uint8_t>& b) {
+             put32(&b[16], 0);
+             fixHeaderCrc(b);
+         }},
+        {"zero height",
+         [](std::vector<uint8_t>& b) {
+             put32(&b[20], 0);
+             fixHeaderCrc(b);
+         }},
+        {"width beyond 31 bits",
+         [](std::vector<uint8_t>& b) {
+             put32(&b[16], 0x80000000u);
+             fixHeaderCrc(b);
+         }},
+        {"RGB at 4 bits",
+         [](std::vector<uint8_t>& b) {
+             b[24] = 4;
+             b[25] = 2;
+             fixHeaderCrc(b);
+         }},
+        {"unknown colour type",
+         [](std::vector<uint8_t>& b) {
+             b[25] = 5;
+             fixHeaderCrc(b);
+         }},
+        {"unknown compression",
+         [](std::vector<uint8_t>& b) {
+             b[26] = 1;
+             fixHeaderCrc(b);
+         }},
+        {"unknown interlace",
+         [](std::vector<uint8_t>& b) {
+             b[28] = 2;
+             fixHeaderCrc(b);
+         }},
         {"header not first", [](std::vector<uint8_t>& b) { std::memcpy(&b[12], "tEXt", 4); }},
         {"header length", [](std::vector<uint8_t>& b) { put32(&b[8], 14); }},
         {"chunk longer than the file", [](std::vector<uint8_t>& b) { put32(&b[33], 0x7ffffff0u); }},

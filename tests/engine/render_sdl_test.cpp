@@ -6,8 +6,9 @@
 
 #include <array>
 #include <cmath>
-#include <cstring>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <ostream>
 
@@ -30,7 +31,8 @@ constexpr Color4B kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 
 
 ::testing::AssertionResult near(Color4B got, Color4B want, int tol = 4) {
     auto d = [](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)); };
-    if (d(got.r, want.r) <= tol && d(got.g, want.g) <= tol && d(got.b, want.b) <= tol && d(got.a, want.a) <= tol)
+    if (d(got.r, want.r) <= tol && d(got.g, want.g) <= tol && d(got.b, want.b) <= tol &&
+        d(got.a, want.a) <= tol)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got " << got << ", want " << want;
 }
@@ -72,11 +74,13 @@ protected:
     }
     // The pixel covering canvas point (x, y), y up.
     static Color4B at(const Image& img, float x, float y) { return img.at(int(x), img.height - 1 - int(y)); }
-    // A picture file of 2x2 pixels: red, green on the top row; blue, white below.
+    // A 32x32 picture in quarters: red, green on the top half; blue, white below.
     TexturePtr quadrants() {
-        Image img(2, 2);
+        Image img(32, 32);
         const Color4B c[4] = {kRed, kGreen, kBlue, kWhite};
-        for (int i = 0; i < 4; ++i) std::memcpy(&img.rgba[size_t(i) * 4], &c[i], 4);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                std::memcpy(&img.rgba[size_t(y * 32 + x) * 4], &c[(y / 16) * 2 + x / 16], 4);
         EXPECT_TRUE(savePng(path("q.png"), img));
         return r_->loadTexture(path("q.png"));
     }
@@ -126,27 +130,32 @@ TEST_F(SdlRendererTest, RotatedQuadCoversADiamond) {
         EXPECT_TRUE(near(at(img, x, y), kBlack)) << x << "," << y;
 }
 
-TEST_F(SdlRendererTest, TextureCoordinatesFlipsAndSubRectangles) {
+TEST_F(SdlRendererTest, TextureCoordinatesFlipsTurnsAndSubRectangles) {
     auto tex = quadrants();
     ASSERT_TRUE(tex);
-    ASSERT_EQ(tex->width(), 2);
+    ASSERT_EQ(tex->width(), 32);
     struct Case {
         const char* what;
         bool flipX, flipY, mirrored;
+        int quarterTurns;  // counter-clockwise about the quad's centre
         Rect source;
         Color4B topLeft, topRight, bottomLeft, bottomRight;
     };
     const Case cases[] = {
-        {"plain", false, false, false, {0, 0, 2, 2}, kRed, kGreen, kBlue, kWhite},
-        {"flip x", true, false, false, {0, 0, 2, 2}, kGreen, kRed, kWhite, kBlue},
-        {"flip y", false, true, false, {0, 0, 2, 2}, kBlue, kWhite, kRed, kGreen},
-        {"flip both", true, true, false, {0, 0, 2, 2}, kWhite, kBlue, kGreen, kRed},
-        {"negative x scale", false, false, true, {0, 0, 2, 2}, kGreen, kRed, kWhite, kBlue},
-        {"right column", false, false, false, {1, 0, 1, 2}, kGreen, kGreen, kWhite, kWhite},
-        {"bottom row", false, false, false, {0, 1, 2, 1}, kBlue, kWhite, kBlue, kWhite},
+        {"plain", false, false, false, 0, {0, 0, 32, 32}, kRed, kGreen, kBlue, kWhite},
+        {"flip x", true, false, false, 0, {0, 0, 32, 32}, kGreen, kRed, kWhite, kBlue},
+        {"flip y", false, true, false, 0, {0, 0, 32, 32}, kBlue, kWhite, kRed, kGreen},
+        {"flip both", true, true, false, 0, {0, 0, 32, 32}, kWhite, kBlue, kGreen, kRed},
+        {"negative x scale", false, false, true, 0, {0, 0, 32, 32}, kGreen, kRed, kWhite, kBlue},
+        {"quarter turn", false, false, false, 1, {0, 0, 32, 32}, kGreen, kWhite, kRed, kBlue},
+        {"half turn", false, false, false, 2, {0, 0, 32, 32}, kWhite, kBlue, kGreen, kRed},
+        {"three quarter turns", false, false, false, 3, {0, 0, 32, 32}, kBlue, kRed, kWhite, kGreen},
+        {"right column", false, false, false, 0, {16, 0, 16, 32}, kGreen, kGreen, kWhite, kWhite},
+        {"bottom row", false, false, false, 0, {0, 16, 32, 16}, kBlue, kWhite, kBlue, kWhite},
     };
+    const Vec2 centre{100, 50};
     for (const auto& c : cases) {
-        Quad q = textured(*tex, {60, 20, 80, 60});
+        Quad q = textured(*tex, {70, 20, 60, 60});
         q.source = c.source;
         q.flipX = c.flipX;
         q.flipY = c.flipY;
@@ -154,14 +163,16 @@ TEST_F(SdlRendererTest, TextureCoordinatesFlipsAndSubRectangles) {
             std::swap(q.corners[0], q.corners[1]);
             std::swap(q.corners[2], q.corners[3]);
         }
+        for (int t = 0; t < c.quarterTurns; ++t)
+            for (auto& p : q.corners) p = centre + Vec2{-(p.y - centre.y), p.x - centre.x};
         r_->beginFrame({kW, kH}, kBlack);
         r_->draw(q);
         r_->endFrame();
         const Image img = pixels();
-        EXPECT_TRUE(near(at(img, 70, 70), c.topLeft)) << c.what;
-        EXPECT_TRUE(near(at(img, 130, 70), c.topRight)) << c.what;
-        EXPECT_TRUE(near(at(img, 70, 30), c.bottomLeft)) << c.what;
-        EXPECT_TRUE(near(at(img, 130, 30), c.bottomRight)) << c.what;
+        EXPECT_TRUE(near(at(img, 85, 65), c.topLeft, 12)) << c.what;
+        EXPECT_TRUE(near(at(img, 115, 65), c.topRight, 12)) << c.what;
+        EXPECT_TRUE(near(at(img, 85, 35), c.bottomLeft, 12)) << c.what;
+        EXPECT_TRUE(near(at(img, 115, 35), c.bottomRight, 12)) << c.what;
     }
 }
 
@@ -169,10 +180,11 @@ TEST_F(SdlRendererTest, TintOpacityAndBlending) {
     auto tex = quadrants();
     ASSERT_TRUE(tex);
     Quad tinted = textured(*tex, {0, 0, 40, 40});
-    tinted.source = {1, 1, 1, 1};  // the white pixel
+    tinted.source = {16, 16, 16, 16};  // the white quarter
     tinted.color = {0, 255, 0, 255};
     Quad addTex = tinted;
-    addTex.corners[0] = {100, 0}, addTex.corners[1] = {140, 0}, addTex.corners[2] = {100, 40}, addTex.corners[3] = {140, 40};
+    addTex.corners[0] = {100, 0}, addTex.corners[1] = {140, 0}, addTex.corners[2] = {100, 40},
+    addTex.corners[3] = {140, 40};
     addTex.blend = BlendMode::Additive;
 
     const Color4B base{100, 0, 0, 255};
@@ -182,6 +194,10 @@ TEST_F(SdlRendererTest, TintOpacityAndBlending) {
     r_->draw(addTex);
     r_->draw(solid({150, 0, 40, 40}, {0, 0, 255, 128}));
     r_->draw(solid({0, 50, 40, 40}, {0, 100, 0, 255}));  // normal: replaces
+    Quad turned = solid({}, {0, 100, 0, 255}, BlendMode::Additive);
+    turned.corners[0] = {70, 50}, turned.corners[1] = {90, 70}, turned.corners[2] = {50, 70},
+    turned.corners[3] = {70, 90};
+    r_->draw(turned);
     r_->endFrame();
     const Image img = pixels();
     EXPECT_TRUE(near(at(img, 20, 20), kGreen)) << "tint";
@@ -189,6 +205,7 @@ TEST_F(SdlRendererTest, TintOpacityAndBlending) {
     EXPECT_TRUE(near(at(img, 120, 20), {100, 255, 0, 255})) << "additive textured";
     EXPECT_TRUE(near(at(img, 170, 20), {50, 0, 128, 255}, 6)) << "half opacity";
     EXPECT_TRUE(near(at(img, 20, 70), {0, 100, 0, 255})) << "normal";
+    EXPECT_TRUE(near(at(img, 70, 70), {100, 100, 0, 255})) << "additive turned";
 }
 
 // Bounding box of lit pixels: minX, minY, maxX, maxY (picture rows, y down).
@@ -196,7 +213,8 @@ std::array<int, 4> litBox(const Image& img) {
     std::array<int, 4> b{img.width, img.height, -1, -1};
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x)
-            if (img.at(x, y).r > 128) b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x), std::max(b[3], y)};
+            if (img.at(x, y).r > 128)
+                b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x), std::max(b[3], y)};
     return b;
 }
 
@@ -222,12 +240,24 @@ TEST_F(SdlRendererTest, TextIsDrawnAndAlignedInsideItsArea) {
         const auto b = litBox(pixels());
         ASSERT_GE(b[2], 0) << "no text drawn";
         const int left = b[0], right = int(kW) - 1 - b[2], top = b[1], bottom = int(kH) - 1 - b[3];
-        if (c.h == TextHAlign::Left) { EXPECT_LT(left, 10); }
-        if (c.h == TextHAlign::Right) { EXPECT_LT(right, 10); }
-        if (c.h == TextHAlign::Center) { EXPECT_NEAR(left, right, 4); }
-        if (c.v == TextVAlign::Top) { EXPECT_LT(top, 12); }
-        if (c.v == TextVAlign::Bottom) { EXPECT_LT(bottom, 12); }
-        if (c.v == TextVAlign::Center) { EXPECT_NEAR(top, bottom, 8); }
+        if (c.h == TextHAlign::Left) {
+            EXPECT_LT(left, 10);
+        }
+        if (c.h == TextHAlign::Right) {
+            EXPECT_LT(right, 10);
+        }
+        if (c.h == TextHAlign::Center) {
+            EXPECT_NEAR(left, right, 4);
+        }
+        if (c.v == TextVAlign::Top) {
+            EXPECT_LT(top, 12);
+        }
+        if (c.v == TextVAlign::Bottom) {
+            EXPECT_LT(bottom, 12);
+        }
+        if (c.v == TextVAlign::Center) {
+            EXPECT_NEAR(top, bottom, 8);
+        }
     }
 }
 
@@ -277,7 +307,7 @@ TEST_F(SdlRendererTest, RenderTargetKeepsYUpAndShowsAsAPicture) {
 
 TEST_F(SdlRendererTest, SavedPngRoundTripsWithAlpha) {
     r_->beginFrame({kW, kH}, kClear);
-    r_->draw(solid({0, 0, kW, 10}, kRed));           // bottom band
+    r_->draw(solid({0, 0, kW, 10}, kRed));  // bottom band
     r_->draw(solid({80, 40, 40, 20}, {0, 0, 255, 128}));
     r_->endFrame();
     auto tex = quadrants();  // loading between frames must not disturb the last frame
@@ -320,6 +350,22 @@ TEST_F(SdlRendererTest, CanvasFollowsTheFrameSize) {
     EXPECT_EQ(r_->canvasSize(), Size(60, 80));
 }
 
+TEST_F(SdlRendererTest, PicturesLoadWithTheirSizeAndBrokenOnesGiveNothing) {
+    auto tex = quadrants();
+    ASSERT_TRUE(tex);
+    EXPECT_EQ(tex->height(), 32);
+    const auto good = readFileBytes(path("q.png")).value();
+    auto write = [&](const std::string& name, size_t n) {
+        FILE* f = std::fopen(path(name).c_str(), "wb");
+        std::fwrite(good.data(), 1, n, f);
+        std::fclose(f);
+        return path(name);
+    };
+    for (const auto& p :
+         {path("absent.png"), write("head.png", 20), write("half.png", good.size() / 2), dir_.string()})
+        EXPECT_FALSE(r_->loadTexture(p)) << p;
+}
+
 TEST_F(SdlRendererTest, ForeignAndOrphanedTexturesAreHarmless) {
     NullRenderer other;
     auto foreign = other.createTarget(4, 4);
@@ -334,7 +380,7 @@ TEST_F(SdlRendererTest, ForeignAndOrphanedTexturesAreHarmless) {
 
     auto kept = quadrants();
     r_.reset();  // the texture outlives its renderer
-    EXPECT_EQ(kept->width(), 2);
+    EXPECT_EQ(kept->width(), 32);
     kept.reset();
 }
 
@@ -353,7 +399,9 @@ TEST(SdlWindow, CanvasIsStretchedToTheWholeWindow) {
         SDL_GetRendererOutputSize(r->sdl(), &img.width, &img.height);
         img.rgba.resize(size_t(img.width) * size_t(img.height) * 4);
         SDL_SetRenderTarget(r->sdl(), nullptr);
-        EXPECT_EQ(SDL_RenderReadPixels(r->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4), 0);
+        EXPECT_EQ(
+            SDL_RenderReadPixels(r->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4),
+            0);
         return img;
     };
     for (auto [w, h] : {std::pair{400, 150}, {120, 300}}) {
