@@ -1,10 +1,13 @@
 // RGBA pictures in memory: SDL_image for decoding and PNG writing; see Image.h.
 #include "engine/render/Image.h"
 
+#include "engine/render/PngInfo.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -16,8 +19,20 @@ Color4B Image::at(int x, int y) const {
     return {p[0], p[1], p[2], p[3]};
 }
 
+SDL_Surface* decodePicture(const std::vector<uint8_t>& bytes) {
+    if (bytes.empty() || bytes.size() > size_t(INT_MAX)) return nullptr;
+    if (hasPngSignature(bytes) && !readPngInfo(bytes)) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    return rw ? IMG_Load_RW(rw, 1) : nullptr;
+}
+
+SDL_Surface* decodePictureFile(const std::string& path) {
+    auto bytes = readFileBytes(path);
+    return bytes ? decodePicture(*bytes) : nullptr;
+}
+
 std::optional<Image> loadImage(const std::string& path) {
-    SDL_Surface* raw = IMG_Load(path.c_str());
+    SDL_Surface* raw = decodePictureFile(path);
     if (!raw) return std::nullopt;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);

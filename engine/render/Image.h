@@ -9,6 +9,8 @@
 
 #include "engine/base/Color.h"
 
+struct SDL_Surface;
+
 namespace mg {
 
 struct Image {
@@ -23,6 +25,12 @@ struct Image {
 
 // Decoded picture, or nullopt for a missing or undecodable file.
 std::optional<Image> loadImage(const std::string& path);
+
+// A picture file's bytes decoded by SDL_image, or null. A PNG must pass readPngInfo first:
+// the decoder spins for ever on some damaged PNGs whose chunks run past the end of the file.
+SDL_Surface* decodePicture(const std::vector<uint8_t>& bytes);
+// The same, read from a file.
+SDL_Surface* decodePictureFile(const std::string& path);
 
 // PNG with alpha from RGBA rows (pitch in bytes); false when the file could not be written.
 bool savePngRgba(const std::string& path, const uint8_t* rgba, int width, int height, int pitch);

@@ -27,9 +27,7 @@ TexturePtr NullRenderer::loadTexture(const std::string& fullPath) {
         return info ? std::make_shared<NullTexture>(info->width, info->height) : nullptr;
     }
     // Other formats: let SDL_image decode it once for its size.
-    if (bytes->size() > size_t(INT_MAX)) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
-    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* s = decodePicture(*bytes);
     if (!s) return nullptr;
     auto tex = std::make_shared<NullTexture>(s->w, s->h);
     SDL_FreeSurface(s);

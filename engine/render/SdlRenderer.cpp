@@ -133,7 +133,7 @@ SDL_Texture* SdlRenderer::handleOf(const Texture* t) const {
 }
 
 TexturePtr SdlRenderer::loadTexture(const std::string& fullPath) {
-    SDL_Surface* s = IMG_Load(fullPath.c_str());
+    SDL_Surface* s = decodePictureFile(fullPath);
     if (!s) return nullptr;
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
     const int w = s->w, h = s->h;
