@@ -1,0 +1,45 @@
+// What every dress-up studio scene shares: the Menu and Next buttons in the top corners,
+// leaving through a pressed button, hit tests of sprites inside child layers, the small
+// and completion bursts and printf-style picture names.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
+#include "toolkit/Toolkit.h"
+
+namespace studio {
+
+// The design canvas's centre in the current orientation.
+mg::Vec2 canvasCentre();
+
+// Menu at the top left and Next at the top right, z 100, lifted by phonePosChange.
+struct TopButtons {
+    mg::Sprite* menu;
+    mg::Sprite* next;
+};
+TopButtons createTopButtons(mg::Node* layer, const std::string& menuFile, const std::string& nextFile);
+
+// An empty canvas-sized layer added to `parent` with its lower-left corner at `pos`.
+mg::Layer* addLayer(mg::Node* parent, mg::Vec2 pos, int z);
+
+// A pressed button that leaves the scene: the button sound, `busy` at 254 for good, the
+// press bounce on `button`, then `then`.
+void leaveThen(mg::Node* button, mg::Node* busy, std::function<void()> then);
+// The same, then the loading screen for `sceneId` with or without an advertisement.
+void leaveThroughLoading(mg::Node* button, mg::Node* busy, int sceneId, bool advertisement);
+
+// True when `layerPoint`, a point in `layer`'s space, lies in `n`'s box (which is in the
+// space of n's parent, wherever that sits under `layer`).
+bool hits(const mg::Node* layer, mg::Vec2 layerPoint, const mg::Node* n);
+
+// The small burst at `n`'s place, in `layer`'s space.
+void burstAt(mg::Node* layer, const mg::Node* n);
+// The completion burst and the endless pulse of `next`.
+void celebrate(mg::Node* layer, mg::Node* next);
+
+std::string pictureName(const char* format, int a);
+std::string pictureName(const char* format, int a, int b);
+
+}  // namespace studio
