@@ -19,7 +19,7 @@ const std::set<std::string> kKinds = {"background", "button", "item",  "tool",  
 const std::set<std::string> kPictureKeys = {
     "name",   "pattern", "ranges", "size",     "kind",     "shape",  "label", "names",     "color",
     "alpha",  "vary",    "placedAt", "marks",  "markColor", "markRadius", "capsules", "face", "points",
-    "thickness", "part", "gap",    "speckles", "labelBox", "note"};
+    "thickness", "part", "gap",    "speckles", "labelBox", "cut", "note"};
 const std::set<std::string> kSoundKinds = {"music", "pop",     "tap",   "sparkle", "chime", "shimmer", "water",
                                            "shower", "rub",    "squish", "snip",   "scrape", "shutter"};
 const std::set<std::string> kParticleKeys = {

@@ -347,6 +347,14 @@ Sdf bodySdf(const Style& st) {
         body = [=](float x, float y) { return sdRoundRect(x, y, x0, y0, x1, y1, mn * 0.22f); };
     }
 
+    // "cut": the top part of the shape (that fraction of its height) is left out, which turns a
+    // ring into a U-shaped garland or necklace.
+    if (body && st.e.contains("cut")) {
+        float cutY = y0 + float(st.e["cut"]) * ih;
+        Sdf inner = body;
+        body = [=](float x, float y) { return std::max(inner(x, y), cutY - y); };
+    }
+
     // Limbs given in design points (hands, legs) join the body.
     if (st.e.contains("capsules")) {
         std::vector<std::array<float, 5>> caps;
