@@ -1,0 +1,41 @@
+// The first Ganesh stage: its six offerings and the panel that slides up at the start.
+#include "scenes/GaneshSthapanView1.h"
+
+#include "app/Globals.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "scenes/GaneshSthapanView2.h"
+
+using namespace mg;
+
+namespace {
+// Panel slot (panel space) and place (layer space) of offerings 1..6.
+const Vec2 kPanelSlots[6] = {{72, 124}, {191, 119}, {294, 95}, {408, 158}, {527, 100}, {682, 102}};
+const Vec2 kPlaces[6] = {{271, 320}, {419, 312}, {370, 223}, {493, 263}, {592, 258}, {696, 245}};
+}  // namespace
+
+bool GaneshSthapanView1::layout() {
+    whichLevel = 14;
+    returnFlight = {false, 0.2f, 0.23f};
+    createBackground("G_bg.png");
+    createAll();
+    createButtons();
+    return true;
+}
+
+void GaneshSthapanView1::createAll() {
+    character = createSprite(this, "G_character.png", {370, 448}, 0);
+    std::vector<Offering> rows;
+    for (int k = 1; k <= 6; ++k)
+        rows.push_back({"GV1_PanelItem" + std::to_string(k) + ".png",
+                        "GV1_UseItem" + std::to_string(k) + ".png", kPanelSlots[k - 1], kPlaces[k - 1]});
+    const float x = OFloat{384, 512};
+    createOfferings({x, -350}, rows);
+    toolPanel->runAction(sequence(delayTime(0.5f), moveTo(1.0f, {x, -phonePosChange / 3})));
+}
+
+void GaneshSthapanView1::offeringPlaced(int) {
+    if (++placedCount == 6) finishScene();
+}
+
+void GaneshSthapanView1::openNext() { Director::get().replaceScene(GaneshSthapanView2::createScene()); }

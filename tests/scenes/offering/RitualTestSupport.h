@@ -1,0 +1,105 @@
+// What the haldi and Ganesh scene tests share: where a finger finds a node, dragging an
+// offering to the spot that puts its copy over its place, the exits, and counting
+// bursts and sounds.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Director.h"
+#include "engine/nodes/Node.h"
+#include "engine/render/SdlRenderer.h"
+#include "scenes/offering/OfferingScene.h"
+#include "screens/LoadingScreen.h"
+#include "tests/harness/GameHarness.h"
+
+namespace ritual_test {
+
+// A point of a node's own content, in canvas points.
+inline mg::Vec2 worldOf(const mg::Node* n, mg::Vec2 local) { return n->convertToWorldSpace(local); }
+// The centre of a node's box, in canvas points (where a finger would touch it).
+inline mg::Vec2 centreOf(const mg::Node* n) {
+    const mg::Rect b = n->boundingBox();
+    const mg::Vec2 mid{b.midX(), b.midY()};
+    return n->parent() ? n->parent()->convertToWorldSpace(mid) : mid;
+}
+// A layer-space point in canvas points.
+inline mg::Vec2 canvasOf(const mg::Node* layer, mg::Vec2 p) { return layer->convertToWorldSpace(p); }
+
+// Picks panel item i and drags it until its copy (100 points above the finger) lies over
+// `target` (layer space), then lifts.
+inline void dragOfferingTo(mg::GameHarness& h, OfferingScene* s, int i, mg::Vec2 target,
+                           double seconds = 0.4) {
+    h.drag(centreOf(s->panelItems[i]), canvasOf(s, target - mg::Vec2{0, 100}), seconds);
+}
+inline void placeOffering(mg::GameHarness& h, OfferingScene* s, int i) {
+    dragOfferingTo(h, s, i, s->placedItems[i]->position());
+}
+
+inline int countParticles(const mg::GameHarness& h, const std::string& file) {
+    int n = 0;
+    for (auto& e : h.events("particle")) n += e.value("file", "") == file;
+    return n;
+}
+inline int countSounds(mg::GameHarness& h, const std::string& file) {
+    int n = 0;
+    for (auto& e : h.sound().effects()) n += e.file == file;
+    return n;
+}
+inline bool sawScene(const mg::GameHarness& h, const std::string& name) {
+    for (auto& s : h.sceneChanges())
+        if (s == name) return true;
+    return false;
+}
+
+// The Next button's spot is unreachable until it pulses; then a tap leaves.
+inline void expectNextClosed(mg::GameHarness& h, const RitualScene* s) {
+    EXPECT_FLOAT_EQ(s->nextButton->scaleX(), 0.0f);
+    EXPECT_EQ(s->nextButton->numberOfRunningActions(), 0);
+}
+
+// After a press bounce: the loading screen runs for `sceneId` with an advertisement.
+inline void expectLoadingFor(mg::GameHarness& h, int sceneId) {
+    h.wait(0.5);
+    auto* loading = h.layer<LoadingScreen>();
+    ASSERT_NE(loading, nullptr) << "running: " << h.runningName();
+    EXPECT_EQ(loading->targetSceneId, sceneId);
+    EXPECT_TRUE(loading->showAd);
+}
+
+// Menu taps into the loading screen for level selection.
+inline void expectMenuLeaves(mg::GameHarness& h, const RitualScene* s) {
+    h.tap(centreOf(s->menuButton));
+    EXPECT_EQ(s->menuButton->opacity(), 254);
+    expectLoadingFor(h, 20);
+}
+
+// Taps a pulsing Next; `next` is the scene that must follow without the loading screen.
+inline void expectNextOpensDirectly(mg::GameHarness& h, const RitualScene* s, const std::string& next) {
+    ASSERT_GT(s->nextButton->numberOfRunningActions(), 0);
+    h.wait(0.3);
+    h.tap(centreOf(s->nextButton));
+    h.wait(0.5);
+    EXPECT_EQ(h.runningName(), next);
+    EXPECT_FALSE(sawScene(h, "LoadingScreen"));
+}
+
+// Draws with the SDL backend offscreen from now on; call before the scene is shown.
+inline mg::SdlRenderer* drawOffscreen(bool landscape = false) {
+    auto renderer = mg::SdlRenderer::createOffscreen(landscape ? mg::Size{1024, 768} : mg::Size{768, 1024});
+    mg::SdlRenderer* sdl = renderer.get();
+    if (renderer) mg::Director::get().setRenderer(std::move(renderer));
+    return sdl;
+}
+
+// Saves the last drawn frame as <build>/shots/<name>.png.
+inline void saveShot(mg::GameHarness& h, mg::SdlRenderer* sdl, const std::string& name) {
+    ASSERT_NE(sdl, nullptr);
+    h.frame();
+    const auto dir = std::filesystem::path(MG_BINARY_DIR) / "shots";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(sdl->savePNG(nullptr, (dir / (name + ".png")).string()));
+}
+
+}  // namespace ritual_test
