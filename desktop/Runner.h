@@ -1,0 +1,65 @@
+// The desktop runner: wires the game to a window (or to nothing, headless), the desktop host,
+// sound, the writable directory and the trace, launches it, then plays a script in game time
+// and/or lets a player play in real time at 60 frames per second.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "desktop/Options.h"
+#include "desktop/Script.h"
+#include "engine/core/EventDispatcher.h"
+
+struct SDL_Window;
+
+namespace mg {
+
+class DesktopHost;
+class ScriptSource;
+class TraceWriter;
+
+class Runner {
+public:
+    explicit Runner(RunnerOptions options);
+    ~Runner();
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
+
+    // Runs until the script ends (headless), the player closes the window, the game exits
+    // or `quit`; returns the process exit code (2 when the run could not be set up).
+    int run();
+
+private:
+    bool prepare();
+    bool makeRenderer();
+    void installServices();
+    void launch();
+    void shutdown();
+
+    void playScript();
+    void playRealTime();
+    void carryOut(const script::Command& c, int line);
+    void screenshot(const std::string& name, int line);
+    void error(int line, const std::string& text);
+
+    void step();  // one frame of 1/60 s, then the host's queued work
+    void steps(int n);
+    void touch(TouchPhase phase, Vec2 point);
+    void pumpWindowEvents(bool playerInput);
+    void setBackground(bool background);
+    bool stopping() const;
+
+    RunnerOptions o_;
+    bool headless_ = false;
+    SDL_Window* window_ = nullptr;
+    DesktopHost* host_ = nullptr;  // owned by the host slot
+    std::unique_ptr<TraceWriter> trace_;
+    std::unique_ptr<ScriptSource> script_;
+    std::optional<int> exitCode_;
+    bool quit_ = false;
+    bool inBackground_ = false;
+    bool mouseDown_ = false;
+    bool launched_ = false;
+};
+
+}  // namespace mg
