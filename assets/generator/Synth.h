@@ -1,6 +1,6 @@
 // Synthesised placeholder sounds: short pleasant effects (pops, taps, chimes, sparkles, water,
 // rubbing) and a gentle looping music track, as mono float samples. Deterministic: the same
-// spec always gives the same samples.
+// manifest entry always gives the same samples.
 #pragma once
 #include <string>
 #include <vector>
