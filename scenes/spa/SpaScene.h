@@ -1,0 +1,158 @@
+// The spa levels' shared mechanics: a paged tool panel, tools carried under the finger with
+// their grip offsets, the coverage rules on fixed spots over the hand or leg (foam, water
+// drops, mask brush, towel, nail cutter and file), the rubbing-sound cool-down and sending a
+// tool back to its slot. A spa scene brings its tables and the rules of its own tools.
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/nodes/ParticleSystem.h"
+#include "engine/nodes/Sprite.h"
+#include "toolkit/SceneFrame.h"
+
+namespace spa {
+
+// What a tool does while it is held.
+enum class ToolKind {
+    Soap,        // foams the spots
+    ShowerDust,  // turns the spots into drops and rinses the dirt away
+    ShowerMask,  // turns the spots into drops and rinses the mask away
+    Towel,       // dries the drops
+    MaskBrush,   // brushes the mask on, spot by spot
+    NailCutter,  // cuts the nails
+    NailFile,    // files the nails already cut
+    Tapped,      // used by a tap, never held (the scene's tapTool)
+    Own,         // held, with a rule of the scene's own (takeOwnTool, moveOwnTool)
+};
+
+// Where the tool in hand sits from the finger, before phonePosChange / 3 is added to y:
+// (0, 0), (0, 100), or (-w/2, h/2) of the tool's own size.
+enum class Grip { AtFinger, Above, LowerLeft };
+
+struct ToolRow {
+    ToolKind kind;
+    const char* icon;
+    const char* inHand;
+    mg::Vec2 iconPos;  // in the panel's space
+    int page;
+    Grip grip;
+    int shownOpacity = -1;  // icon opacity whenever its page is shown; -1 leaves it
+    int underlay = -1;      // underlay that leaves the panel with the tool and comes back with it
+};
+
+struct UnderlayRow {
+    const char* picture;
+    mg::Vec2 pos;  // in the panel's space
+    int page;
+};
+
+struct Placed {
+    const char* picture;
+    mg::Vec2 pos;
+};
+
+// Everything a spa scene lays out differently.
+struct SpaTables {
+    std::vector<ToolRow> tools;
+    std::vector<UnderlayRow> underlays;
+    std::array<mg::Vec2, 21> spotPositions;
+    std::array<mg::Vec2, 5> nailPoints, nailToolPoints;
+    const char* nailPattern;  // %d = 1..5
+    Placed nailOverlay, mask, dust;
+};
+
+// Number of spots that must be full of foam before the soap is done: all but one.
+inline constexpr int kSoapSpotsNeeded = 20;
+// Where both nail steps celebrate.
+inline constexpr mg::Vec2 kNailBurstPoint{396, 598};
+
+}  // namespace spa
+
+class SpaScene : public SceneFrame {
+public:
+    bool onTouchBegan(mg::Touch* touch) override;
+    void onTouchMoved(mg::Touch* touch) override;
+    void onTouchEnded(mg::Touch* touch) override;
+
+    void CreateAll();
+    void createPanel();
+    // Clears the spots and shows the page held in panelPage.
+    void setPanel();
+    // Grip offset of selectedTool, phonePosChange / 3 included.
+    mg::Vec2 adjustPosition() const;
+    // Sweeps maskProbe from the finger back along its last movement (nothing for 1 pt or less).
+    void drawTexture(mg::Touch* touch, mg::Vec2 offset);
+    // Ends the use of the held tool and flies it back to its slot; progress stays.
+    void toolTouchEnd();
+    // Spot i becomes a drop dripping forever at its home position.
+    void makeDrop(int i);
+    // Where icon i sits, in the layer's space (the slot a tool flies back to).
+    mg::Vec2 iconPositionInLayer(int i) const;
+    // Plays `file` through playSFX unless the previous rubbing sound's cool-down still runs.
+    void rubbingSound(const std::string& file, float coolDown);
+
+    int selectedTool = -1;
+    int panelPage = 0;
+    mg::Sprite* toolPanel = nullptr;
+    std::vector<mg::Sprite*> panelTools;
+    std::vector<mg::Sprite*> panelUnderlays;
+    std::vector<mg::Sprite*> toolsInHand;
+    std::vector<mg::Sprite*> spots;
+    std::array<mg::Vec2, 21> spotPositions{};
+    std::vector<mg::Sprite*> nailSprites;
+    std::array<mg::Vec2, 5> nailPoints{}, nailToolPoints{};
+    int nailCount = 0;
+    int soapCount = 0;
+    mg::Sprite* soundGuard = nullptr;
+    int loopSoundId = 0;
+    mg::Sprite* backgroundSprite = nullptr;
+    mg::Sprite* dustSprite = nullptr;
+    mg::Sprite* maskSprite = nullptr;
+    mg::Sprite* maskProbe = nullptr;
+    mg::Sprite* fileProbe = nullptr;
+    mg::ParticleSystem* waterParticle = nullptr;
+    mg::ParticleSystem* foamParticle = nullptr;
+    mg::ParticleSystem* perfumeParticle = nullptr;
+    mg::Sprite* menuButton = nullptr;
+    mg::Sprite* nextButton = nullptr;
+
+    // The scene's tools, pictures and points.
+    virtual const spa::SpaTables& tables() const = 0;
+
+protected:
+    bool layout() override;
+    virtual int levelNumber() const = 0;
+    virtual int nextSceneId() const = 0;
+    // The scene's body (hand or leg and what belongs to it), built first by CreateAll.
+    virtual void createBody() = 0;
+    // Whatever the scene adds over the panel (the plate's rose, the fish tank).
+    virtual void createExtras() {}
+    // False while something covers the panel, so no tool can be taken.
+    virtual bool toolsOffered() const { return true; }
+    // A Tapped tool was tapped (selectedTool is i until this returns).
+    virtual void tapTool(int i) {}
+    // An Own tool was taken: by default it goes under the finger like any other.
+    virtual void takeOwnTool(int i) { putInHand(i); }
+    // An Own tool was moved.
+    virtual void moveOwnTool(int i) {}
+
+    void putInHand(int i);
+    // A short wait on the background, then `then` (the steps' delayed follow-ups).
+    void afterStep(float delay, std::function<void()> then);
+    // The phase-complete burst's companion: Next starts to pulse (once).
+    void startNextPulse();
+
+private:
+    void takeTool(int i);
+    void soapMove(int t);
+    void showerMove(int t);
+    void towelMove(int t);
+    void brushMove(int t, mg::Touch* touch);
+    void cutterMove(int t);
+    void fileMove(int t);
+    // Treats one nail: the tool rests at its point, the step may end.
+    void nailTreated(int t, int nailsWhenDone);
+    void stopRubbing();
+};
