@@ -14,55 +14,6 @@ using spa::Grip;
 using spa::ToolKind;
 
 namespace {
-const char* const kShower = "SV_PanelShower.png";
-const char* const kShowerUse = "SV_UseShower.png";
-const char* const kTowel = "SV_PanelTowel.png";
-const char* const kTowelUse = "SV_UseTowel.png";
-
-const spa::SpaTables kTables{
-    .tools =
-        {
-            {ToolKind::Soap, "SV_SoapPanel.png", "SV_SoapUse.png", {100, 120}, 0, Grip::Above, 255},
-            {ToolKind::ShowerDust, kShower, kShowerUse, {662, 108}, 0, Grip::LowerLeft, 100},
-            {ToolKind::Towel, kTowel, kTowelUse, {389, 89}, 0, Grip::AtFinger, 100},
-            {ToolKind::MaskBrush,
-             "HS_SpaBrush1_Panel.png",
-             "HS_SpaBrush1_Panel.png",
-             {128, 140},
-             1,
-             Grip::LowerLeft,
-             255},
-            {ToolKind::ShowerMask, kShower, kShowerUse, {662, 108}, 1, Grip::LowerLeft, 100},
-            {ToolKind::Towel, kTowel, kTowelUse, {389, 89}, 1, Grip::AtFinger, 100},
-            {ToolKind::NailCutter,
-             "HS_NailCutterPanel.png",
-             "HS_NailCutter1.png",
-             {389, 149},
-             2,
-             Grip::AtFinger},
-            {ToolKind::NailFile, "HS_NailShaper.png", "HS_NailShaperUse.png", {389, 119}, 3, Grip::Above},
-            {ToolKind::Tapped, "HS_PanelBowl.png", "HS_PanelBowl.png", {389, 119}, 4, Grip::AtFinger},
-            {ToolKind::Own, "SV_panel_plate.png", "SV_panel_plate.png", {389, 89}, 5, Grip::AtFinger, -1, 2},
-            {ToolKind::Towel, kTowel, kTowelUse, {389, 89}, 6, Grip::AtFinger},
-            {ToolKind::Own, "HS_Perfume.png", "HS_perfumeUse.png", {389, 149}, 7, Grip::AtFinger},
-        },
-    .underlays =
-        {
-            {"SV_panel_plate1.png", {100, 120}, 0},  // the soap dish
-            {"HS_MaskBottle1.png", {140, 114}, 1},   // beside the mask brush
-            {"HS_PanelRose.png", {389, 129}, 5},     // the rose lying on the plate
-        },
-    .spotPositions = {{{344, 725}, {348, 682}, {362, 627}, {359, 588}, {420, 593}, {465, 616}, {415, 658},
-                       {465, 668}, {399, 712}, {460, 727}, {374, 771}, {423, 783}, {449, 779}, {386, 828},
-                       {445, 834}, {389, 878}, {446, 879}, {390, 924}, {446, 934}, {393, 981}, {448, 992}}},
-    .nailPoints = {{{180, 575}, {319, 365}, {375, 334}, {440, 358}, {519, 423}}},
-    .nailToolPoints = {{{247, 528}, {382, 316}, {440, 283}, {506, 308}, {587, 373}}},
-    .nailPattern = "HS_Nail%d.png",
-    .nailOverlay = {"HS_Nailwhite.png", {353, 470}},
-    .mask = {"HS_BlueMask.png", {396, 790}},
-    .dust = {"HS_dust.png", {408, 806}},
-};
-
 // In the bowl water's own space.
 const Vec2 kLeafPositions[11] = {{230, 607}, {562, 606}, {691, 437}, {388, 446}, {122, 371}, {229, 203},
                                  {569, 188}, {399, 105}, {518, 341}, {396, 638}, {252, 357}};
@@ -70,7 +21,28 @@ const Rect kPourBox{228, 644, 350, 250};
 const Rect kScentBox{403, 694, 200, 200};
 }  // namespace
 
-const spa::SpaTables& HandSpa::tables() const { return kTables; }
+const spa::SpaTables& HandSpa::tables() const {
+    static const spa::SpaTables t{
+        .tools = spa::careToolsAnd({
+            {ToolKind::Tapped, "HS_PanelBowl.png", "HS_PanelBowl.png", {389, 119}, 4, Grip::AtFinger},
+            {ToolKind::Own, "SV_panel_plate.png", "SV_panel_plate.png", {389, 89}, 5, Grip::AtFinger, -1, 2},
+            {ToolKind::Towel, "SV_PanelTowel.png", "SV_UseTowel.png", {389, 89}, 6, Grip::AtFinger},
+            {ToolKind::Own, "HS_Perfume.png", "HS_perfumeUse.png", {389, 149}, 7, Grip::AtFinger},
+        }),
+        .underlays = spa::careUnderlaysAnd({{"HS_PanelRose.png", {389, 129}, 5}}),  // the rose on the plate
+        .spotPositions = {{{344, 725}, {348, 682}, {362, 627}, {359, 588}, {420, 593}, {465, 616},
+                           {415, 658}, {465, 668}, {399, 712}, {460, 727}, {374, 771}, {423, 783},
+                           {449, 779}, {386, 828}, {445, 834}, {389, 878}, {446, 879}, {390, 924},
+                           {446, 934}, {393, 981}, {448, 992}}},
+        .nailPoints = {{{180, 575}, {319, 365}, {375, 334}, {440, 358}, {519, 423}}},
+        .nailToolPoints = {{{247, 528}, {382, 316}, {440, 283}, {506, 308}, {587, 373}}},
+        .nailPattern = "HS_Nail%d.png",
+        .nailOverlay = {"HS_Nailwhite.png", {353, 470}},
+        .mask = {"HS_BlueMask.png", {396, 790}},
+        .dust = {"HS_dust.png", {408, 806}},
+    };
+    return t;
+}
 
 void HandSpa::createBody() {
     const Vec2 c = spa::canvasCentre();

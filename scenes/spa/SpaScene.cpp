@@ -32,6 +32,44 @@ ParticleSystem* addParticle(Node* parent, const char* file, int z) {
 }
 }  // namespace
 
+namespace spa {
+
+std::vector<ToolRow> careToolsAnd(std::vector<ToolRow> own) {
+    const char* const shower = "SV_PanelShower.png";
+    const char* const showerUse = "SV_UseShower.png";
+    const char* const towel = "SV_PanelTowel.png";
+    const char* const towelUse = "SV_UseTowel.png";
+    std::vector<ToolRow> tools{
+        {ToolKind::Soap, "SV_SoapPanel.png", "SV_SoapUse.png", {100, 120}, 0, Grip::Above, 255},
+        {ToolKind::ShowerDust, shower, showerUse, {662, 108}, 0, Grip::LowerLeft, 100},
+        {ToolKind::Towel, towel, towelUse, {389, 89}, 0, Grip::AtFinger, 100},
+        {ToolKind::MaskBrush,
+         "HS_SpaBrush1_Panel.png",
+         "HS_SpaBrush1_Panel.png",
+         {128, 140},
+         1,
+         Grip::LowerLeft,
+         255},
+        {ToolKind::ShowerMask, shower, showerUse, {662, 108}, 1, Grip::LowerLeft, 100},
+        {ToolKind::Towel, towel, towelUse, {389, 89}, 1, Grip::AtFinger, 100},
+        {ToolKind::NailCutter, "HS_NailCutterPanel.png", "HS_NailCutter1.png", {389, 149}, 2, Grip::AtFinger},
+        {ToolKind::NailFile, "HS_NailShaper.png", "HS_NailShaperUse.png", {389, 119}, 3, Grip::Above},
+    };
+    tools.insert(tools.end(), own.begin(), own.end());
+    return tools;
+}
+
+std::vector<UnderlayRow> careUnderlaysAnd(std::vector<UnderlayRow> own) {
+    std::vector<UnderlayRow> underlays{
+        {"SV_panel_plate1.png", {100, 120}, 0},  // the soap dish
+        {"HS_MaskBottle1.png", {140, 114}, 1},   // beside the mask brush
+    };
+    underlays.insert(underlays.end(), own.begin(), own.end());
+    return underlays;
+}
+
+}  // namespace spa
+
 // --- layout ---------------------------------------------------------------------------
 
 bool SpaScene::layout() {

@@ -63,6 +63,12 @@ struct SpaTables {
     Placed nailOverlay, mask, dust;
 };
 
+// The eight care tools every spa scene starts with (soap, shower, towel, mask brush, shower,
+// towel, nail cutter, nail file) followed by the scene's own; and their panel underlays
+// (the soap dish, the mask bottle) followed by the scene's own.
+std::vector<ToolRow> careToolsAnd(std::vector<ToolRow> own);
+std::vector<UnderlayRow> careUnderlaysAnd(std::vector<UnderlayRow> own);
+
 // Number of spots that must be full of foam before the soap is done: all but one.
 inline constexpr int kSoapSpotsNeeded = 20;
 // Where both nail steps celebrate.

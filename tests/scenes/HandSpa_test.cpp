@@ -314,3 +314,14 @@ TEST(HandSpa, ExitsAndIgnoredInput) {
         expectLoadingFor(h, 20, true);
     }
 }
+
+TEST(HandSpa, PlaysToTheEndOnAPhone) {
+    GameHarness h(sceneOnly(720, 1280));
+    h.launch();
+    ASSERT_TRUE(isPhone);
+    ASSERT_GT(phonePosChange, 0);
+    auto* s = start(h);
+    EXPECT_NEAR(s->scaleY(), phoneScale, 1e-6);
+    playUpTo(h, s, 12);
+    EXPECT_GT(s->nextButton->numberOfRunningActions(), 0);
+}
