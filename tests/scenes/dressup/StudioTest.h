@@ -1,0 +1,121 @@
+// What the dress-up studio scene tests share: where a finger touches a sprite, the locks in
+// the store, the loading screen a scene left through, bursts heard and seen, and a
+// screenshot of the running scene for a person to look at.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "bridge/LoadingVideo.h"
+#include "engine/core/Director.h"
+#include "engine/core/UserDefault.h"
+#include "engine/nodes/Node.h"
+#include "engine/render/SdlRenderer.h"
+#include "scenes/dressup/PanelStudio.h"
+#include "screens/LoadingScreen.h"
+#include "tests/harness/GameHarness.h"
+
+namespace studio_test {
+
+// The centre of a node's box in canvas points.
+inline mg::Vec2 centreOf(const mg::Node* n) {
+    const mg::Rect b = n->boundingBox();
+    const mg::Vec2 local{b.midX(), b.midY()};
+    return n->parent() ? n->parent()->convertToWorldSpace(local) : local;
+}
+inline void tapOn(mg::GameHarness& h, const mg::Node* n) { h.tap(centreOf(n)); }
+
+// Sets the lock keys "<prefix>_1".."<prefix>_<count>" (true = locked).
+inline void setLocks(const std::string& prefix, int count, bool locked) {
+    for (int n = 1; n <= count; ++n) mg::userDefault().setBool(prefix + "_" + std::to_string(n), locked);
+}
+
+inline int countParticles(const mg::GameHarness& h, const std::string& file) {
+    int n = 0;
+    for (auto& e : h.events("particle")) n += e.value("file", "") == file;
+    return n;
+}
+inline int smallBursts(const mg::GameHarness& h) { return countParticles(h, "ToolCompleteParticle.plist"); }
+inline int completionBursts(const mg::GameHarness& h) { return countParticles(h, "PhaseCompleteParticle.plist"); }
+
+inline int effectsHeard(mg::GameHarness& h, const std::string& file) {
+    int n = 0;
+    for (auto& e : h.sound().effects()) n += e.file == file;
+    return n;
+}
+
+// Lets the press bounce end, then expects the loading screen for `sceneId`.
+inline void expectLoadingFor(mg::GameHarness& h, int sceneId, bool advertisement) {
+    h.wait(0.5);
+    auto* loading = h.layer<LoadingScreen>();
+    ASSERT_NE(loading, nullptr) << "running: " << h.runningName();
+    EXPECT_EQ(loading->targetSceneId, sceneId);
+    EXPECT_EQ(loading->showAd, advertisement);
+}
+
+// A tap on a locked item: the rewarded-video screen comes over the scene; with `watch`
+// the host reports the video watched while it plays. Returns once the scene is back and
+// has checked for the reward.
+inline void watchVideoFor(mg::GameHarness& h, const mg::Node* item, bool watch) {
+    const std::string scene = h.runningName();
+    tapOn(h, item);
+    ASSERT_EQ(h.runningName(), "LoadingVideo");
+    h.wait(1.5);
+    if (watch) h.hostReward();
+    h.wait(0.8);
+    ASSERT_EQ(h.runningName(), scene);
+}
+
+// --- panel studio navigation (makeup, bridal and groom dress-up) ---------------------
+// Pages the bottom panel to category `c` (when it pages) and taps it; returns once the side
+// panel is in, touch is back on and the items have grown.
+inline void openCategory(mg::GameHarness& h, PanelStudio* s, int c, int toolsPerPage) {
+    if (toolsPerPage > 0) {
+        const int page = (c - 1) / toolsPerPage;
+        while (s->bottomPage != page) {
+            tapOn(h, s->bottomPage < page ? s->bottomNextButton : s->bottomPrevButton);
+            h.wait(0.45);
+        }
+    }
+    tapOn(h, s->bottomTools[c]);
+    h.wait(1.1);
+    ASSERT_EQ(s->categoryIndex, c);
+}
+
+// Pages the side panel until item `i` is shown and lets it grow.
+inline void showItem(mg::GameHarness& h, PanelStudio* s, int i) {
+    for (int guard = 0; guard < 10 && (i < s->firstShownItem || i > s->lastShownItem); ++guard) {
+        tapOn(h, i > s->lastShownItem ? s->sideDownButton : s->sideUpButton);
+        h.wait(0.85);
+    }
+    ASSERT_TRUE(i >= s->firstShownItem && i <= s->lastShownItem) << "item " << i;
+}
+
+// Category `c` opened if needed, item `i` shown and tapped; returns after its press bounce.
+inline void chooseItem(mg::GameHarness& h, PanelStudio* s, int c, int i, int toolsPerPage) {
+    if (s->categoryIndex != c) openCategory(h, s, c, toolsPerPage);
+    showItem(h, s, i);
+    tapOn(h, s->sideItems[c][i]);
+    h.wait(0.45);
+}
+
+// Swaps the harness's null renderer for an offscreen SDL one; call it before the scene is
+// made so that its pictures load as pixels. Null when SDL cannot draw here.
+inline mg::SdlRenderer* drawOffscreen() {
+    mg::Director& d = mg::Director::get();
+    auto renderer = mg::SdlRenderer::createOffscreen(d.canvasSize());
+    mg::SdlRenderer* raw = renderer.get();
+    if (renderer) d.setRenderer(std::move(renderer));
+    return raw;
+}
+
+// Keeps the last drawn frame as <build>/shots/<name>.png for a person to look at.
+inline bool saveShot(mg::SdlRenderer* renderer, const std::string& name) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(MG_BINARY_DIR) / "shots";
+    fs::create_directories(dir);
+    return renderer && renderer->savePNG(nullptr, (dir / (name + ".png")).string());
+}
+
+}  // namespace studio_test
