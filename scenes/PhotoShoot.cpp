@@ -1,0 +1,72 @@
+// Level 3, the photo shoot: layout, the two cycling buttons and the camera flash.
+#include "scenes/PhotoShoot.h"
+
+#include "app/Globals.h"
+#include "engine/actions/Actions.h"
+#include "scenes/ceremony/Ceremony.h"
+#include "toolkit/Toolkit.h"
+
+using namespace mg;
+
+bool PhotoShoot::layout() {
+    whichLevel = 3;
+    backgroundSprite = createSpriteBG(this, "PhotoShoot_Bkg1.png", ceremony::canvasCentre(), 0);
+    characterSprite = createSprite(this, "PhotoShoot_Character1.png", {410, 429}, 0);
+    menuButton = ceremony::createCornerButton(this, "setting_Menu.png", opoint(60, 964, 60, 708));
+    cameraButton = ceremony::createCornerButton(this, "Setting_Camera.png", opoint(60, 864, 60, 608));
+    nextButton = ceremony::createCornerButton(this, "setting_next.png", opoint(708, 964, 964, 708));
+    nextButton->setScale(0);
+    backdropButton = createSprite(this, "photoshoot next.png", opoint(708, 412, 964, 284), 0);
+    poseButton = createSprite(this, "PhotoshootButton_character.png", opoint(708, 312, 964, 184), 0);
+    return true;
+}
+
+bool PhotoShoot::onTouchBegan(Touch* touch) {
+    SceneFrame::onTouchBegan(touch);
+    if (!isIdle(menuButton)) return true;
+    auto hit = [this](Sprite* s) { return s->boundingBox().containsPoint(touchPoint); };
+    if (hit(menuButton)) {
+        ceremony::leaveThroughLoading(menuButton, menuButton, 20);
+    } else if (hit(nextButton)) {
+        ceremony::leaveThroughLoading(nextButton, menuButton, 4);
+    } else if (hit(cameraButton)) {
+        takePhoto();
+    } else if (hit(backdropButton) && backdropButton->numberOfRunningActions() == 0) {
+        backdropIndex = cycle(backdropButton, poseButton, backdropIndex);
+        const std::string file = ceremony::pictureName("PhotoShoot_Bkg%d.png", backdropIndex);
+        backgroundSprite->setTexture(file);
+        for (auto& copy : backgroundSprite->children())
+            if (auto* s = dynamic_cast<Sprite*>(copy.get())) s->setTexture(file);
+        setParticle(this, ceremony::canvasCentre(), false);
+    } else if (hit(poseButton) && poseButton->numberOfRunningActions() == 0) {
+        poseIndex = cycle(poseButton, backdropButton, poseIndex);
+        characterSprite->setTexture(ceremony::pictureName("PhotoShoot_Character%d.png", poseIndex));
+        setParticle(this, ceremony::canvasCentre(), false);
+    }
+    return true;
+}
+
+int PhotoShoot::cycle(Sprite* button, Sprite* other, int index) {
+    if (button->tag() == kUnused) {
+        button->setTag(kUsed);
+        if (other->tag() == kUsed) {
+            button->setTag(kCompleted);
+            setParticle(this, {}, true);
+            nextButton->runAction(nextPulse());
+        }
+    }
+    TapItem();
+    button->runAction(pressBounce());
+    return index % kChoices + 1;
+}
+
+void PhotoShoot::takePhoto() {
+    playSound("camera.mp3");
+    busyFor(menuButton, 1.0f);
+    cameraButton->runAction(pressBounce());
+    auto flash = LayerColor::create({255, 255, 255, 255});
+    flash->setScale(5);
+    flash->runAction(sequence(fadeOut(0.1f), fadeIn(0.05f), fadeOut(0.09f), fadeIn(0.11f), fadeOut(0.07f),
+                              fadeIn(0.1f), removeSelf()));
+    addChild(flash, 1000);
+}

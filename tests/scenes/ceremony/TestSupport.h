@@ -1,0 +1,155 @@
+// Small helpers the ceremony scene tests share: where to tap a node, what the loading
+// screen a scene left through was asked for, the couple's pictures and offscreen shots.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Globals.h"
+#include "engine/core/Director.h"
+#include "engine/nodes/Node.h"
+#include "engine/render/SdlRenderer.h"
+#include "screens/LoadingScreen.h"
+#include "tests/harness/GameHarness.h"
+
+namespace ceremony_test {
+
+// A harness that runs no launch: the test shows its scene itself.
+inline mg::HarnessOptions sceneOnly() {
+    mg::HarnessOptions o;
+    o.launch = false;
+    return o;
+}
+
+// The centre of a node's box, in canvas points (where a finger would touch it).
+inline mg::Vec2 centreOf(const mg::Node* n) {
+    const mg::Rect b = n->boundingBox();
+    const mg::Vec2 local{b.midX(), b.midY()};
+    return n->parent() ? n->parent()->convertToWorldSpace(local) : local;
+}
+
+inline void tapOn(mg::GameHarness& h, const mg::Node* n) { h.tap(centreOf(n)); }
+
+// Lets a press bounce finish, then checks that the loading screen runs for `sceneId`
+// with an advertisement.
+inline void expectLoadingFor(mg::GameHarness& h, int sceneId) {
+    h.wait(0.5);
+    auto* loading = h.layer<LoadingScreen>();
+    ASSERT_NE(loading, nullptr) << "running: " << h.runningName();
+    EXPECT_EQ(loading->targetSceneId, sceneId);
+    EXPECT_TRUE(loading->showAd);
+}
+
+// Every picture, sound and particle file the scene asked for so far is in the pack.
+inline void expectNothingMissing(const mg::GameHarness& h) {
+    for (auto& e : h.events("missing")) ADD_FAILURE() << "missing asset: " << e.value("file", "");
+}
+
+inline int countParticles(const mg::GameHarness& h, const std::string& file) {
+    int n = 0;
+    for (auto& e : h.events("particle")) n += e.value("file", "") == file;
+    return n;
+}
+
+}  // namespace ceremony_test
+
+namespace ceremony_test {
+
+inline int itemTaps(mg::GameHarness& h) {
+    int n = 0;
+    for (auto& e : h.sound().effects()) n += e.file == "TapButton63.mp3";
+    return n;
+}
+
+// Every sprite of a node dump whose picture is `file`: its visibility, one entry each.
+inline void findPictures(const nlohmann::json& node, const std::string& file, std::vector<bool>& visible) {
+    if (node.value("file", "") == file) visible.push_back(node.value("visible", true));
+    if (node.contains("children"))
+        for (auto& c : node["children"]) findPictures(c, file, visible);
+}
+inline std::vector<bool> picturesIn(const mg::Node* n, const std::string& file) {
+    std::vector<bool> v;
+    findPictures(n->dump(), file, v);
+    return v;
+}
+
+struct PictureCase {
+    bool bride;  // in the bride's layer, else the groom's
+    const char* file;
+    std::vector<bool> visible;  // one entry per sprite showing it; {} = not there
+};
+
+inline void expectPictures(const mg::Node* bride, const mg::Node* groom, const std::vector<PictureCase>& cases) {
+    for (const PictureCase& c : cases)
+        EXPECT_EQ(picturesIn(c.bride ? bride : groom, c.file), c.visible) << c.file;
+}
+
+// The couple of a player who skipped the makeup, dress-up and groom dress-up levels.
+inline void expectDefaultCouple(const mg::Node* bride, const mg::Node* groom) {
+    expectPictures(bride, groom,
+                   {{true, "DV_Dress0.png", {true}},        {true, "SV_Character2.png", {true}},
+                    {true, "MV_Hair0.png", {true}},         {true, "MV_EyeBallUsed0.png", {true}},
+                    {true, "MV_UseItem_4_0.png", {true}},   {true, "MV_EyeBrow0.png", {true}},
+                    {true, "MV_UseItem_5_0.png", {true, true}},  // lips and lipstick
+                    {true, "MV_Earing1.png", {false}},      {true, "MV_Necklace1.png", {false}},
+                    {true, "MV_Nosering1.png", {false}},    {true, "MV_Bindi1.png", {false}},
+                    {true, "MV_Tika1.png", {false}},        {true, "MV_UseItem_3_1.png", {false}},
+                    {true, "MV_UseItem_2_8.png", {false}},  {false, "MD_Face1.png", {true}},
+                    {false, "MDV_Panel1_UI0.png", {true}},  {false, "MDV_Panel2_UI1.png", {false}},
+                    {false, "MDV_Panel3_UI1.png", {false}}});
+}
+
+// The choices as the makeup, bridal dress-up and groom dress-up levels leave them.
+inline void chooseForTheCouple() {
+    WhichHairTouch = 3;
+    WhichEaringTouch = 2;
+    WhichEyeShadowTouch = 5;
+    WhichLipstickTouch = 7;
+    WhichTikaTouch = 4;
+    WhichDressTouch = 6;
+    WhichBoyItems[1] = 2;
+    WhichBoyItems[2] = 9;
+}
+
+inline void expectChosenCouple(const mg::Node* bride, const mg::Node* groom) {
+    expectPictures(bride, groom,
+                   {{true, "MV_Hair3.png", {true}},        {true, "MV_Hair0.png", {}},
+                    {true, "MV_Earing2.png", {true}},      {true, "MV_UseItem_3_5.png", {true}},
+                    {true, "MV_UseItem_5_7.png", {true}},  {true, "MV_UseItem_5_0.png", {true}},  // the lips stay
+                    {true, "MV_Tika4.png", {true}},        {true, "DV_Dress6.png", {true}},
+                    {true, "DV_Dress0.png", {}},           {true, "MV_Nosering1.png", {false}},  // not chosen
+                    {false, "MDV_Panel1_UI2.png", {true}}, {false, "MDV_Panel1_UI0.png", {}},
+                    {false, "MDV_Panel2_UI9.png", {true}}, {false, "MDV_Panel3_UI1.png", {false}}});
+}
+
+}  // namespace ceremony_test
+
+namespace ceremony_test {
+
+// Frames drawn offscreen by the SDL backend, but only for a shot, so that a long play
+// stays quick. Create before the scene is shown (the aarti snapshot needs real pixels).
+class OffscreenShots {
+public:
+    OffscreenShots() {
+        auto renderer = mg::SdlRenderer::createOffscreen(mg::Director::get().canvasSize());
+        sdl_ = renderer.get();
+        if (renderer) mg::Director::get().setRenderer(std::move(renderer));
+        mg::Director::get().setDrawEnabled(false);
+    }
+    ~OffscreenShots() { mg::Director::get().setDrawEnabled(true); }
+    // Draws one frame and keeps it as <build>/shots/<name>.png.
+    void shot(mg::GameHarness& h, const std::string& name) {
+        ASSERT_NE(sdl_, nullptr);
+        mg::Director::get().setDrawEnabled(true);
+        h.frame();
+        mg::Director::get().setDrawEnabled(false);
+        const auto dir = std::filesystem::path(MG_BINARY_DIR) / "shots";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(sdl_->savePNG(nullptr, (dir / (name + ".png")).string()));
+    }
+
+private:
+    mg::SdlRenderer* sdl_ = nullptr;
+};
+
+}  // namespace ceremony_test
