@@ -1,0 +1,164 @@
+// Level 16, the house entry: layout, the aarti close-up from a snapshot, the plate's
+// circles, the kalash and the mother-in-law.
+#include "scenes/GrahPravesh.h"
+
+#include <algorithm>
+
+#include "app/Globals.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/nodes/RenderTexture.h"
+#include "scenes/ceremony/Ceremony.h"
+#include "toolkit/Toolkit.h"
+
+using namespace mg;
+
+namespace {
+constexpr int kMenuPulseTag = 16;
+constexpr int kPlateCircles = 4;
+// The close-up's region of the snapshot, measured from the picture's lower-left corner.
+const Rect kCloseUp{130, 598, 466, 434};
+constexpr float kCloseUpScale = 1.431f;
+
+OPoint panelSlot(float y) { return OPoint{{384, y}, {512, y}}; }
+
+// A sprite at z 2 of `parent` showing `region` of the snapshot (measured from its bottom
+// edge), centred at `centre` and scaled. Our pictures keep their rows top-down, so no flip
+// is needed; the part of the region beyond the snapshot (nothing was drawn there) is left
+// out and the sprite moved so that what remains stays in its place.
+Sprite* cutFromSnapshot(Node* parent, const TexturePtr& snapshot, Rect region, Vec2 centre, float scale) {
+    const float w = snapshot ? float(snapshot->width()) : region.maxX();
+    const float h = snapshot ? float(snapshot->height()) : region.maxY();
+    const float left = std::max(0.0f, region.minX()), right = std::min(w, region.maxX());
+    const float bottom = std::max(0.0f, region.minY()), top = std::min(h, region.maxY());
+    const Rect rows{left, h - top, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+    // Centre of what is kept, relative to the centre of the whole region.
+    const Vec2 shift{(left + right - region.minX() - region.maxX()) / 2, (bottom + top - region.minY() - region.maxY()) / 2};
+    auto sprite = Sprite::createWithTexture(snapshot, rows);
+    Sprite* raw = sprite.get();
+    parent->addChild(sprite, 2);
+    raw->setPosition(centre + shift * scale);
+    raw->setScale(scale);
+    return raw;
+}
+}  // namespace
+
+bool GrahPravesh::layout() {
+    whichLevel = 16;
+    backgroundSprite = createSpriteBG(this, "GP_bg.png", ceremony::canvasCentre(), 0);
+    createSprite(this, "WV_Use_2_Item_1.png", {349.2f, 671.38f}, 0);
+    couple = Couple::build(this, {60, 64.25f}, {-79.2f, 117.37f});
+    brideLayer = couple.brideLayer;
+    brideFaceLayer = couple.brideFaceLayer;
+    groomLayer = couple.groomLayer;
+    createSprite(this, "WV_Use_1_Item_1.png", {266.4f, 708.45f}, 0);
+    createSprite(this, "WV_Use_1_Item_2.png", {452.4f, 714.63f}, 0);
+    createSprite(this, "WV_Use_4_Item_1.png", {452.4f, 878.95f}, 0);
+    createSprite(this, "WV_Use_5_Item_1.png", {454.8f, 756.63f}, 0);
+    createPanel();
+    CreateAartiLyr();
+
+    auto flowers = ParticleSystem::create("flowerFall_Main.plist");
+    flowerParticle = flowers.get();
+    addChild(flowers, 11);
+    flowerParticle->setDuration(-1);
+    flowerParticle->setScaleY(-1);
+    flowerParticle->setTotalParticles(60);
+    flowerParticle->setPosition(OPoint{{384, 1024 + phonePosChange}, {512, 768 + phonePosChange}});
+    flowerParticle->stopSystem();
+
+    ladyKalash = createSprite(this, "GP_LadyKalash1.png", {492, 353}, 0);
+    ladyKalash->setOpacity(0);
+    panelItems[0]->runAction(moveTo(1, panelSlot(100)));  // the plate rises into view
+    menuButton = ceremony::createCornerButton(this, "setting_Menu.png", opoint(60, 964, 60, 708));
+    return true;
+}
+
+void GrahPravesh::createPanel() {
+    toolPanel = createSprite(this, "panel.png", panelSlot(-phonePosChange / 3), 1);
+    toolPanel->setAnchorPoint({0.5f, 0.0f});
+    for (int n = 1; n <= 2; ++n)
+        panelItems[n - 1] = createSprite(toolPanel, ceremony::pictureName("GP_PanelItem%d.png", n), panelSlot(-350), 8);
+}
+
+void GrahPravesh::CreateAartiLyr() {
+    auto layer = Layer::create();
+    aartiLayer = layer.get();
+    addChild(layer, 10);
+    aartiLayer->setScale(0);
+
+    // A snapshot of the scene as laid out so far, drawn at its own size.
+    const Size canvas = Director::get().canvasSize();
+    auto snapshot = RenderTexture::create(int(canvas.width), int(canvas.height));
+    const float sx = scaleX(), sy = scaleY();
+    setScale(1);
+    snapshot->capture(*this);
+    setScale(sx, sy);
+
+    auto dim = LayerColor::create({0, 0, 0, 255});
+    dim->setScale(2);
+    dim->setOpacity(150);
+    aartiLayer->addChild(dim, 0);
+    aartiSnapshot = cutFromSnapshot(aartiLayer, snapshot->texture(), kCloseUp, {384, 570}, kCloseUpScale);
+    aartiPlate = createSprite(aartiLayer, "GP_AartiPopup2.png", {372, 389}, 2);
+    createSprite(aartiLayer, "GP_AartiPopup3.png", {384, 570}, 2);
+    aartiPath = {{372, 389}, {272, 430}, {472, 430}};
+}
+
+bool GrahPravesh::onTouchBegan(Touch* touch) {
+    SceneFrame::onTouchBegan(touch);
+    if (!isIdle(menuButton)) return true;
+    if (menuButton->boundingBox().containsPoint(touchPoint)) {
+        ceremony::leaveThroughLoading(menuButton, menuButton, 20);
+        return true;
+    }
+    if (ladyKalash->opacity() == 255 && ladyKalash->boundingBox().containsPoint(touchPoint)) {
+        offerKalash();
+        return true;
+    }
+    if (aartiLayer->scaleX() != 0) return true;  // the close-up is open or closing
+    const Vec2 inPanel = toolPanel->convertToNodeSpace(convertToWorldSpace(touchPoint));
+    for (int i = 0; i < 2; ++i) {
+        Sprite* item = panelItems[i];
+        if (item->opacity() != 255 || !item->boundingBox().containsPoint(inPanel)) continue;
+        TapItem();
+        item->setOpacity(0);
+        if (i == 0)
+            performAarti();
+        else
+            callMotherInLaw();
+        break;
+    }
+    return true;
+}
+
+void GrahPravesh::performAarti() {
+    aartiLayer->runAction(scaleTo(0.5f, 1));
+    aartiLayer->runAction(sequence(scaleTo(0.5f, 1), delayTime(7), scaleTo(0.3f, 0)));
+    const Path path = aartiPath;
+    aartiPlate->runAction(sequence(delayTime(1), callFunc([this] { flowerParticle->resetSystem(); }),
+                                   repeat(bezierTo(1.5f, path.control1, path.control2, path.end), kPlateCircles),
+                                   callFunc([this] {
+                                       setParticle(this, ceremony::canvasCentre(), false);
+                                       flowerParticle->stopSystem();
+                                       panelItems[1]->runAction(moveTo(1, panelSlot(100)));
+                                   })));
+}
+
+void GrahPravesh::callMotherInLaw() {
+    ladyKalash->setOpacity(255);
+    ladyKalash->runAction(repeatForever(sequence(scaleTo(0.2f, 0.9f), scaleTo(0.2f, 1.0f))));
+}
+
+void GrahPravesh::offerKalash() {
+    TapItem();
+    ladyKalash->stopAllActions();
+    ladyKalash->runAction(pressBounce());
+    ladyKalash->setTexture("GP_LadyKalash2.png");
+    setParticle(this, {}, true);
+    // Every further tap offers again; the Menu keeps one pulse.
+    menuButton->stopActionByTag(kMenuPulseTag);
+    ActionPtr pulse = nextPulse();
+    pulse->setTag(kMenuPulseTag);
+    menuButton->runAction(std::move(pulse));
+}

@@ -1,0 +1,129 @@
+// The wedding: the six steps by taps to Next and the house entry, the panel that takes no
+// tap while a tool slides in or an overlay shows, the fire, and the couple drawn from the
+// choices of the makeup, dress-up and groom dress-up levels.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/Globals.h"
+#include "scenes/WeddingView.h"
+#include "tests/scenes/ceremony/TestSupport.h"
+
+using namespace mg;
+using namespace ceremony_test;
+
+namespace {
+struct Wedding {
+    GameHarness h{sceneOnly()};
+    WeddingView* s = nullptr;
+    std::unique_ptr<OffscreenShots> shots;
+    // `beforeShow` runs once the harness has reset the globals (choices of earlier levels).
+    explicit Wedding(bool withShots = false, void (*beforeShow)() = nullptr) {
+        if (beforeShow) beforeShow();
+        if (withShots) shots = std::make_unique<OffscreenShots>();
+        h.show(WeddingView::createScene());
+        s = h.layer<WeddingView>();
+        h.wait(2.1);
+    }
+    // Taps the tool of `step` and waits until the next tool has slid in.
+    void takeStep(int step) {
+        tapOn(h, s->panelTools[step - 1]);
+        h.wait(step == 3 || step == 6 ? 3.4 : 1.1);
+    }
+};
+
+}  // namespace
+
+TEST(WeddingView, SixStepsByTapsThenNextLeadsToTheHouseEntry) {
+    Wedding w(true);
+    auto& s = *w.s;
+    EXPECT_EQ(whichLevel, 15);
+    const std::pair<int, std::vector<int>> kRevealed[] = {{1, {0, 1}}, {2, {2}}, {4, {3}}, {5, {4}}};
+    for (int step = 1; step <= 6; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(s.panelTools[step - 1]->position(), (s.panelSprite->position() + Vec2{0, 70})) << "tool in the panel";
+        EXPECT_FLOAT_EQ(s.nextButton->scaleX(), 0.0f);
+        w.takeStep(step);
+        for (auto& [st, items] : kRevealed)
+            for (int i : items) EXPECT_EQ(s.ritualItems[i]->opacity(), st <= step ? 255 : 0) << "item " << i;
+        EXPECT_FLOAT_EQ(s.ritualOverlays[0]->scaleX(), 0.0f);
+        EXPECT_FLOAT_EQ(s.ritualOverlays[1]->scaleX(), 0.0f);
+    }
+    for (Sprite* tool : s.panelTools) EXPECT_LT(tool->positionX(), 0) << "all tools slid out to the left";
+    EXPECT_GT(s.nextButton->numberOfRunningActions(), 0);
+    EXPECT_EQ(countParticles(w.h, "PhaseCompleteParticle.plist"), 1);
+    EXPECT_FALSE(s.flowerParticles->isActive());
+    w.h.wait(0.3);
+    w.shots->shot(w.h, "WeddingView_end");
+    expectNothingMissing(w.h);
+    tapOn(w.h, s.nextButton);
+    expectLoadingFor(w.h, 16);
+    w.h.wait(2.1);
+    EXPECT_EQ(w.h.runningName(), "GrahPravesh");
+}
+
+TEST(WeddingView, TheFullScreenStepsShowTheirOverlayAndParticlesForTwoSeconds) {
+    Wedding w(true);
+    auto& s = *w.s;
+    w.takeStep(1), w.takeStep(2);
+    tapOn(w.h, s.panelTools[2]);
+    w.h.wait(0.2);
+    EXPECT_FLOAT_EQ(s.ritualOverlays[0]->scaleX(), 1.0f);
+    EXPECT_TRUE(s.sparkleParticles->isActive());
+    EXPECT_TRUE(s.flowerParticles->isActive());
+    w.h.wait(1.0);
+    w.shots->shot(w.h, "WeddingView_pheras");
+    w.h.wait(1.1);
+    EXPECT_FLOAT_EQ(s.ritualOverlays[0]->scaleX(), 0.0f);
+    EXPECT_FALSE(s.sparkleParticles->isActive());
+    EXPECT_FALSE(s.flowerParticles->isActive());
+}
+
+TEST(WeddingView, ToolTapsWhileAToolSlidesInOrAnOverlayShowsDoNothing) {
+    struct Case {
+        const char* what;
+        int stepsBefore;  // steps taken before the probing tap
+        int probedTool;   // 0-based
+        double after;     // seconds after the last step's tap
+    };
+    const Case kCases[] = {
+        {"tool 2 sliding in", 1, 1, 0.5},
+        {"tool 4 sliding in after the overlay", 3, 3, 2.6},
+        {"during the overlay of step 3", 3, 2, 1.0},
+        {"during the overlay of step 6", 6, 5, 1.0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Wedding w;
+        for (int step = 1; step < c.stepsBefore; ++step) w.takeStep(step);
+        tapOn(w.h, w.s->panelTools[c.stepsBefore - 1]);
+        w.h.wait(c.after);
+        const int taps = itemTaps(w.h);
+        w.h.down(centreOf(w.s->panelTools[c.probedTool]));
+        EXPECT_EQ(w.s->selectedTool, -1);
+        w.h.up(centreOf(w.s->panelTools[c.probedTool]));
+        EXPECT_EQ(itemTaps(w.h), taps);
+    }
+}
+
+TEST(WeddingView, TheFireAnimatesFromTheStart) {
+    Wedding w;  // no step taken
+    std::set<std::string> frames;
+    for (int i = 0; i < 60; ++i) {
+        w.h.frame();
+        frames.insert(w.s->fireSprite->file());
+    }
+    EXPECT_EQ(frames, (std::set<std::string>{"WV_Havan_1.png", "WV_Havan_2.png", "WV_Havan_3.png", "WV_Havan_4.png",
+                                              "WV_Havan_5.png"}));
+}
+
+TEST(WeddingView, FromLevelSelectionTheCoupleWearsTheDefaults) {
+    Wedding w;
+    expectDefaultCouple(w.s->brideLayer, w.s->groomLayer);
+}
+
+TEST(WeddingView, TheCoupleWearsTheChoicesOfTheDressUpLevels) {
+    Wedding w(true, chooseForTheCouple);
+    expectChosenCouple(w.s->brideLayer, w.s->groomLayer);
+    w.shots->shot(w.h, "WeddingView_chosenCouple");
+}
