@@ -39,6 +39,14 @@ inline int countParticles(const mg::GameHarness& h, const std::string& file) {
 inline int smallBursts(const mg::GameHarness& h) { return countParticles(h, "ToolCompleteParticle.plist"); }
 inline int completionBursts(const mg::GameHarness& h) { return countParticles(h, "PhaseCompleteParticle.plist"); }
 
+// Where the last small burst went off, in canvas points.
+inline mg::Vec2 lastSmallBurst(const mg::GameHarness& h) {
+    mg::Vec2 at{-1, -1};
+    for (auto& e : h.events("particle"))
+        if (e.value("file", "") == "ToolCompleteParticle.plist") at = {e.value("x", -1.0f), e.value("y", -1.0f)};
+    return at;
+}
+
 inline int effectsHeard(mg::GameHarness& h, const std::string& file) {
     int n = 0;
     for (auto& e : h.sound().effects()) n += e.file == file;
