@@ -70,8 +70,8 @@ void EventDispatcher::dispatchTouch(Node* root, TouchPhase phase, Touch& touch) 
         claims_.erase(std::remove_if(claims_.begin(), claims_.end(), [&](auto& c) { return c.touchId == touch.id_; }),
                       claims_.end());
         for (auto& l : orderedFor(root)) {
-            auto* t = static_cast<EventListenerTouchOneByOne*>(l.get());
-            if (!dynamic_cast<EventListenerTouchOneByOne*>(l.get()) || !live(*l) || !t->onTouchBegan) continue;
+            auto* t = dynamic_cast<EventListenerTouchOneByOne*>(l.get());
+            if (!t || !live(*l) || !t->onTouchBegan) continue;
             if (onDeliver) onDeliver(l.get());
             if (t->onTouchBegan(&touch)) {
                 claims_.push_back({touch.id_, l});
