@@ -8,7 +8,6 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include "app/AppDelegate.h"
 #include "app/Globals.h"
 #include "screens/LevelScreen.h"
 #include "screens/LoadingScreen.h"
