@@ -12,11 +12,12 @@ using namespace ceremony_test;
 
 namespace {
 struct HouseEntry {
-    GameHarness h{sceneOnly()};
+    GameHarness h;
     GrahPravesh* s = nullptr;
     std::unique_ptr<OffscreenShots> shots;
     // `beforeShow` runs once the harness has reset the globals (choices of earlier levels).
-    explicit HouseEntry(bool withShots = false, void (*beforeShow)() = nullptr) {
+    explicit HouseEntry(bool withShots = false, void (*beforeShow)() = nullptr, HarnessOptions o = sceneOnly())
+        : h(std::move(o)) {
         if (beforeShow) beforeShow();
         if (withShots) shots = std::make_unique<OffscreenShots>();
         h.show(GrahPravesh::createScene());
@@ -133,4 +134,20 @@ TEST(GrahPravesh, TouchesBeforeRegistrationAndTheBackKeyDoNothing) {
     EXPECT_FALSE(Director::get().hasPendingScene());
     tapOn(h, s->panelItems[0]);
     EXPECT_EQ(s->panelItems[0]->opacity(), 0);
+}
+
+TEST(GrahPravesh, InLandscapeTheHouseEntryCompletesAndTheCloseUpKeepsWhatTheSnapshotHolds) {
+    HouseEntry e(true, nullptr, landscapeOnly());
+    auto& s = *e.s;
+    // The snapshot is 768 rows high: only rows 598..768 of the region exist.
+    EXPECT_EQ(s.aartiSnapshot->textureRect(), (Rect{130, 0, 466, 768 - 598}));
+    EXPECT_NEAR(s.aartiSnapshot->boundingBox().minY(), 570 - 434 / 2.0 * 1.431, 0.01);
+    tapOn(e.h, s.panelItems[0]);
+    e.h.wait(2.0);
+    e.shots->shot(e.h, "GrahPravesh_landscapeAarti");
+    e.h.wait(6.2);
+    tapOn(e.h, s.panelItems[1]);
+    tapOn(e.h, s.ladyKalash);
+    EXPECT_EQ(s.ladyKalash->file(), "GP_LadyKalash2.png");
+    EXPECT_EQ(s.menuButton->numberOfRunningActions(), 1);
 }

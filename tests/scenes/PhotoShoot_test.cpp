@@ -11,10 +11,10 @@ using namespace ceremony_test;
 
 namespace {
 struct Shoot {
-    GameHarness h{sceneOnly()};
+    GameHarness h;
     PhotoShoot* s = nullptr;
     std::unique_ptr<OffscreenShots> shots;
-    explicit Shoot(bool withShots = false) {
+    explicit Shoot(bool withShots = false, HarnessOptions o = sceneOnly()) : h(std::move(o)) {
         if (withShots) shots = std::make_unique<OffscreenShots>();
         h.show(PhotoShoot::createScene());
         s = h.layer<PhotoShoot>();
@@ -105,4 +105,18 @@ TEST(PhotoShoot, MenuLeavesForLevelSelection) {
     tapOn(sh.h, sh.s->poseButton);
     EXPECT_EQ(sh.s->poseIndex, 1) << "nothing is taken once leaving";
     expectLoadingFor(sh.h, 20);
+}
+
+TEST(PhotoShoot, InLandscapeTheButtonsMoveToTheRightEdgeAndTheShootStillCompletes) {
+    Shoot sh(true, landscapeOnly());
+    const std::pair<Sprite*, Vec2> kPlaces[] = {{sh.s->menuButton, {60, 708}},     {sh.s->cameraButton, {60, 608}},
+                                                {sh.s->nextButton, {964, 708}},    {sh.s->backdropButton, {964, 284}},
+                                                {sh.s->poseButton, {964, 184}},    {sh.s->backgroundSprite, {512, 384}}};
+    for (auto& [sprite, place] : kPlaces) EXPECT_EQ(sprite->position(), place);
+    sh.press(sh.s->backdropButton);
+    sh.press(sh.s->poseButton);
+    EXPECT_EQ(sh.bursts(), 1);
+    sh.shots->shot(sh.h, "PhotoShoot_landscape");
+    tapOn(sh.h, sh.s->nextButton);
+    expectLoadingFor(sh.h, 4);
 }

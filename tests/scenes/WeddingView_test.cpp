@@ -14,11 +14,12 @@ using namespace ceremony_test;
 
 namespace {
 struct Wedding {
-    GameHarness h{sceneOnly()};
+    GameHarness h;
     WeddingView* s = nullptr;
     std::unique_ptr<OffscreenShots> shots;
     // `beforeShow` runs once the harness has reset the globals (choices of earlier levels).
-    explicit Wedding(bool withShots = false, void (*beforeShow)() = nullptr) {
+    explicit Wedding(bool withShots = false, void (*beforeShow)() = nullptr, HarnessOptions o = sceneOnly())
+        : h(std::move(o)) {
         if (beforeShow) beforeShow();
         if (withShots) shots = std::make_unique<OffscreenShots>();
         h.show(WeddingView::createScene());
@@ -126,4 +127,13 @@ TEST(WeddingView, TheCoupleWearsTheChoicesOfTheDressUpLevels) {
     Wedding w(true, chooseForTheCouple);
     expectChosenCouple(w.s->brideLayer, w.s->groomLayer);
     w.shots->shot(w.h, "WeddingView_chosenCouple");
+}
+
+TEST(WeddingView, InLandscapeThePanelIsCentredOnTheWideCanvasAndTheRiteCompletes) {
+    Wedding w(true, nullptr, landscapeOnly());
+    EXPECT_EQ(w.s->panelSprite->position(), (Vec2{512, 0}));
+    for (int step = 1; step <= 6; ++step) w.takeStep(step);
+    EXPECT_GT(w.s->nextButton->numberOfRunningActions(), 0);
+    EXPECT_EQ(w.s->nextButton->position(), (Vec2{964, 708}));
+    w.shots->shot(w.h, "WeddingView_landscape");
 }

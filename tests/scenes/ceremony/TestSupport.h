@@ -14,12 +14,15 @@
 
 namespace ceremony_test {
 
-// A harness that runs no launch: the test shows its scene itself.
-inline mg::HarnessOptions sceneOnly() {
+// A harness that runs no launch: the test shows its scene itself. Portrait by default.
+inline mg::HarnessOptions sceneOnly(float windowWidth = 768, float windowHeight = 1024) {
     mg::HarnessOptions o;
     o.launch = false;
+    o.windowWidth = windowWidth;
+    o.windowHeight = windowHeight;
     return o;
 }
+inline mg::HarnessOptions landscapeOnly() { return sceneOnly(1024, 768); }
 
 // The centre of a node's box, in canvas points (where a finger would touch it).
 inline mg::Vec2 centreOf(const mg::Node* n) {
