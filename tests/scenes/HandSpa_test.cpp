@@ -325,3 +325,11 @@ TEST(HandSpa, PlaysToTheEndOnAPhone) {
     playUpTo(h, s, 12);
     EXPECT_GT(s->nextButton->numberOfRunningActions(), 0);
 }
+
+TEST(HandSpa, TheLoadingScreenOpensItForSceneId6) {
+    GameHarness h(sceneOnly());
+    h.show(LoadingScreen::createScene(6, false));
+    h.wait(2.1);
+    EXPECT_EQ(h.runningName(), "HandSpa");
+    EXPECT_EQ(whichLevel, 6);
+}

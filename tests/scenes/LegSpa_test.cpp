@@ -136,3 +136,11 @@ TEST(LegSpa, PlaysToTheEndOnAPhone) {
     h.wait(25);
     EXPECT_GT(s->nextButton->numberOfRunningActions(), 0);
 }
+
+TEST(LegSpa, TheLoadingScreenOpensItForSceneId7) {
+    GameHarness h(sceneOnly());
+    h.show(LoadingScreen::createScene(7, false));
+    h.wait(2.1);
+    EXPECT_EQ(h.runningName(), "LegSpa");
+    EXPECT_EQ(whichLevel, 7);
+}
