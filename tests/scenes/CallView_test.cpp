@@ -91,7 +91,9 @@ TEST(CallView, MenuLeavesForLevelSelectionAtAnyTime) {
         EXPECT_EQ(s->menuButton->opacity(), 254) << moment;
         h.tap(s->nextButton->position());  // nothing more is taken once leaving
         expectLoadingFor(h, 20);
-        EXPECT_EQ(whichLevel, 1);
+        EXPECT_EQ(whichLevel, 1);  // level selection opens on this level's card
+        h.wait(2.1);
+        EXPECT_EQ(h.runningName(), "LevelScreen");
     }
 }
 
