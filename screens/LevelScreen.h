@@ -27,7 +27,7 @@ public:
 
     mg::Sprite* backgroundSprite = nullptr;
     std::vector<std::shared_ptr<mg::Sprite>> levelCards;  // level 1 first; retained
-    int cardIndex = 0;                                     // level = cardIndex + 1
+    int cardIndex = 0;                                    // level = cardIndex + 1
     mg::Sprite* nextArrow = nullptr;
     mg::Sprite* prevArrow = nullptr;
     mg::Sprite* homeButton = nullptr;  // also the busy sprite

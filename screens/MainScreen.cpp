@@ -21,16 +21,17 @@ ActionPtr dropIn(Vec2 to) { return easeElasticOut(jumpTo(0.8f, to, 50, 1), 0.8f)
 ActionPtr titleIdle() {
     const float pause = Random::between(5, 8);
     const float a = Random::betweenOpen(10, 20), b = Random::betweenOpen(10, 20);
-    return repeatForever(sequence(scaleTo(0.2f, 1.0f), scaleTo(0.2f, 0.8f), scaleTo(0.2f, 1.0f), scaleTo(0.2f, 0.8f),
-                                  scaleTo(0.2f, 1.0f), delayTime(pause), rotateTo(0.2f, a, 0), rotateTo(0.2f, 0, b),
-                                  rotateTo(0.2f, 0, 0)));
+    return repeatForever(sequence(scaleTo(0.2f, 1.0f), scaleTo(0.2f, 0.8f), scaleTo(0.2f, 1.0f),
+                                  scaleTo(0.2f, 0.8f), scaleTo(0.2f, 1.0f), delayTime(pause),
+                                  rotateTo(0.2f, a, 0), rotateTo(0.2f, 0, b), rotateTo(0.2f, 0, 0)));
 }
 
 // Forever: a squash, a rock from side to side, a pause of [1, 2) s.
 ActionPtr playIdle() {
     const float pause = Random::betweenOpen(1, 2);
-    return repeatForever(sequence(scaleTo(0.2f, 0.9f), scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1.0f), rotateTo(0.2f, -5),
-                                  rotateTo(0.2f, 5), rotateTo(0.2f, 0), delayTime(pause)));
+    return repeatForever(sequence(scaleTo(0.2f, 0.9f), scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1.0f),
+                                  rotateTo(0.2f, -5), rotateTo(0.2f, 5), rotateTo(0.2f, 0),
+                                  delayTime(pause)));
 }
 
 bool hits(const Node* n, Vec2 p) { return n->boundingBox().containsPoint(p); }
@@ -96,7 +97,8 @@ void MainScreen::playTapped() {
     playSound("sparkle.mp3");
     busyForever(playButton);
     setParticle(this, playButton->position(), false);
-    playButton->runAction(pressBounceThen([] { Director::get().replaceScene(LoadingScreen::createScene(20, true)); }));
+    playButton->runAction(
+        pressBounceThen([] { Director::get().replaceScene(LoadingScreen::createScene(20, true)); }));
 }
 
 void MainScreen::moreAppsTapped() {

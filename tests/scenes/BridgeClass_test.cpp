@@ -1,12 +1,13 @@
 // The host bridge: each operation reaches its host method by exact name and signature,
 // the reward flag's handshake (reset even when the host lacks the method), and the shared
 // picture at design-canvas size on a phone.
+#include "bridge/BridgeClass.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 
-#include "bridge/BridgeClass.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/PngInfo.h"
 #include "tests/harness/GameHarness.h"

@@ -7,8 +7,8 @@
 
 #include "app/AppDelegate.h"
 #include "bridge/ItemLockScene.h"
-#include "toolkit/Toolkit.h"
 #include "tests/harness/GameHarness.h"
+#include "toolkit/Toolkit.h"
 
 using namespace mg;
 
@@ -138,7 +138,8 @@ TEST(ItemLocks, RestartLocksEveryItemAgain) {
     }
     {
         GameHarness h({.dataDir = data});
-        for (const std::string& key : lockKeysInSeedOrder()) EXPECT_TRUE(h.store().getBool(key, false)) << key;
+        for (const std::string& key : lockKeysInSeedOrder())
+            EXPECT_TRUE(h.store().getBool(key, false)) << key;
         Probe p(h);
         EXPECT_TRUE(p.scene->lockBadges.at(2)->isVisible());
         p.tap(2);

@@ -1,15 +1,15 @@
 // Level selection: the opening card, browsing with the arrows and their dimming, the busy
 // lock that ignores arrows while a card pops in, starting a level from the card's tap area,
 // Home, and the back key here and inside a level.
+#include "screens/LevelScreen.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include "app/Globals.h"
-#include "screens/LevelScreen.h"
 #include "screens/LoadingScreen.h"
 #include "tests/harness/GameHarness.h"
 

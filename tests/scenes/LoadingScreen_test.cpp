@@ -1,11 +1,12 @@
 // The loading screen and its router: the two-second timeline with and without an
 // advertisement, offline changes, the once-per-installation tracking request, and ids the
 // router does not know.
+#include "screens/LoadingScreen.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "screens/LoadingScreen.h"
 #include "tests/harness/GameHarness.h"
 
 using namespace mg;

@@ -1,8 +1,9 @@
 // The rewarded-video loading screen pushed over a scene: offline message box and return,
 // the video asked for after one second and the return one second later, and its exit actions.
+#include "bridge/LoadingVideo.h"
+
 #include <gtest/gtest.h>
 
-#include "bridge/LoadingVideo.h"
 #include "engine/actions/Actions.h"
 #include "tests/harness/GameHarness.h"
 
@@ -38,7 +39,8 @@ TEST(LoadingVideo, OfflineSaysSoOnceAndReturnsWithoutAVideo) {
     auto boxes = h.events("messagebox");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0]["title"], "Whoops!");
-    EXPECT_EQ(boxes[0]["text"], "SLOW or NO INTERNET\nPlease check your internet connection and try again...");
+    EXPECT_EQ(boxes[0]["text"],
+              "SLOW or NO INTERNET\nPlease check your internet connection and try again...");
     h.wait(1.95);
     EXPECT_EQ(h.running(), s->parent());
     h.wait(0.1);

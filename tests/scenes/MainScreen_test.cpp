@@ -1,6 +1,8 @@
 // The title screen: where everything starts and comes to rest, one transition per Play
 // however fast it is tapped, the sound toggle, the side buttons' busy lock, the exit
 // dialog, and sharing on a phone without the side buttons and without the stretch.
+#include "screens/MainScreen.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/PngInfo.h"
 #include "screens/LoadingScreen.h"
-#include "screens/MainScreen.h"
 #include "tests/harness/GameHarness.h"
 
 using namespace mg;
