@@ -32,6 +32,7 @@ DesktopHost::DesktopHost(Settings settings, DesktopHostHooks hooks)
     : settings_(std::move(settings)), hooks_(std::move(hooks)) {}
 
 bool DesktopHost::callStatic(const std::string& method, const std::string& signature, const std::string* arg) {
+    if (halted_) return true;
     if (method == "ShowRewardedVideo") {
         queue_.push_back([this] { playRewardedVideo(); });
     } else if (method == "exitGameAdPopup" || method == "exitGamePopup") {
@@ -52,7 +53,10 @@ void DesktopHost::poll() {
     // for the next poll, as it would on a phone.
     std::vector<std::function<void()>> work;
     work.swap(queue_);
-    for (auto& w : work) w();
+    for (auto& w : work) {
+        if (halted_) return;
+        w();
+    }
 }
 
 void DesktopHost::playRewardedVideo() {

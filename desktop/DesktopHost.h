@@ -43,6 +43,11 @@ public:
     void post(std::function<void()> work) { queue_.push_back(std::move(work)); }
     void setOnline(bool online) { settings_.online = online; }
     bool hasPendingWork() const { return !queue_.empty(); }
+    // The game is ending: queued work (an exit dialog behind the back key) is dropped.
+    void halt() {
+        halted_ = true;
+        queue_.clear();
+    }
 
 private:
     void playRewardedVideo();
@@ -52,6 +57,7 @@ private:
     Settings settings_;
     DesktopHostHooks hooks_;
     std::vector<std::function<void()>> queue_;
+    bool halted_ = false;
 };
 
 }  // namespace mg

@@ -149,7 +149,10 @@ bool Runner::makeRenderer() {
 }
 
 void Runner::installServices() {
-    Platform::set(std::make_unique<DesktopPlatform>(window_, [this](int code) { exitCode_ = code; }));
+    Platform::set(std::make_unique<DesktopPlatform>(window_, [this](int code) {
+        exitCode_ = code;
+        if (host_) host_->halt();
+    }));
 
     FileUtils& files = FileUtils::get();
     std::vector<std::string> search;

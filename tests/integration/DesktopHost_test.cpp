@@ -78,6 +78,24 @@ TEST(DesktopHost, ExitDialogCallsTheBackKeyOnlyOnYes) {
     EXPECT_EQ(headless.calls, std::vector<std::string>{"back"});
 }
 
+TEST(DesktopHost, WorkQueuedBehindAnExitIsDropped) {
+    // Escape on the title: the back-key callback (posted first) ends the game, and the exit
+    // dialog the scene asked for in the same frame must not open afterwards.
+    Recorded r;
+    r.withDialog = true;
+    r.answer = true;
+    DesktopHost host({RewardMode::Watch, true, ""}, r.hooks());
+    host.post([&] {
+        r.calls.push_back("exit");
+        host.halt();
+    });
+    host.callStatic("exitGameAdPopup", "()V", nullptr);
+    host.callStatic("ShowRewardedVideo", "()V", nullptr);
+    host.poll();
+    EXPECT_EQ(r.calls, std::vector<std::string>{"exit"});
+    EXPECT_FALSE(host.hasPendingWork());
+}
+
 TEST(DesktopHost, EveryMethodIsFoundAndConnectivityFollowsTheSetting) {
     Recorded r;
     DesktopHost host({RewardMode::Skip, false, ""}, r.hooks());

@@ -126,7 +126,9 @@ TEST(Runner, ScreenshotWithoutADirectoryIsAnError) {
     Headless h;
     RunnerProcess r(h.args());
     auto got = r.line("screenshot x");
-    EXPECT_EQ(got.front()["ev"], "error");
+    // Launch events (host calls) may come first; the line's own report is an error.
+    const bool reported = std::any_of(got.begin(), got.end(), [](const auto& e) { return e["ev"] == "error"; });
+    EXPECT_TRUE(reported);
     EXPECT_EQ(r.finish(), 0);
 }
 
