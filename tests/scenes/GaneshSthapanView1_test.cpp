@@ -12,11 +12,12 @@ using namespace ritual_test;
 
 namespace {
 struct Stage1 {
-    GameHarness h{{.launch = false}};
+    GameHarness h;
     GaneshSthapanView1* s = nullptr;
     SdlRenderer* sdl = nullptr;
-    explicit Stage1(bool drawn = false) {
-        if (drawn) sdl = drawOffscreen();
+    explicit Stage1(const Shape& shape = kShapes[0], bool drawn = false) : h(optionsFor(shape)) {
+        useDevice(shape);
+        if (drawn) sdl = drawOffscreen(shape.landscape());
         h.show(GaneshSthapanView1::createScene());
         s = h.layer<GaneshSthapanView1>();
         h.wait(2.1);
@@ -24,12 +25,14 @@ struct Stage1 {
 };
 }  // namespace
 
-TEST(GaneshSthapanView1, SixOfferingsInAnyOrderThenNextOpensTheSecondStage) {
-    Stage1 t(true);
+namespace {
+// Played by taps and drags alone, on one window shape, drawn, with a shot at the end.
+void playToTheEnd(const Shape& shape) {
+    Stage1 t(shape, true);
     auto* s = t.s;
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(whichLevel, 14);
-    EXPECT_FLOAT_EQ(s->toolPanel->positionY(), 0.0f);  // slid up by now
+    EXPECT_FLOAT_EQ(s->toolPanel->positionY(), -phonePosChange / 3);  // slid up by now
     const int order[6] = {4, 0, 5, 2, 1, 3};
     for (int n = 0; n < 6; ++n) {
         expectNextClosed(t.h, s);
@@ -47,8 +50,16 @@ TEST(GaneshSthapanView1, SixOfferingsInAnyOrderThenNextOpensTheSecondStage) {
     // A placed offering cannot be picked again.
     t.h.tap(centreOf(s->panelItems[0]));
     EXPECT_EQ(s->selectedItem, -1);
-    saveShot(t.h, t.sdl, "GaneshSthapanView1_done");
+    saveShot(t.h, t.sdl, std::string("GaneshSthapanView1_done_") + shape.name);
     expectNextOpensDirectly(t.h, s, "GaneshSthapanView2");
+}
+}  // namespace
+
+TEST(GaneshSthapanView1, SixOfferingsInAnyOrderThenNextOpensTheSecondStage) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        playToTheEnd(shape);
+    }
 }
 
 TEST(GaneshSthapanView1, EachOfferingFitsOnlyItsOwnPlace) {

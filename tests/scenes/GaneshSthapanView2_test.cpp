@@ -16,11 +16,12 @@ namespace {
 constexpr Vec2 kPourTarget{399, 857};  // centre of the pour target rectangle
 
 struct Stage2 {
-    GameHarness h{{.launch = false}};
+    GameHarness h;
     V2* s = nullptr;
     SdlRenderer* sdl = nullptr;
-    explicit Stage2(bool drawn = false) {
-        if (drawn) sdl = drawOffscreen();
+    explicit Stage2(const Shape& shape = kShapes[0], bool drawn = false) : h(optionsFor(shape)) {
+        useDevice(shape);
+        if (drawn) sdl = drawOffscreen(shape.landscape());
         h.show(V2::createScene());
         s = h.layer<V2>();
         h.wait(2.1);
@@ -60,8 +61,10 @@ bool risen(const V2* s, int i) {
 }
 }  // namespace
 
-TEST(GaneshSthapanView2, PourDryPlaceAndMarkThenNextOpensTheThirdStage) {
-    Stage2 t(true);
+namespace {
+// Played by taps and drags alone, on one window shape, drawn, with a shot at the end.
+void playToTheEnd(const Shape& shape) {
+    Stage2 t(shape, true);
     auto* s = t.s;
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(whichLevel, 14);
@@ -111,8 +114,16 @@ TEST(GaneshSthapanView2, PourDryPlaceAndMarkThenNextOpensTheThirdStage) {
     EXPECT_EQ(a->tag(), 5);
     EXPECT_EQ(b->tag(), 5);
     EXPECT_EQ(countParticles(t.h, "PhaseCompleteParticle.plist"), 1);
-    saveShot(t.h, t.sdl, "GaneshSthapanView2_done");
+    saveShot(t.h, t.sdl, std::string("GaneshSthapanView2_done_") + shape.name);
     expectNextOpensDirectly(t.h, s, "GaneshSthapanView3");
+}
+}  // namespace
+
+TEST(GaneshSthapanView2, PourDryPlaceAndMarkThenNextOpensTheThirdStage) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        playToTheEnd(shape);
+    }
 }
 
 TEST(GaneshSthapanView2, OnlyTheRisenItemCanBePicked) {

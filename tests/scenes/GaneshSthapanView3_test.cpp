@@ -14,11 +14,12 @@ using V3 = GaneshSthapanView3;
 
 namespace {
 struct Stage3 {
-    GameHarness h{{.launch = false}};
+    GameHarness h;
     V3* s = nullptr;
     SdlRenderer* sdl = nullptr;
-    explicit Stage3(bool drawn = false) {
-        if (drawn) sdl = drawOffscreen();
+    explicit Stage3(const Shape& shape = kShapes[0], bool drawn = false) : h(optionsFor(shape)) {
+        useDevice(shape);
+        if (drawn) sdl = drawOffscreen(shape.landscape());
         h.show(V3::createScene());
         s = h.layer<V3>();
         h.wait(2.1);
@@ -34,8 +35,10 @@ struct Stage3 {
 };
 }  // namespace
 
-TEST(GaneshSthapanView3, SevenItemsInOrderThenNextLeadsToTheWedding) {
-    Stage3 t(true);
+namespace {
+// Played by taps and drags alone, on one window shape, drawn, with a shot at the end.
+void playToTheEnd(const Shape& shape) {
+    Stage3 t(shape, true);
     auto* s = t.s;
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(whichLevel, 14);
@@ -51,11 +54,19 @@ TEST(GaneshSthapanView3, SevenItemsInOrderThenNextLeadsToTheWedding) {
     }
     EXPECT_EQ(countParticles(t.h, "ToolCompleteParticle.plist"), 7);
     EXPECT_EQ(countParticles(t.h, "PhaseCompleteParticle.plist"), 1);
-    saveShot(t.h, t.sdl, "GaneshSthapanView3_done");
+    saveShot(t.h, t.sdl, std::string("GaneshSthapanView3_done_") + shape.name);
     ASSERT_GT(s->nextButton->numberOfRunningActions(), 0);
     t.h.wait(0.3);
     t.h.tap(centreOf(s->nextButton));
     expectLoadingFor(t.h, 15);
+}
+}  // namespace
+
+TEST(GaneshSthapanView3, SevenItemsInOrderThenNextLeadsToTheWedding) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        playToTheEnd(shape);
+    }
 }
 
 TEST(GaneshSthapanView3, TheFirstThreeJumpWhenPlacedAndTheOthersDoNot) {

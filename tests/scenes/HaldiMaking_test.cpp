@@ -15,11 +15,12 @@ namespace {
 const Vec2 kTargetCentre{HaldiMaking::kDropTarget.midX(), HaldiMaking::kDropTarget.midY()};
 
 struct Making {
-    GameHarness h{{.launch = false}};
+    GameHarness h;
     HaldiMaking* s = nullptr;
     SdlRenderer* sdl = nullptr;
-    explicit Making(bool drawn = false) {
-        if (drawn) sdl = drawOffscreen();
+    explicit Making(const Shape& shape = kShapes[0], bool drawn = false) : h(optionsFor(shape)) {
+        useDevice(shape);
+        if (drawn) sdl = drawOffscreen(shape.landscape());
         h.show(HaldiMaking::createScene());
         s = h.layer<HaldiMaking>();
         h.wait(2.1);
@@ -37,8 +38,10 @@ struct Making {
 };
 }  // namespace
 
-TEST(HaldiMaking, FourPoursAndTheStirThenNextOpensTheRitual) {
-    Making t(true);
+namespace {
+// Played by taps and drags alone, on one window shape, drawn, with a shot at the end.
+void playToTheEnd(const Shape& shape) {
+    Making t(shape, true);
     auto* s = t.s;
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(whichLevel, 8);
@@ -88,8 +91,16 @@ TEST(HaldiMaking, FourPoursAndTheStirThenNextOpensTheRitual) {
     EXPECT_EQ(countParticles(t.h, "PhaseCompleteParticle.plist"), 1);
     t.h.wait(1.0);
     EXPECT_EQ(s->spoon->position(), s->spoonHome + Vec2(3000, 0));
-    saveShot(t.h, t.sdl, "HaldiMaking_done");
+    saveShot(t.h, t.sdl, std::string("HaldiMaking_done_") + shape.name);
     expectNextOpensDirectly(t.h, s, "Haldi");
+}
+}  // namespace
+
+TEST(HaldiMaking, FourPoursAndTheStirThenNextOpensTheRitual) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        playToTheEnd(shape);
+    }
 }
 
 TEST(HaldiMaking, AnIngredientBelowFullOpacityCannotBePicked) {

@@ -14,11 +14,12 @@ using namespace ritual_test;
 
 namespace {
 struct Ritual {
-    GameHarness h{{.launch = false}};
+    GameHarness h;
     Haldi* s = nullptr;
     SdlRenderer* sdl = nullptr;
-    explicit Ritual(bool drawn = false) {
-        if (drawn) sdl = drawOffscreen();
+    explicit Ritual(const Shape& shape = kShapes[0], bool drawn = false) : h(optionsFor(shape)) {
+        useDevice(shape);
+        if (drawn) sdl = drawOffscreen(shape.landscape());
         h.show(Haldi::createScene());
         s = h.layer<Haldi>();
         h.wait(2.1);
@@ -67,8 +68,10 @@ const std::vector<int> kPath = {0,  22, 23, 2,  24, 1,  21, 3,  28, 4,  27, 5,  
                                 14, 13, 30, 12, 11, 26, 10, 25, 9,  18, 19, 20, 17, 16, 15};
 }  // namespace
 
-TEST(Haldi, CoatInOneStrokeThenCleanInTwoThenNextLeadsToHandMehndi) {
-    Ritual t(true);
+namespace {
+// Played by taps and drags alone, on one window shape, drawn, with a shot at the end.
+void playToTheEnd(const Shape& shape) {
+    Ritual t(shape, true);
     auto* s = t.s;
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(whichLevel, 8);
@@ -104,9 +107,17 @@ TEST(Haldi, CoatInOneStrokeThenCleanInTwoThenNextLeadsToHandMehndi) {
     EXPECT_EQ(countParticles(t.h, "PhaseCompleteParticle.plist"), 1);
     t.h.wait(1.1);
     EXPECT_GT(s->remover->positionX(), 1024);
-    saveShot(t.h, t.sdl, "Haldi_done");
+    saveShot(t.h, t.sdl, std::string("Haldi_done_") + shape.name);
     t.h.tap(centreOf(s->nextButton));
     expectLoadingFor(t.h, 9);
+}
+}  // namespace
+
+TEST(Haldi, CoatInOneStrokeThenCleanInTwoThenNextLeadsToHandMehndi) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        playToTheEnd(shape);
+    }
 }
 
 TEST(Haldi, ALiftBeforeTheLastCheckpointLosesTheStrokeButNotTheCoat) {

@@ -44,6 +44,7 @@ TEST(HandDecoration, PlaysToTheEndByTaps) {
     EXPECT_EQ(countParticles(h, "PhaseCompleteParticle.plist"), 1);
     EXPECT_EQ(countParticles(h, "ToolCompleteParticle.plist"), 6);
     shots.take(h, "HandDecoration_done");
+    for (auto& e : h.events("missing")) ADD_FAILURE() << "missing asset " << e.value("file", "");
     h.tap(at(s, s->nextButton));
     expectLoadingFor(h, 10, false);  // a lock was set when the scene was built
 }

@@ -83,6 +83,7 @@ TEST(HandSpa, PlaysToTheEndByTapsAndDrags) {
     EXPECT_EQ(countParticles(h, "PhaseCompleteParticle.plist"), 1);
     EXPECT_GT(s->nextButton->numberOfRunningActions(), 0);
     shots.take(h, "HandSpa_done");
+    for (auto& e : h.events("missing")) ADD_FAILURE() << "missing asset " << e.value("file", "");
     h.tap(s->nextButton->position());
     EXPECT_EQ(s->menuButton->opacity(), 254);
     expectLoadingFor(h, 7, true);

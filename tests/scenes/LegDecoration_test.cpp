@@ -41,6 +41,7 @@ TEST(LegDecoration, PlaysToTheEndByTaps) {
     EXPECT_GT(s->nextButton->numberOfRunningActions(), 0);
     EXPECT_EQ(countParticles(h, "PhaseCompleteParticle.plist"), 1);
     shots.take(h, "LegDecoration_done");
+    for (auto& e : h.events("missing")) ADD_FAILURE() << "missing asset " << e.value("file", "");
     h.tap(at(s, s->nextButton));
     expectLoadingFor(h, 11, false);  // locks were set when the scene was built
 }

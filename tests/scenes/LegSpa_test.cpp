@@ -57,6 +57,7 @@ TEST(LegSpa, PlaysToTheEndByTapsAndDrags) {
     for (auto* speck : s->fishDust) EXPECT_EQ(speck->opacity(), 0);
     EXPECT_EQ(countParticles(h, "PhaseCompleteParticle.plist"), 3);  // one for each of fish 1-3
     shots.take(h, "LegSpa_done");
+    for (auto& e : h.events("missing")) ADD_FAILURE() << "missing asset " << e.value("file", "");
     h.tap(s->nextButton->position());
     expectLoadingFor(h, 8, true);
 }

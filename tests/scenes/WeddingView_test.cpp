@@ -6,6 +6,9 @@
 #include <functional>
 
 #include "app/Globals.h"
+#include "scenes/DressupView.h"
+#include "scenes/MakeupView.h"
+#include "scenes/MenDressup.h"
 #include "scenes/WeddingView.h"
 #include "tests/scenes/ceremony/TestSupport.h"
 
@@ -121,6 +124,42 @@ TEST(WeddingView, TheFireAnimatesFromTheStart) {
 TEST(WeddingView, FromLevelSelectionTheCoupleWearsTheDefaults) {
     Wedding w;
     expectDefaultCouple(w.s->brideLayer, w.s->groomLayer);
+}
+
+// In a dress-up studio on show: taps category `c`'s button, then item `item` of its panel.
+void chooseInStudio(GameHarness& h, PanelStudio* studio, int c, int item) {
+    tapOn(h, studio->bottomTools[c]);
+    h.wait(1.2);  // the side panel has slid in and the items have grown
+    tapOn(h, studio->sideItems[c][item]);
+    h.wait(0.5);
+}
+
+TEST(WeddingView, AfterChoicesInTheMakeupAndDressUpLevelsTheCoupleWearsThem) {
+    GameHarness h(sceneOnly());
+    struct Choice {
+        int category, item;
+    };
+    struct Studio {
+        std::shared_ptr<Scene> (*create)();
+        std::vector<Choice> choices;  // free items only (no rewarded-video lock)
+    };
+    const Studio kStudios[] = {
+        {&MakeupView::createScene, {{1, 2}, {2, 2}}},  // hair 2, nose ring 2
+        {&DressupView::createScene, {{2, 1}, {1, 1}}},  // dress 1, then hair 1 over the makeup's
+        {&MenDressup::createScene, {{1, 1}, {3, 2}}},   // outfit 1 and headwear 2
+    };
+    for (const Studio& st : kStudios) {
+        h.show(st.create());
+        h.wait(2.1);
+        for (Choice c : st.choices) chooseInStudio(h, h.layer<PanelStudio>(), c.category, c.item);
+    }
+    h.show(WeddingView::createScene());
+    auto* s = h.layer<WeddingView>();
+    expectPictures(s->brideLayer, s->groomLayer,
+                   {{true, "MV_Hair1.png", {true}},        {true, "MV_Hair2.png", {}},
+                    {true, "MV_Nosering2.png", {true}},    {true, "DV_Dress1.png", {true}},
+                    {false, "MDV_Panel1_UI1.png", {true}}, {false, "MDV_Panel3_UI2.png", {true}},
+                    {false, "MDV_Panel2_UI1.png", {false}}});
 }
 
 TEST(WeddingView, TheCoupleWearsTheChoicesOfTheDressUpLevels) {

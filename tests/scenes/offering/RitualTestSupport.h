@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/AppDelegate.h"
+#include "app/Globals.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/render/SdlRenderer.h"
@@ -15,6 +17,29 @@
 #include "tests/harness/GameHarness.h"
 
 namespace ritual_test {
+
+// Window shapes every scene is played on: tablet portrait and landscape, a phone.
+struct Shape {
+    const char* name;
+    float width, height;
+    bool landscape() const { return width > height; }
+};
+inline constexpr Shape kShapes[] = {{"portrait", 768, 1024}, {"landscape", 1024, 768}, {"phone", 640, 1136}};
+
+inline mg::HarnessOptions optionsFor(const Shape& shape) {
+    mg::HarnessOptions o;
+    o.windowWidth = shape.width;
+    o.windowHeight = shape.height;
+    o.launch = false;
+    return o;
+}
+// The device profile start-up would find for the shape (the harness does not launch).
+inline void useDevice(const Shape& shape) {
+    const mg::DeviceProfile p = mg::classifyDevice(shape.width, shape.height);
+    isPhone = p.isPhone;
+    phoneScale = p.phoneScale;
+    phonePosChange = p.phonePosChange;
+}
 
 // A point of a node's own content, in canvas points.
 inline mg::Vec2 worldOf(const mg::Node* n, mg::Vec2 local) { return n->convertToWorldSpace(local); }
