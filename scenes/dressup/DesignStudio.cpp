@@ -1,0 +1,64 @@
+// The design studio's panel, touch rules and completion, shared by the car and the card.
+#include "scenes/dressup/DesignStudio.h"
+
+#include "app/Globals.h"
+#include "engine/actions/Actions.h"
+#include "scenes/dressup/Studio.h"
+#include "toolkit/Toolkit.h"
+
+using namespace mg;
+
+int DesignStudio::getToolNo(int, int item) const {
+    return item >= 0 && item < int(buttonLocks_.size()) ? buttonLocks_[item] : 0;
+}
+
+
+void DesignStudio::createTopButtons() {
+    const studio::TopButtons b = studio::createTopButtons(this, "Menu.png", "next.png");
+    menuButton = b.menu;
+    nextButton = b.next;
+}
+
+void DesignStudio::createButtonPanel(float panelY, const char* pattern, std::span<const Vec2> positions) {
+    Sprite* panel = createSprite(bottomLayer, "panel.png", {OFloat{384, 512}.get(), panelY}, 0);
+    panel->setAnchorPoint({0.5f, 0});
+    designButtons.clear();
+    for (size_t i = 0; i < positions.size(); ++i)
+        designButtons.push_back(createSprite(bottomLayer, studio::pictureName(pattern, int(i) + 1), positions[i], 0));
+    for (size_t i = 0; i < positions.size(); ++i)
+        if (const int lock = getToolNo(0, int(i))) addToolLock(designButtons[i], lock);
+    partUsed.assign(positions.size(), false);
+}
+
+void DesignStudio::completeWhenAllUsed(bool& done) {
+    for (bool used : partUsed)
+        if (!used) return;
+    if (done) return;
+    done = true;
+    studio::celebrate(this, nextButton);
+}
+
+bool DesignStudio::onTouchBegan(Touch* touch) {
+    SceneFrame::onTouchBegan(touch);
+    if (!isIdle(menuButton)) return true;
+    if (studio::hits(this, touchPoint, menuButton)) {
+        studio::leaveThroughLoading(menuButton, menuButton, 20, true);
+        return true;
+    }
+    if (studio::hits(this, touchPoint, nextButton)) {
+        leaveForward();
+        return true;
+    }
+    for (int i = 0; i < int(designButtons.size()); ++i) {
+        Sprite* button = designButtons[i];
+        if (!studio::hits(this, touchPoint, button) || button->numberOfRunningActions() != 0 ||
+            button->scaleX() <= 0.5f)
+            continue;
+        TapItem();
+        if (tapLockedItem(getToolNo(0, i))) return false;
+        currentPart = i;
+        button->runAction(sequence(scaleTo(0.1f, 0.8f), scaleTo(0.1f, 1.0f)));
+        BottomPanelTouchManage();
+    }
+    return true;
+}
