@@ -139,6 +139,8 @@ bool Runner::makeRenderer() {
     if (!o_.shots.empty()) {
         if (auto r = SdlRenderer::createOffscreen(canvas)) {
             d.setRenderer(std::move(r));
+            // Nobody sees the frames in between: only a screenshot draws (drawing changes nothing).
+            d.setDrawEnabled(false);
             return true;
         }
         say("cannot make the offscreen renderer needed for screenshots");
@@ -327,6 +329,7 @@ void Runner::carryOut(const script::Command& c, int line) {
 void Runner::screenshot(const std::string& name, int line) {
     if (o_.shots.empty()) return error(line, "screenshot needs --shots DIR");
     const std::string path = (fs::path(o_.shots) / (name + ".png")).string();
+    if (!window_) Director::get().drawFrame();  // headless frames are drawn only for this
     if (!Director::get().renderer().savePNG(nullptr, path)) return error(line, "could not save " + path);
     Trace::emit({{"ev", "screenshot"}, {"file", path}});
 }

@@ -122,12 +122,15 @@ void Director::mainLoop(float dt) {
         ActionScheduler::update(dt);
     }
     if (afterUpdate) afterUpdate();
-    if (drawEnabled_ && renderer_ && running_) {
-        renderer_->beginFrame(canvas_, {0, 0, 0, 255});
-        running_->visit(*renderer_, AffineTransform::identity());
-        renderer_->endFrame();
-    }
+    if (drawEnabled_) drawFrame();
     ++frames_;
+}
+
+void Director::drawFrame() {
+    if (!renderer_ || !running_) return;
+    renderer_->beginFrame(canvas_, {0, 0, 0, 255});
+    running_->visit(*renderer_, AffineTransform::identity());
+    renderer_->endFrame();
 }
 
 void Director::reset() {

@@ -51,6 +51,8 @@ public:
     double animationInterval() const { return interval_; }
     void setDisplayStats(bool) {}
     void setDrawEnabled(bool on) { drawEnabled_ = on; }
+    // Draws the running scene as it stands (mainLoop does this every frame while drawing is on).
+    void drawFrame();
 
     // Input arrives in canvas points and is delivered at the start of the next frame.
     void queueTouch(TouchPhase phase, int id, Vec2 canvasPoint);
