@@ -73,7 +73,7 @@ void CarView::ChangeCharacterItem() {
     for (int i : {currentPart, currentPart == kCopied ? kCopy : -1}) {
         if (i < 0) continue;
         carParts[i]->setVisible(on);
-        if (on) carParts[i]->setTexture(studio::pictureName("Car_UseItm%d_%d.png", currentPart + 1, design));
+        if (on) carParts[i]->setTexture(pictureName("Car_UseItm%d_%d.png", currentPart + 1, design));
     }
     studio::burstAt(this, carParts[currentPart]);
     completeWhenAllUsed(carDone);

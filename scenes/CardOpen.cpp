@@ -29,7 +29,7 @@ bool CardOpen::layout() {
     backgroundSprite = createSpriteBG(this, "Card_Bg.png", studio::canvasCentre(), 0);
     whichLevel = 4;
     for (int i = 0; i < 3; ++i)
-        envelopeParts[i] = createSprite(this, studio::pictureName(kEnvelope[i].pattern, WhichCardTouch),
+        envelopeParts[i] = createSprite(this, pictureName(kEnvelope[i].pattern, WhichCardTouch),
                                         kEnvelope[i].pos, unsigned(kEnvelope[i].z));
     cardSprite = createSprite(this, "Card_card.png", {384, 559}, 1);  // above the back, below the front
     envelopeParts[2]->setAnchorPoint({0.5f, 1});

@@ -73,7 +73,7 @@ void CardView::ChangeCharacterItem() {
     if (currentPart == 0) WhichCardTouch = design;
     Sprite* part = cardParts[currentPart];
     part->setVisible(true);
-    part->setTexture(studio::pictureName("Card_Use_%d_Item_%d.png", currentPart + 1, design));
+    part->setTexture(pictureName("Card_Use_%d_Item_%d.png", currentPart + 1, design));
     studio::burstAt(this, part);
     completeWhenAllUsed(cardDone);
 }

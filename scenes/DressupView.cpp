@@ -97,7 +97,7 @@ void DressupView::CreateBottomPanel() {
 
 void DressupView::CreateSidePanel() {
     createSidePanelLayer({76, 536}, false, {74, 780}, {74, 280}, 150);
-    createSideItems([](int c, int i) { return studio::pictureName(kCategories[c].itemPattern, i); },
+    createSideItems([](int c, int i) { return pictureName(kCategories[c].itemPattern, i); },
                     [](int c, int i) { return c == Dress ? kDressSlots[(i - 1) % 2] : kSideSlots[(i - 1) % 3]; }, 0);
     addLockBadges();
     allItemsUnlocked = true;  // Next always asks for an advertisement here

@@ -75,7 +75,7 @@ void MakeupView::CreateBottomPanel() {
     std::vector<std::string> files;
     std::vector<Vec2> positions;
     for (int n = 1; n <= 12; ++n) {
-        files.push_back(studio::pictureName("MV_panel_tools_%d.png", n));
+        files.push_back(pictureName("MV_panel_tools_%d.png", n));
         positions.push_back(kToolPositions[n - 1] + Vec2{0, -k});
     }
     createCategoryButtons(this, 4, files, positions, 2);
@@ -83,7 +83,7 @@ void MakeupView::CreateBottomPanel() {
 
 void MakeupView::CreateSidePanel() {
     createSidePanelLayer({76, 536}, true, {74, 790}, {74, 280}, 255);
-    createSideItems([](int c, int i) { return studio::pictureName("MV_panelItem_%d_%d.png", c, i); },
+    createSideItems([](int c, int i) { return pictureName("MV_panelItem_%d_%d.png", c, i); },
                     [](int, int i) { return kSideSlots[(i - 1) % 3]; }, 0);
     addLockBadges();
 }

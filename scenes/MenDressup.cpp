@@ -70,13 +70,13 @@ void MenDressup::CreateBottomPanel() {
     categoryLayer = studio::addLayer(this, {0, 0}, 0);
     createSprite(categoryLayer, "SP_panel.png", {86, 531}, 0);
     std::vector<std::string> files;
-    for (int c = 1; c <= 3; ++c) files.push_back(studio::pictureName("MDV_Panel_item_%d.png", c));
+    for (int c = 1; c <= 3; ++c) files.push_back(pictureName("MDV_Panel_item_%d.png", c));
     createCategoryButtons(categoryLayer, 0, files, kColumn, 3);
 }
 
 void MenDressup::CreateSidePanel() {
     createSidePanelLayer({685, 531}, false, {683, 845}, {683, 199}, 150);
-    createSideItems([](int c, int i) { return studio::pictureName("MDV_Panel%d_Thumb%d.png", c, i); },
+    createSideItems([](int c, int i) { return pictureName("MDV_Panel%d_Thumb%d.png", c, i); },
                     [](int, int i) { return kSideSlots[(i - 1) % 3]; }, 1);
     addLockBadges();
 }
@@ -92,7 +92,7 @@ void MenDressup::ChangeCharacterItem() {
     Sprite* outfit = outfitSprites[categoryIndex];
     outfit->setOpacity(254);
     outfit->setVisible(true);
-    outfit->setTexture(studio::pictureName("MDV_Panel%d_UI%d.png", categoryIndex, selectedItem));
+    outfit->setTexture(pictureName("MDV_Panel%d_UI%d.png", categoryIndex, selectedItem));
     WhichBoyItems[categoryIndex] = selectedItem;
     // Completion once all three outfits have been chosen in this visit (Next works at any time).
     if (outfitDone || !outfitUsed(1) || !outfitUsed(2) || !outfitUsed(3)) return;

@@ -1,5 +1,7 @@
 #include "toolkit/Toolkit.h"
 
+#include <cstdio>
+
 #include "app/Globals.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
@@ -21,6 +23,18 @@ Sprite* createSprite(Node* parent, const std::string& file, Vec2 pos, unsigned z
     raw->setPosition(pos);
     raw->setScale(sx, sy);
     return raw;
+}
+
+std::string pictureName(const char* format, int a) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, format, a);
+    return buf;
+}
+
+std::string pictureName(const char* format, int a, int b) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, format, a, b);
+    return buf;
 }
 
 Sprite* createSpriteBG(Node* parent, const std::string& file, Vec2 pos, unsigned z, float sx, float sy) {

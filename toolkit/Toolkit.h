@@ -34,6 +34,10 @@ mg::Sprite* createSprite(mg::Node* parent, const std::string& file, mg::Vec2 pos
 mg::Sprite* createSpriteBG(mg::Node* parent, const std::string& file, mg::Vec2 pos, unsigned z = 0, float sx = 1,
                            float sy = 1);
 
+// A printf-style picture name filled with numbers ("MV_Hair%d.png", 3).
+std::string pictureName(const char* format, int a);
+std::string pictureName(const char* format, int a, int b);
+
 void playSound(const std::string& file);  // once, id not kept
 void playSFX(const std::string& file);    // stops the previous playSFX sound first
 void TapButton();                         // "buttonup.mp3"

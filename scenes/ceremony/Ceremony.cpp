@@ -1,8 +1,6 @@
 // The ceremony scenes' shared buttons and exits.
 #include "scenes/ceremony/Ceremony.h"
 
-#include <cstdio>
-
 #include "app/Globals.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -25,18 +23,6 @@ void leaveThroughLoading(mg::Node* button, mg::Node* busy, int sceneId) {
     TapButton();
     busyForever(busy);
     button->runAction(pressBounceThen([sceneId] { openThroughLoading(sceneId); }));
-}
-
-std::string pictureName(const char* format, int a) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, format, a);
-    return buf;
-}
-
-std::string pictureName(const char* format, int a, int b) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, format, a, b);
-    return buf;
 }
 
 }  // namespace ceremony

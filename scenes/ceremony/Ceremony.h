@@ -22,8 +22,7 @@ void leaveThroughLoading(mg::Node* button, mg::Node* busy, int sceneId);
 // Replaces the running scene with the loading screen for `sceneId` with an advertisement.
 void openThroughLoading(int sceneId);
 
-// A printf-style picture name filled with numbers ("EV_UseTool_1_%d_%d.png", 2, 7).
-std::string pictureName(const char* format, int a);
-std::string pictureName(const char* format, int a, int b);
+// The toolkit's printf-style picture names, under the name the ceremony scenes use.
+using ::pictureName;
 
 }  // namespace ceremony

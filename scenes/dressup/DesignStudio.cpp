@@ -24,7 +24,7 @@ void DesignStudio::createButtonPanel(float panelY, const char* pattern, std::spa
     panel->setAnchorPoint({0.5f, 0});
     designButtons.clear();
     for (size_t i = 0; i < positions.size(); ++i)
-        designButtons.push_back(createSprite(bottomLayer, studio::pictureName(pattern, int(i) + 1), positions[i], 0));
+        designButtons.push_back(createSprite(bottomLayer, pictureName(pattern, int(i) + 1), positions[i], 0));
     for (size_t i = 0; i < positions.size(); ++i)
         if (const int lock = getToolNo(0, int(i))) addToolLock(designButtons[i], lock);
     partUsed.assign(positions.size(), false);

@@ -1,7 +1,5 @@
-// The studio scenes' corner buttons, exits, hit tests, bursts and picture names.
+// The studio scenes' corner buttons, exits, hit tests and bursts.
 #include "scenes/dressup/Studio.h"
-
-#include <cstdio>
 
 #include "app/Globals.h"
 #include "engine/actions/Actions.h"
@@ -56,18 +54,6 @@ void burstAt(Node* layer, const Node* n) {
 void celebrate(Node* layer, Node* next) {
     setParticle(layer, canvasCentre(), true);
     next->runAction(nextPulse());
-}
-
-std::string pictureName(const char* format, int a) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, format, a);
-    return buf;
-}
-
-std::string pictureName(const char* format, int a, int b) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, format, a, b);
-    return buf;
 }
 
 }  // namespace studio

@@ -1,6 +1,6 @@
 // What every dress-up studio scene shares: the Menu and Next buttons in the top corners,
 // leaving through a pressed button, hit tests of sprites inside child layers, the small
-// and completion bursts and printf-style picture names.
+// and completion bursts.
 #pragma once
 #include <functional>
 #include <string>
@@ -38,8 +38,5 @@ bool hits(const mg::Node* layer, mg::Vec2 layerPoint, const mg::Node* n);
 void burstAt(mg::Node* layer, const mg::Node* n);
 // The completion burst and the endless pulse of `next`.
 void celebrate(mg::Node* layer, mg::Node* next);
-
-std::string pictureName(const char* format, int a);
-std::string pictureName(const char* format, int a, int b);
 
 }  // namespace studio

@@ -74,7 +74,7 @@ bool validCategory(int c) { return c >= 1 && c <= facecat::kCount; }
 }  // namespace
 
 std::string BrideFace::pictureFor(int category, int item) {
-    return validCategory(category) ? studio::pictureName(kCategories[category].pattern, item) : std::string();
+    return validCategory(category) ? pictureName(kCategories[category].pattern, item) : std::string();
 }
 
 int* BrideFace::choiceOf(int category) { return validCategory(category) ? kCategories[category].choice : nullptr; }
@@ -122,7 +122,7 @@ void BrideFace::applyKept() {
         if (*choiceOf(c) > 0) apply(c, *choiceOf(c));
 }
 
-std::string BrideFigure::dressPicture(int item) { return studio::pictureName("DV_Dress%d.png", item); }
+std::string BrideFigure::dressPicture(int item) { return pictureName("DV_Dress%d.png", item); }
 
 BrideFigure BrideFigure::buildDefault(Node* parent) {
     BrideFigure b;

@@ -46,7 +46,7 @@ TEST(CardView, AllFiveLayersChangedCelebrateOnceAndNextOpensTheCardDirectly) {
         EXPECT_EQ(s->cardParts[i]->isVisible(), i == 0) << i;
         press(h, s, i);
         EXPECT_TRUE(s->cardParts[i]->isVisible()) << i;
-        EXPECT_EQ(s->cardParts[i]->file(), studio::pictureName("Card_Use_%d_Item_%d.png", i + 1, i == 0 ? 2 : 1));
+        EXPECT_EQ(s->cardParts[i]->file(), pictureName("Card_Use_%d_Item_%d.png", i + 1, i == 0 ? 2 : 1));
         EXPECT_EQ(lastSmallBurst(h), s->cardParts[i]->position()) << i;
         EXPECT_EQ(s->cardDone, i == 4);
     }
@@ -74,7 +74,7 @@ TEST(CardView, EachLayerCyclesThroughTenDesignsBackToTheFirst) {
         for (int t = 0; t < taps; ++t) {
             press(h, s, i);
             shown.push_back(s->designNumbers[i]);
-            EXPECT_EQ(s->cardParts[i]->file(), studio::pictureName("Card_Use_%d_Item_%d.png", i + 1, shown.back()));
+            EXPECT_EQ(s->cardParts[i]->file(), pictureName("Card_Use_%d_Item_%d.png", i + 1, shown.back()));
         }
         std::vector<int> expected;
         for (int d = i == 0 ? 2 : 1; d <= 10; ++d) expected.push_back(d);
@@ -126,7 +126,7 @@ TEST(CardView, NextBeforeCompletionStillOpensTheCardWithTheLastFirstLayerDesign)
         EXPECT_EQ(WhichCardTouch, c.expected);
         auto* card = h.layer<CardOpen>();
         ASSERT_NE(card, nullptr);
-        EXPECT_EQ(card->envelopeParts[2]->file(), studio::pictureName("CardOpen_Use_3_Item_%d.png", c.expected));
+        EXPECT_EQ(card->envelopeParts[2]->file(), pictureName("CardOpen_Use_3_Item_%d.png", c.expected));
     }
 }
 

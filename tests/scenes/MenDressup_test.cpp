@@ -40,7 +40,7 @@ TEST(MenDressup, AllThreeOutfitsCelebrateOnceAndNextLeadsToTheGaneshSthapana) {
         EXPECT_EQ(WhichBoyItems[c], kItem[c]);
         EXPECT_TRUE(s->outfitSprites[c]->isVisible());
         EXPECT_TRUE(s->outfitUsed(c));
-        EXPECT_EQ(s->outfitSprites[c]->file(), studio::pictureName("MDV_Panel%d_UI%d.png", c, kItem[c]));
+        EXPECT_EQ(s->outfitSprites[c]->file(), pictureName("MDV_Panel%d_UI%d.png", c, kItem[c]));
         EXPECT_EQ(lastSmallBurst(h), Vec2(382, 759));
         EXPECT_EQ(s->groomFace->file(), c == 3 ? "MD_Face.png" : "MD_Face1.png");
         EXPECT_EQ(completionBursts(h), c == 3 ? 1 : 0) << c;
