@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 
@@ -19,11 +20,51 @@ Color4B Image::at(int x, int y) const {
     return {p[0], p[1], p[2], p[3]};
 }
 
+namespace {
+
+int32_t le32(const std::vector<uint8_t>& b, size_t at) {
+    return int32_t(uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24);
+}
+
+// Width and height a BMP header claims (OS/2 and Windows headers), or false when short.
+bool bmpSize(const std::vector<uint8_t>& b, int64_t& w, int64_t& h) {
+    if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return false;
+    if (le32(b, 14) == 12) {
+        w = b[18] | b[19] << 8;
+        h = b[20] | b[21] << 8;
+    } else {
+        w = le32(b, 18);
+        h = std::abs(int64_t(le32(b, 22)));  // negative: rows top to bottom
+    }
+    return true;
+}
+
+}  // namespace
+
+bool pictureSizeAllowed(int64_t width, int64_t height) {
+    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide;
+}
+
 SDL_Surface* decodePicture(const std::vector<uint8_t>& bytes) {
     if (bytes.empty() || bytes.size() > size_t(INT_MAX)) return nullptr;
-    if (hasPngSignature(bytes) && !readPngInfo(bytes)) return nullptr;
+    // Only formats whose header tells the size before decoding: the decoders allocate the
+    // whole picture from what the header claims, however short the file.
+    SDL_Surface* (*decode)(SDL_RWops*) = nullptr;
+    if (hasPngSignature(bytes)) {
+        auto info = readPngInfo(bytes);
+        if (!info || !pictureSizeAllowed(info->width, info->height)) return nullptr;
+        decode = IMG_LoadPNG_RW;
+    } else if (int64_t w = 0, h = 0; bmpSize(bytes, w, h)) {
+        if (!pictureSizeAllowed(w, h)) return nullptr;
+        decode = IMG_LoadBMP_RW;
+    } else {
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    return rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!rw) return nullptr;
+    SDL_Surface* s = decode(rw);
+    SDL_RWclose(rw);
+    return s;
 }
 
 SDL_Surface* decodePictureFile(const std::string& path) {

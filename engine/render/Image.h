@@ -26,8 +26,14 @@ struct Image {
 // Decoded picture, or nullopt for a missing or undecodable file.
 std::optional<Image> loadImage(const std::string& path);
 
-// A picture file's bytes decoded by SDL_image, or null. A PNG must pass readPngInfo first:
-// the decoder spins for ever on some damaged PNGs whose chunks run past the end of the file.
+// Largest side of a picture that is decoded: far above any picture of the game, and low
+// enough that a damaged header cannot make the decoder claim gigabytes.
+constexpr int kMaxPictureSide = 8192;
+bool pictureSizeAllowed(int64_t width, int64_t height);
+
+// A PNG or BMP file's bytes decoded by SDL_image, or null (other formats, and pictures
+// larger than kMaxPictureSide, are refused). A PNG must pass readPngInfo first: the decoder
+// spins for ever on some damaged PNGs whose chunks run past the end of the file.
 SDL_Surface* decodePicture(const std::vector<uint8_t>& bytes);
 // The same, read from a file.
 SDL_Surface* decodePictureFile(const std::string& path);

@@ -24,9 +24,10 @@ TexturePtr NullRenderer::loadTexture(const std::string& fullPath) {
     if (!bytes) return nullptr;
     if (hasPngSignature(*bytes)) {
         auto info = readPngInfo(*bytes);
-        return info ? std::make_shared<NullTexture>(info->width, info->height) : nullptr;
+        if (!info || !pictureSizeAllowed(info->width, info->height)) return nullptr;  // as the SDL backend
+        return std::make_shared<NullTexture>(info->width, info->height);
     }
-    // Other formats: let SDL_image decode it once for its size.
+    // A BMP: let SDL_image decode it once for its size.
     SDL_Surface* s = decodePicture(*bytes);
     if (!s) return nullptr;
     auto tex = std::make_shared<NullTexture>(s->w, s->h);
