@@ -72,9 +72,15 @@ std::variant<Command, Error> parseScriptLine(std::string_view line) {
     };
     static constexpr NamedOp kPointVerbs[] = {
         {"tap", Op::Tap}, {"down", Op::Down}, {"move", Op::Move}, {"up", Op::Up}, {"cancel", Op::Cancel}};
+    auto points = [&](size_t count) -> std::optional<Error> {
+        for (size_t i = 0; i < count; ++i)
+            if (std::abs(v[i]) > kMaxCoordinate) return Error{"coordinate out of range: " + quoted(w[1 + i])};
+        return std::nullopt;
+    };
     for (const NamedOp& p : kPointVerbs) {
         if (verb != p.name) continue;
         if (auto e = numbers(2, "X Y")) return *e;
+        if (auto e = points(2)) return *e;
         c.op = p.op;
         c.from = {float(v[0]), float(v[1])};
         return c;
@@ -88,6 +94,7 @@ std::variant<Command, Error> parseScriptLine(std::string_view line) {
     }
     if (verb == "drag") {
         if (auto e = numbers(5, "X1 Y1 X2 Y2 S")) return *e;
+        if (auto e = points(4)) return *e;
         if (auto e = seconds(v[4])) return *e;
         c.op = Op::Drag;
         c.from = {float(v[0]), float(v[1])};

@@ -45,6 +45,9 @@ struct Error {
 
 // Longest wait or drag a line may ask for (one game day), so a typo cannot hang a run.
 constexpr double kMaxSeconds = 86400;
+// Farthest a point may lie from the origin on either axis, far outside any canvas: larger
+// numbers do not fit a float, or overflow when a drag steps between two of them.
+constexpr double kMaxCoordinate = 1e6;
 
 std::variant<Command, Error> parseScriptLine(std::string_view line);
 

@@ -66,6 +66,9 @@ const char* const kBad[] = {
     "tap 1 2px",       // trailing garbage
     "tap nan 2",       // not finite
     "tap 1 inf",
+    "tap 384 5e61",    // finite, but no float holds it
+    "up -1000001 0",   // beyond the farthest point
+    "drag -3e38 0 3e38 0 1",  // a step between them would overflow
     "wait",            //
     "wait -1",         // negative duration
     "wait 100000",     // beyond the longest allowed
