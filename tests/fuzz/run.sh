@@ -1,19 +1,28 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for a bounded time on its committed seed corpus (new inputs go to
 # a scratch copy, so the committed corpus stays small). Usage: tests/fuzz/run.sh [SECONDS]
+# Builds into build-fuzz/ unless $FUZZ_OUT names another directory.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 secs=${1:-10}
+export FUZZ_OUT=${FUZZ_OUT:-build-fuzz}
 export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0"
 bash tests/fuzz/build.sh
-for target in build-fuzz/fuzz_*; do
+for target in "$FUZZ_OUT"/fuzz_*; do
   name=$(basename "$target"); name=${name#fuzz_}
-  work=build-fuzz/corpus-$name
+  work=$FUZZ_OUT/corpus-$name
   mkdir -p "$work"
   cp -n tests/fuzz/corpus/$name/* "$work/" 2>/dev/null || true
+  log=$FUZZ_OUT/fuzz-$name.log
   echo "== fuzz $name for ${secs}s"
-  "$target" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$work" 2>&1 \
-    | grep -E 'stat::number_of_executed_units|ERROR|SUMMARY|crash' || true
-  [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "fuzz $name FAILED"; exit 1; }
+  rc=0
+  "$target" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$FUZZ_OUT/$name-" "$work" >"$log" 2>&1 || rc=$?
+  grep -E 'stat::number_of_executed_units' "$log" || true
+  if [ "$rc" -ne 0 ]; then
+    tail -n 60 "$log"
+    echo "fuzz $name FAILED (exit $rc); the input that failed is in $FUZZ_OUT/$name-*"
+    exit 1
+  fi
 done
 echo "fuzzing: all targets clean"
