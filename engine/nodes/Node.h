@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -73,6 +74,25 @@ public:
     void setVisible(bool v) { visible_ = v; }
     uint8_t opacity() const { return opacity_; }
     virtual void setOpacity(uint8_t o) { opacity_ = o; }
+    // Any other number (an int sum, a float product) is clamped to 0..255 rather than
+    // wrapped; a value out of range is the caller's fault and is reported to
+    // opacityOutOfRange when set (the monkey test fails on it).
+    template <typename T>
+        requires(std::is_arithmetic_v<T> && !std::is_same_v<T, uint8_t> && !std::is_same_v<T, bool>)
+    void setOpacity(T o) {
+        bool inRange;
+        if constexpr (std::is_unsigned_v<T>)
+            inRange = o <= 255;
+        else
+            inRange = o >= 0 && o <= 255;  // false for NaN
+        if (!inRange) {
+            if (opacityOutOfRange) opacityOutOfRange(this, double(o));
+            setOpacity(uint8_t(o > 0 ? 255 : 0));
+            return;
+        }
+        setOpacity(uint8_t(o));
+    }
+    static inline std::function<void(Node*, double)> opacityOutOfRange;
     Color3B color() const { return color_; }
     virtual void setColor(Color3B c) { color_ = c; }
 

@@ -1,7 +1,10 @@
 // Node semantics the scenes rely on: transforms about the anchor, layers positioned by
 // their corner and scaled about their centre, bounding boxes, z-order ties, opacity that
-// does not cascade, and node <-> world conversion.
+// does not cascade and is clamped when computed out of range, and node <-> world conversion.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 #include "engine/core/Director.h"
 #include "engine/nodes/Node.h"
@@ -114,6 +117,35 @@ TEST(Node, OpacityDoesNotCascade) {
     parent->addChild(child);
     parent->setOpacity(0);
     EXPECT_EQ(c->opacity(), 255);
+}
+
+// A computed opacity outside 0..255 is clamped, not wrapped, and reported as a fault.
+TEST(Node, ComputedOpacityOutOfRangeIsClampedAndReported) {
+    struct Case {
+        double value;
+        int stored;
+        bool reported;
+    };
+    const Case cases[] = {{-6, 0, true}, {300, 255, true}, {std::nan(""), 0, true},
+                          {0, 0, false}, {254.9, 254, false}, {255, 255, false}};
+    auto n = Node::create();
+    std::vector<double> reports;
+    Node::opacityOutOfRange = [&](Node* who, double v) {
+        EXPECT_EQ(who, n.get());
+        reports.push_back(v);
+    };
+    for (const Case& c : cases) {
+        reports.clear();
+        n->setOpacity(200);
+        n->setOpacity(c.value);
+        EXPECT_EQ(n->opacity(), c.stored) << c.value;
+        EXPECT_EQ(reports.size(), c.reported ? 1u : 0u) << c.value;
+    }
+    reports.clear();
+    n->setOpacity(int(n->opacity()) - 300);  // an int sum below zero
+    EXPECT_EQ(n->opacity(), 0);
+    EXPECT_EQ(reports.size(), 1u);
+    Node::opacityOutOfRange = nullptr;
 }
 
 TEST(Node, RemovedChildWithCleanupRunsNothingMore) {
