@@ -44,6 +44,10 @@ public:
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* sdl() const { return renderer_; }
+    // SDL's handle of one of our pictures (null when not ours or without pixels), and the
+    // canvas target frames are drawn into: for benchmarks that draw the same pictures raw.
+    SDL_Texture* sdlTexture(const Texture* t) const { return handleOf(t); }
+    SDL_Texture* canvasTexture() const { return canvas_; }
     Size canvasSize() const { return {float(canvasW_), float(canvasH_)}; }
     uint64_t quadsDrawn() const { return quads_; }
 
