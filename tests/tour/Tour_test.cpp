@@ -1,0 +1,285 @@
+// The tour: tests/tour/tour.script played by the `marigold` runner headless, from launch to
+// the house entry, and its trace read back. Every screen in order, every level's completion
+// burst and screenshot, nothing missing and no script error, the choices of the three
+// studios worn at the wedding and the house entry, and the Menu pulsing at the end. The
+// screenshots and their contact sheet stay in <build>/tour for a person to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <SDL_image.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/integration/RunnerProcess.h"
+#include "tests/tour/ContactSheet.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// The level scenes in the order the tour meets them, and the screenshot each completes with.
+struct Stop {
+    int level;
+    const char* scene;
+    bool direct;  // opened by the scene before it, not through the loading screen
+};
+const Stop kStops[] = {
+    {1, "CallView", false},          {2, "EngegmentView", false},     {3, "PhotoShoot", false},
+    {4, "CardView", false},          {4, "CardOpen", true},           {5, "CarView", false},
+    {6, "HandSpa", false},           {7, "LegSpa", false},            {8, "HaldiMaking", false},
+    {8, "Haldi", true},              {9, "HandDecoration", false},    {10, "LegDecoration", false},
+    {11, "MakeupView", false},       {12, "DressupView", false},      {13, "MenDressup", false},
+    {14, "GaneshSthapanView1", false}, {14, "GaneshSthapanView2", true}, {14, "GaneshSthapanView3", true},
+    {15, "WeddingView", false},      {16, "GrahPravesh", false},
+};
+
+std::string shotName(const Stop& s) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%02d-%s", s.level, s.scene);
+    return name;
+}
+
+// What the tour chooses in the studios (see the script's comments), by the studio whose
+// dump shows it first; the wedding and the house entry must show every one of them.
+struct Choice {
+    const char* studio;
+    const char* picture;
+};
+const Choice kChoices[] = {
+    {"MakeupView", "MV_EyeBallUsed2.png"},  // eye colour 2
+    {"MakeupView", "MV_UseItem_4_2.png"},   // eyelashes 2
+    {"MakeupView", "MV_UseItem_3_3.png"},   // eye shadow 3
+    {"MakeupView", "MV_UseItem_2_3.png"},   // blush 3
+    {"MakeupView", "MV_UseItem_5_2.png"},   // lipstick 2
+    {"MakeupView", "MV_EyeBrow3.png"},      // eyebrows 3
+    {"MakeupView", "MV_Bindi2.png"},        // bindi 2
+    {"MakeupView", "MV_Hair5.png"},         // hair 5, a locked item unlocked by its video
+    {"DressupView", "MV_Hair5.png"},        // chosen again in the dress-up
+    {"DressupView", "DV_Dress6.png"},
+    {"DressupView", "MV_Nosering6.png"},
+    {"DressupView", "MV_Earing5.png"},
+    {"DressupView", "MV_Necklace4.png"},
+    {"DressupView", "MV_Tika8.png"},
+    {"MenDressup", "MDV_Panel1_UI7.png"},
+    {"MenDressup", "MDV_Panel2_UI6.png"},
+    {"MenDressup", "MDV_Panel3_UI4.png"},
+};
+// Pictures a studio replaces by a choice: still showing, one of the choices was lost.
+const char* const kDefaults[] = {"DV_Dress0.png", "MV_Hair0.png", "MV_EyeBallUsed0.png", "MDV_Panel1_UI0.png"};
+
+const fs::path kOut = fs::path(MG_BINARY_DIR) / "tour";
+
+// One run of the tour for all the tests of this file.
+struct TourRun {
+    int exitCode = -1;
+    std::vector<json> trace;
+    fs::path shots = kOut / "shots";
+
+    TourRun() {
+        std::error_code ec;
+        fs::remove_all(kOut, ec);
+        fs::create_directories(kOut, ec);
+        const fs::path traceFile = kOut / "trace.jsonl";
+        exitCode = mg::test::runnerExitCode(
+            {"--headless", "--script", std::string(MG_SOURCE_DIR) + "/tests/tour/tour.script", "--trace",
+             traceFile.string(), "--shots", shots.string(), "--data", (kOut / "data").string(), "--seed", "1",
+             "--rewards", "watch"});
+        std::ifstream in(traceFile);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) trace.push_back(json::parse(line, nullptr, false));
+    }
+    std::vector<json> events(const std::string& ev) const {
+        std::vector<json> out;
+        for (const json& e : trace)
+            if (e.value("ev", "") == ev) out.push_back(e);
+        return out;
+    }
+};
+
+const TourRun& tour() {
+    static const TourRun run;
+    return run;
+}
+
+// The scene changes that replace the running scene (pushed video screens left out), with
+// where they are in the trace.
+struct Visit {
+    std::string scene;
+    size_t from, to;  // trace indices: its scene event, the next one
+};
+std::vector<Visit> visits(const std::vector<json>& trace) {
+    std::vector<Visit> v;
+    for (size_t i = 0; i < trace.size(); ++i) {
+        const json& e = trace[i];
+        if (e.value("ev", "") != "scene") continue;
+        const std::string op = e.value("op", "");
+        if (op != "run" && op != "replace") continue;
+        if (!v.empty()) v.back().to = i;
+        v.push_back({e.value("name", ""), i, trace.size()});
+    }
+    return v;
+}
+
+// Pictures showing in a dumped tree: the node and every node above it visible, not fully
+// transparent and not scaled to nothing.
+void collectShown(const json& node, std::multiset<std::string>& shown) {
+    if (!node.is_object()) return;
+    if (!node.value("visible", true) || node.value("opacity", 255) == 0 || node.value("sx", 1.0) == 0 ||
+        node.value("sy", 1.0) == 0)
+        return;
+    if (node.contains("file")) shown.insert(node["file"].get<std::string>());
+    if (node.contains("children"))
+        for (const json& c : node["children"]) collectShown(c, shown);
+}
+
+// The last dump taken while `scene` was running (its layer is the scene's first child).
+const json* lastDumpOf(const std::vector<json>& trace, const std::string& scene) {
+    const json* found = nullptr;
+    for (const json& e : trace) {
+        if (e.value("ev", "") != "dump" || !e["tree"].is_object()) continue;
+        const json& kids = e["tree"]["children"];
+        if (!kids.empty() && kids[0].value("class", "") == scene) found = &e["tree"];
+    }
+    return found;
+}
+
+const json* findNode(const json& node, const std::string& file) {
+    if (node.value("file", "") == file) return &node;
+    if (node.contains("children"))
+        for (const json& c : node["children"])
+            if (const json* f = findNode(c, file)) return f;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(Tour, RunsToItsEndWithoutAMissingAssetOrAScriptError) {
+    const TourRun& t = tour();
+    ASSERT_EQ(t.exitCode, 0);
+    ASSERT_FALSE(t.trace.empty());
+    for (const json& e : t.trace) ASSERT_FALSE(e.is_discarded()) << "a trace line is not JSON";
+    for (const json& e : t.events("missing")) ADD_FAILURE() << "missing asset: " << e.value("file", "");
+    for (const json& e : t.events("error")) ADD_FAILURE() << "script line " << e.value("line", 0) << ": " << e.value("text", "");
+    // Every line of the script was carried out.
+    std::ifstream script(std::string(MG_SOURCE_DIR) + "/tests/tour/tour.script");
+    int lines = 0;
+    for (std::string l; std::getline(script, l);) ++lines;
+    const auto acks = t.events("ack");
+    ASSERT_FALSE(acks.empty());
+    EXPECT_EQ(acks.back().value("line", 0), lines);
+}
+
+TEST(Tour, ReachesEveryScreenInOrderThroughEveryNext) {
+    std::vector<std::string> expected = {"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen"};
+    for (const Stop& s : kStops) {
+        if (!s.direct) expected.push_back("LoadingScreen");
+        expected.push_back(s.scene);
+    }
+    std::vector<std::string> seen;
+    for (const Visit& v : visits(tour().trace)) seen.push_back(v.scene);
+    EXPECT_EQ(seen, expected);
+    // A rewarded video's screen comes over a scene and gives it back.
+    std::string under;
+    for (const json& e : tour().events("scene")) {
+        const std::string op = e.value("op", ""), name = e.value("name", "");
+        if (op == "push") {
+            EXPECT_EQ(name, "LoadingVideo");
+        } else if (op == "pop") {
+            EXPECT_EQ(name, under) << "a video screen gave back another scene";
+        } else {
+            under = name;
+        }
+    }
+}
+
+TEST(Tour, EveryLevelCelebratesItsCompletionAndIsPhotographedAfterIt) {
+    const TourRun& t = tour();
+    const std::vector<Visit> all = visits(t.trace);
+    for (const Stop& s : kStops) {
+        SCOPED_TRACE(s.scene);
+        auto v = std::find_if(all.begin(), all.end(), [&](const Visit& x) { return x.scene == s.scene; });
+        ASSERT_NE(v, all.end()) << "never reached";
+        size_t burst = 0, shot = 0;
+        for (size_t i = v->from; i < v->to; ++i) {
+            const json& e = t.trace[i];
+            if (!burst && e.value("ev", "") == "particle" && e.value("file", "") == "PhaseCompleteParticle.plist")
+                burst = i;
+            if (e.value("ev", "") == "screenshot" && fs::path(e.value("file", "")).stem() == shotName(s)) shot = i;
+        }
+        ASSERT_NE(burst, 0u) << "no completion burst";
+        ASSERT_NE(shot, 0u) << "no screenshot " << shotName(s);
+        EXPECT_GT(shot, burst) << "photographed before its completion";
+        EXPECT_GT(fs::file_size(t.shots / (shotName(s) + ".png")), 0u);
+    }
+}
+
+TEST(Tour, TheWeddingAndTheHouseEntryShowWhatTheStudiosChose) {
+    const TourRun& t = tour();
+    for (const char* scene : {"MakeupView", "DressupView", "MenDressup", "WeddingView", "GrahPravesh"})
+        ASSERT_NE(lastDumpOf(t.trace, scene), nullptr) << "no dump of " << scene;
+    auto shownIn = [&](const std::string& scene) {
+        std::multiset<std::string> shown;
+        collectShown(*lastDumpOf(t.trace, scene), shown);
+        return shown;
+    };
+    for (const Choice& c : kChoices) EXPECT_TRUE(shownIn(c.studio).count(c.picture)) << c.picture << " in " << c.studio;
+    for (const char* scene : {"WeddingView", "GrahPravesh"}) {
+        SCOPED_TRACE(scene);
+        const auto shown = shownIn(scene);
+        for (const Choice& c : kChoices) EXPECT_TRUE(shown.count(c.picture)) << c.picture;
+        for (const char* d : kDefaults) EXPECT_FALSE(shown.count(d)) << d << " still shows";
+    }
+}
+
+TEST(Tour, EndsOnTheHouseEntryWithItsMenuPulsing) {
+    const TourRun& t = tour();
+    const std::vector<Visit> all = visits(t.trace);
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all.back().scene, "GrahPravesh");
+    const auto dumps = t.events("dump");
+    ASSERT_FALSE(dumps.empty());
+    const json& last = dumps.back()["tree"];
+    ASSERT_TRUE(last.is_object());
+    EXPECT_EQ(last["children"][0].value("class", ""), "GrahPravesh");
+    const json* menu = findNode(last, "setting_Menu.png");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_GT(menu->value("actions", 0), 0) << "the Menu is not pulsing";
+}
+
+TEST(Tour, ContactSheetOfTheLevelScreenshots) {
+    const TourRun& t = tour();
+    std::vector<mg::tour::SheetPicture> pictures;
+    for (const Stop& s : kStops) {
+        const fs::path shot = t.shots / (shotName(s) + ".png");
+        ASSERT_TRUE(fs::exists(shot)) << shot;
+        pictures.push_back({shot.string(), mg::tour::labelFromFileName(shot.string())});
+    }
+    const fs::path sheet = kOut / "contact-sheet.png";
+    const mg::tour::SheetLayout layout;
+    const std::string why = mg::tour::makeContactSheet(pictures, std::string(MG_PACK_DIR) + "/fonts/arial.ttf",
+                                                       sheet.string(), layout);
+    ASSERT_EQ(why, "");
+    SDL_Surface* read = IMG_Load(sheet.string().c_str());
+    ASSERT_NE(read, nullptr);
+    const int rows = (int(pictures.size()) + layout.columns - 1) / layout.columns;
+    EXPECT_EQ(read->w, layout.columns * (layout.thumbWidth + 12) + 12);
+    EXPECT_GT(read->h, rows * layout.thumbWidth);  // portrait shots: taller than wide
+    SDL_FreeSurface(read);
+    std::cout << "tour screenshots: " << t.shots.string() << "\ncontact sheet: " << sheet.string() << "\n";
+}
+
+TEST(Tour, ContactSheetRefusesWhatItCannotDraw) {
+    const std::string font = std::string(MG_PACK_DIR) + "/fonts/arial.ttf";
+    const std::string out = (kOut / "refused.png").string();
+    EXPECT_NE(mg::tour::makeContactSheet({}, font, out), "");
+    EXPECT_NE(mg::tour::makeContactSheet({{(kOut / "no-such.png").string(), "x"}}, font, out), "");
+    EXPECT_NE(mg::tour::makeContactSheet({{(kOut / "no-such.png").string(), "x"}}, kOut / "no-font.ttf", out), "");
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_EQ(mg::tour::labelFromFileName("/a/b/06-HandSpa.png"), "06 HandSpa");
+}
