@@ -16,6 +16,8 @@ bool isLandscape() {
     return w.width > w.height;
 }
 
+Vec2 canvasCentre() { return OPoint{{384, 512}, {512, 384}}; }
+
 Sprite* createSprite(Node* parent, const std::string& file, Vec2 pos, unsigned z, float sx, float sy) {
     auto sprite = file.empty() ? Sprite::create() : Sprite::create(file);
     Sprite* raw = sprite.get();
@@ -51,6 +53,10 @@ Sprite* createSpriteBG(Node* parent, const std::string& file, Vec2 pos, unsigned
             copy->setFlippedY(true);
     }
     return main;
+}
+
+Sprite* createCornerButton(Node* layer, const std::string& file, OPoint pos) {
+    return createSprite(layer, file, pos.get() + Vec2{0, phonePosChange}, 100);
 }
 
 void playSound(const std::string& file) { audio().playEffect(file, false, 1.0f, 0.0f, 1.0f); }

@@ -26,6 +26,8 @@ struct OrientedPair {
 using OPoint = OrientedPair<mg::Vec2>;
 using OFloat = OrientedPair<float>;
 inline OPoint opoint(float px, float py, float lx, float ly) { return {{px, py}, {lx, ly}}; }
+// The centre of the design canvas: (384, 512) portrait, (512, 384) landscape.
+mg::Vec2 canvasCentre();
 
 // Sprite added to `parent` at z, then positioned, then scaled. Empty file = empty sprite.
 mg::Sprite* createSprite(mg::Node* parent, const std::string& file, mg::Vec2 pos, unsigned z = 0, float sx = 1,
@@ -33,6 +35,10 @@ mg::Sprite* createSprite(mg::Node* parent, const std::string& file, mg::Vec2 pos
 // createSprite plus two mirrored copies that cover the margins of wide or tall screens.
 mg::Sprite* createSpriteBG(mg::Node* parent, const std::string& file, mg::Vec2 pos, unsigned z = 0, float sx = 1,
                            float sy = 1);
+
+// A button near the top edge of the canvas at z 100 (Menu, Next, camera), lifted by
+// phonePosChange so that it stays at the visible edge of a phone's squeezed layer.
+mg::Sprite* createCornerButton(mg::Node* layer, const std::string& file, OPoint pos);
 
 // A printf-style picture name filled with numbers ("MV_Hair%d.png", 3).
 std::string pictureName(const char* format, int a);

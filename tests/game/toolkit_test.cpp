@@ -1,5 +1,6 @@
 // Scene toolkit: sprites placed in one call, mirrored backgrounds in both orientations,
-// one playSFX sound at a time, celebration bursts and their sounds.
+// one playSFX sound at a time, celebration bursts and their sounds, corner buttons and
+// leaving a screen through the loading screen.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -9,6 +10,8 @@
 #include "engine/base/Random.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "tests/harness/GameHarness.h"
+#include "screens/LoadingScreen.h"
+#include "toolkit/SceneExit.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;
@@ -107,4 +110,45 @@ TEST(Toolkit, RandomRangesMapAsDocumented) {
     EXPECT_EQ(Random::below(4), uint32_t((uint64_t(v) * 4) >> 32));
     Random::seed(42);
     EXPECT_FLOAT_EQ(Random::between(5, 8), 5 + float(double(v) / 4294967295.0) * 3);
+}
+
+TEST(Toolkit, CornerButtonsRiseByThePhoneOffsetAndTheCentreFollowsTheOrientation) {
+    struct Case {
+        float ww, wh, posChange;
+        Vec2 centre, button;
+    };
+    const Case kCases[] = {{768, 1024, 0, {384, 512}, {60, 964}},
+                           {1024, 768, 0, {512, 384}, {60, 708}},
+                           {640, 1136, 127.5f, {384, 512}, {60, 1091.5f}}};
+    for (const Case& c : kCases) {
+        GameHarness h({.windowWidth = c.ww, .windowHeight = c.wh, .launch = false});
+        phonePosChange = c.posChange;
+        auto layer = Node::create();
+        Sprite* b = createCornerButton(layer.get(), "setting_Menu.png", opoint(60, 964, 60, 708));
+        EXPECT_EQ(canvasCentre(), c.centre) << c.ww;
+        EXPECT_EQ(b->position(), c.button) << c.ww;
+        EXPECT_EQ(b->localZOrder(), 100);
+    }
+}
+
+TEST(Toolkit, LeavingThroughLoadingLocksInputThenOpensTheLoadingScreenAfterThePress) {
+    for (bool advertisement : {true, false}) {
+        GameHarness h({.launch = false});
+        h.show(Scene::create());
+        auto busy = Sprite::create();
+        auto button = Sprite::create();
+        h.running()->addChild(busy);
+        h.running()->addChild(button);
+        leaveThroughLoading(button.get(), busy.get(), 7, advertisement);
+        EXPECT_EQ(busy->opacity(), 254);
+        EXPECT_EQ(h.sound().effects().back().file, "buttonup.mp3");
+        h.wait(0.3);
+        EXPECT_EQ(h.layer<LoadingScreen>(), nullptr) << "not before the press bounce ends";
+        h.wait(0.2);
+        auto* loading = h.layer<LoadingScreen>();
+        ASSERT_NE(loading, nullptr);
+        EXPECT_EQ(loading->targetSceneId, 7);
+        EXPECT_EQ(loading->showAd, advertisement);
+        EXPECT_EQ(busy->opacity(), 254) << "no fade back in";
+    }
 }
