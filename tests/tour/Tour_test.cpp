@@ -23,27 +23,35 @@ using nlohmann::json;
 
 namespace {
 
-// The level scenes in the order the tour meets them, and the screenshot each completes with.
+// The level scenes in the order the tour meets them, and the screenshot each completes with
+// (lettered where a level has several scenes, so that file names sort in playing order).
 struct Stop {
-    int level;
     const char* scene;
     bool direct;  // opened by the scene before it, not through the loading screen
+    const char* shot;
 };
 const Stop kStops[] = {
-    {1, "CallView", false},          {2, "EngegmentView", false},     {3, "PhotoShoot", false},
-    {4, "CardView", false},          {4, "CardOpen", true},           {5, "CarView", false},
-    {6, "HandSpa", false},           {7, "LegSpa", false},            {8, "HaldiMaking", false},
-    {8, "Haldi", true},              {9, "HandDecoration", false},    {10, "LegDecoration", false},
-    {11, "MakeupView", false},       {12, "DressupView", false},      {13, "MenDressup", false},
-    {14, "GaneshSthapanView1", false}, {14, "GaneshSthapanView2", true}, {14, "GaneshSthapanView3", true},
-    {15, "WeddingView", false},      {16, "GrahPravesh", false},
+    {"CallView", false, "01-CallView"},
+    {"EngegmentView", false, "02-EngegmentView"},
+    {"PhotoShoot", false, "03-PhotoShoot"},
+    {"CardView", false, "04a-CardView"},
+    {"CardOpen", true, "04b-CardOpen"},
+    {"CarView", false, "05-CarView"},
+    {"HandSpa", false, "06-HandSpa"},
+    {"LegSpa", false, "07-LegSpa"},
+    {"HaldiMaking", false, "08a-HaldiMaking"},
+    {"Haldi", true, "08b-Haldi"},
+    {"HandDecoration", false, "09-HandDecoration"},
+    {"LegDecoration", false, "10-LegDecoration"},
+    {"MakeupView", false, "11-MakeupView"},
+    {"DressupView", false, "12-DressupView"},
+    {"MenDressup", false, "13-MenDressup"},
+    {"GaneshSthapanView1", false, "14a-GaneshSthapanView1"},
+    {"GaneshSthapanView2", true, "14b-GaneshSthapanView2"},
+    {"GaneshSthapanView3", true, "14c-GaneshSthapanView3"},
+    {"WeddingView", false, "15-WeddingView"},
+    {"GrahPravesh", false, "16-GrahPravesh"},
 };
-
-std::string shotName(const Stop& s) {
-    char name[64];
-    std::snprintf(name, sizeof name, "%02d-%s", s.level, s.scene);
-    return name;
-}
 
 // What the tour chooses in the studios (see the script's comments), by the studio whose
 // dump shows it first; the wedding and the house entry must show every one of them.
@@ -210,12 +218,12 @@ TEST(Tour, EveryLevelCelebratesItsCompletionAndIsPhotographedAfterIt) {
             const json& e = t.trace[i];
             if (!burst && e.value("ev", "") == "particle" && e.value("file", "") == "PhaseCompleteParticle.plist")
                 burst = i;
-            if (e.value("ev", "") == "screenshot" && fs::path(e.value("file", "")).stem() == shotName(s)) shot = i;
+            if (e.value("ev", "") == "screenshot" && fs::path(e.value("file", "")).stem() == std::string(s.shot)) shot = i;
         }
         ASSERT_NE(burst, 0u) << "no completion burst";
-        ASSERT_NE(shot, 0u) << "no screenshot " << shotName(s);
+        ASSERT_NE(shot, 0u) << "no screenshot " << std::string(s.shot);
         EXPECT_GT(shot, burst) << "photographed before its completion";
-        EXPECT_GT(fs::file_size(t.shots / (shotName(s) + ".png")), 0u);
+        EXPECT_GT(fs::file_size(t.shots / (std::string(s.shot) + ".png")), 0u);
     }
 }
 
@@ -256,7 +264,7 @@ TEST(Tour, ContactSheetOfTheLevelScreenshots) {
     const TourRun& t = tour();
     std::vector<mg::tour::SheetPicture> pictures;
     for (const Stop& s : kStops) {
-        const fs::path shot = t.shots / (shotName(s) + ".png");
+        const fs::path shot = t.shots / (std::string(s.shot) + ".png");
         ASSERT_TRUE(fs::exists(shot)) << shot;
         pictures.push_back({shot.string(), mg::tour::labelFromFileName(shot.string())});
     }
