@@ -106,3 +106,19 @@ TEST(CallView, TouchesBeforeRegistrationAreIgnored) {
     EXPECT_FALSE(heardButton(h));
     EXPECT_EQ(s->menuButton->opacity(), 255);
 }
+
+TEST(CallView, OnAPhoneTheConversationEndsWithNextInReachAndLeadsOn) {
+    GameHarness h(phoneOnly());
+    useWindowProfile();
+    ASSERT_TRUE(isPhone);
+    OffscreenShots shots;
+    h.show(CallView::createScene());
+    auto* s = h.layer<CallView>();
+    h.wait(48.9);
+    ASSERT_GT(s->nextButton->numberOfRunningActions(), 0);
+    expectOnCanvas(s->menuButton, "Menu");
+    expectOnCanvas(s->nextButton, "Next");
+    shots.shot(h, "CallView_phone_end");
+    tapOn(h, s->nextButton);
+    expectLoadingFor(h, 2);
+}

@@ -5,18 +5,19 @@
 #include "app/Globals.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "scenes/EngegmentView.h"
-#include "scenes/ceremony/Ceremony.h"
 #include "tests/scenes/ceremony/TestSupport.h"
+#include "toolkit/Toolkit.h"
 
 using namespace mg;
 using namespace ceremony_test;
 
 namespace {
 struct Engagement {
-    GameHarness h{sceneOnly()};
+    GameHarness h;
     EngegmentView* s = nullptr;
     std::unique_ptr<OffscreenShots> shots;
-    explicit Engagement(bool withShots = false) {
+    explicit Engagement(bool withShots = false, HarnessOptions o = sceneOnly()) : h(std::move(o)) {
+        useWindowProfile();
         if (withShots) shots = std::make_unique<OffscreenShots>();
         h.show(EngegmentView::createScene());
         s = h.layer<EngegmentView>();
@@ -128,7 +129,7 @@ TEST(EngegmentView, TenTapsBringAToolBackToVariantOneAndVariantTenChangesTheExtr
             EXPECT_EQ(e.s->panelTools[0]->tag(), variant);
             EXPECT_EQ(extra->opacity(), 255);
             EXPECT_EQ(fileOf(extra), tap >= 9 ? c.extraAtTen : c.extraDefault) << tap;
-            EXPECT_EQ(fileOf(base), ceremony::pictureName(c.base, variant));
+            EXPECT_EQ(fileOf(base), pictureName(c.base, variant));
         }
     }
 }
@@ -225,4 +226,25 @@ TEST(EngegmentView, MenuAndTheBackKey) {
     EXPECT_EQ(e.h.runningName(), "EngegmentView");
     tapOn(e.h, e.s->menuButton);
     expectLoadingFor(e.h, 20);
+}
+
+TEST(EngegmentView, OnAPhoneBothRingsAreMadeAndExchangedWithEverythingInReach) {
+    Engagement e(true, phoneOnly());
+    ASSERT_TRUE(isPhone);
+    auto& s = *e.s;
+    expectOnCanvas(s.menuButton, "Menu");
+    for (Sprite* tool : {s.panelTools[0], s.panelTools[1]}) expectOnCanvas(tool, "a first-ring tool");
+    e.playTo(3);
+    expectInReach(s.groomHands[0], "groom hand");
+    tapOn(e.h, s.groomHands[0]), e.h.wait(2.1), e.tapNext(), e.h.wait(2.1);
+    ASSERT_EQ(s.phase(), 4);
+    expectInReach(s.brideHands[1], "bride hand");
+    tapOn(e.h, s.brideHands[1]);
+    e.h.wait(2.1);
+    ASSERT_TRUE(e.nextPulsing());
+    expectOnCanvas(s.nextButton, "Next");
+    e.shots->shot(e.h, "EngegmentView_phone_end");
+    e.tapNext();
+    e.h.wait(0.3);
+    expectLoadingFor(e.h, 3);
 }

@@ -18,6 +18,7 @@ struct HouseEntry {
     // `beforeShow` runs once the harness has reset the globals (choices of earlier levels).
     explicit HouseEntry(bool withShots = false, void (*beforeShow)() = nullptr, HarnessOptions o = sceneOnly())
         : h(std::move(o)) {
+        useWindowProfile();
         if (beforeShow) beforeShow();
         if (withShots) shots = std::make_unique<OffscreenShots>();
         h.show(GrahPravesh::createScene());
@@ -150,4 +151,27 @@ TEST(GrahPravesh, InLandscapeTheHouseEntryCompletesAndTheCloseUpKeepsWhatTheSnap
     tapOn(e.h, s.ladyKalash);
     EXPECT_EQ(s.ladyKalash->file(), "GP_LadyKalash2.png");
     EXPECT_EQ(s.menuButton->numberOfRunningActions(), 1);
+}
+
+TEST(GrahPravesh, OnAPhoneTheHouseEntryCompletesWithItsItemsInReach) {
+    HouseEntry e(true, chooseForTheCouple, phoneOnly());
+    ASSERT_TRUE(isPhone);
+    auto& s = *e.s;
+    expectOnCanvas(s.panelItems[0], "aarti plate");
+    tapOn(e.h, s.panelItems[0]);
+    e.h.wait(2.0);
+    e.shots->shot(e.h, "GrahPravesh_phone_aarti");
+    e.h.wait(6.1);  // 8.1 s: the close-up has shrunk back and the kalash has risen
+    expectOnCanvas(s.panelItems[1], "kalash");
+    tapOn(e.h, s.panelItems[1]);
+    expectInReach(s.ladyKalash, "mother-in-law");
+    tapOn(e.h, s.ladyKalash);
+    EXPECT_EQ(s.ladyKalash->file(), "GP_LadyKalash2.png");
+    EXPECT_EQ(s.menuButton->numberOfRunningActions(), 1);
+    expectOnCanvas(s.menuButton, "Menu");
+    e.h.wait(0.5);
+    e.shots->shot(e.h, "GrahPravesh_phone_end");
+    expectNothingMissing(e.h);
+    tapOn(e.h, s.menuButton);
+    expectLoadingFor(e.h, 20);
 }

@@ -15,6 +15,7 @@ struct Shoot {
     PhotoShoot* s = nullptr;
     std::unique_ptr<OffscreenShots> shots;
     explicit Shoot(bool withShots = false, HarnessOptions o = sceneOnly()) : h(std::move(o)) {
+        useWindowProfile();
         if (withShots) shots = std::make_unique<OffscreenShots>();
         h.show(PhotoShoot::createScene());
         s = h.layer<PhotoShoot>();
@@ -117,6 +118,25 @@ TEST(PhotoShoot, InLandscapeTheButtonsMoveToTheRightEdgeAndTheShootStillComplete
     sh.press(sh.s->poseButton);
     EXPECT_EQ(sh.bursts(), 1);
     sh.shots->shot(sh.h, "PhotoShoot_landscape");
+    tapOn(sh.h, sh.s->nextButton);
+    expectLoadingFor(sh.h, 4);
+}
+
+TEST(PhotoShoot, OnAPhoneTheButtonsAreInReachAndTheShootCompletes) {
+    Shoot sh(true, phoneOnly());
+    ASSERT_TRUE(isPhone);
+    const std::pair<Sprite*, const char*> kButtons[] = {
+        {sh.s->menuButton, "Menu"}, {sh.s->cameraButton, "camera"}, {sh.s->backdropButton, "backdrop"},
+        {sh.s->poseButton, "pose"}};
+    for (auto& [button, what] : kButtons) expectOnCanvas(button, what);
+    sh.press(sh.s->cameraButton);
+    sh.h.wait(0.6);
+    sh.press(sh.s->poseButton);
+    sh.press(sh.s->backdropButton);
+    EXPECT_EQ(sh.bursts(), 1);
+    sh.h.wait(0.3);
+    expectOnCanvas(sh.s->nextButton, "Next");
+    sh.shots->shot(sh.h, "PhotoShoot_phone_end");
     tapOn(sh.h, sh.s->nextButton);
     expectLoadingFor(sh.h, 4);
 }

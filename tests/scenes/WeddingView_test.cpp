@@ -23,6 +23,7 @@ struct Wedding {
     // `beforeShow` runs once the harness has reset the globals (choices of earlier levels).
     explicit Wedding(bool withShots = false, void (*beforeShow)() = nullptr, HarnessOptions o = sceneOnly())
         : h(std::move(o)) {
+        useWindowProfile();
         if (beforeShow) beforeShow();
         if (withShots) shots = std::make_unique<OffscreenShots>();
         h.show(WeddingView::createScene());
@@ -175,4 +176,20 @@ TEST(WeddingView, InLandscapeThePanelIsCentredOnTheWideCanvasAndTheRiteCompletes
     EXPECT_GT(w.s->nextButton->numberOfRunningActions(), 0);
     EXPECT_EQ(w.s->nextButton->position(), (Vec2{964, 708}));
     w.shots->shot(w.h, "WeddingView_landscape");
+}
+
+TEST(WeddingView, OnAPhoneEveryToolIsTappedInThePanelAndNextIsInReach) {
+    Wedding w(true, chooseForTheCouple, phoneOnly());
+    ASSERT_TRUE(isPhone);
+    for (int step = 1; step <= 6; ++step) {
+        expectOnCanvas(w.s->panelTools[step - 1], "the current tool");
+        w.takeStep(step);
+    }
+    ASSERT_GT(w.s->nextButton->numberOfRunningActions(), 0);
+    expectOnCanvas(w.s->menuButton, "Menu");
+    expectOnCanvas(w.s->nextButton, "Next");
+    w.h.wait(0.3);
+    w.shots->shot(w.h, "WeddingView_phone_end");
+    tapOn(w.h, w.s->nextButton);
+    expectLoadingFor(w.h, 16);
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/AppDelegate.h"
 #include "app/Globals.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Node.h"
@@ -23,6 +24,19 @@ inline mg::HarnessOptions sceneOnly(float windowWidth = 768, float windowHeight 
     return o;
 }
 inline mg::HarnessOptions landscapeOnly() { return sceneOnly(1024, 768); }
+// A phone held upright (short-to-long 0.56): the layer is squeezed along its height and the
+// corner buttons are lifted by phonePosChange.
+inline mg::HarnessOptions phoneOnly() { return sceneOnly(640, 1136); }
+
+// The device profile start-up would find for the harness's window (a scene-only harness does
+// not launch); call before the scene is created.
+inline void useWindowProfile() {
+    const mg::Size w = mg::Director::get().windowSize();
+    const mg::DeviceProfile p = mg::classifyDevice(w.width, w.height);
+    isPhone = p.isPhone;
+    phoneScale = p.phoneScale;
+    phonePosChange = p.phonePosChange;
+}
 
 // The centre of a node's box, in canvas points (where a finger would touch it).
 inline mg::Vec2 centreOf(const mg::Node* n) {
@@ -32,6 +46,25 @@ inline mg::Vec2 centreOf(const mg::Node* n) {
 }
 
 inline void tapOn(mg::GameHarness& h, const mg::Node* n) { h.tap(centreOf(n)); }
+
+// The node's whole box lies on the canvas, where the player can see and reach it.
+inline void expectOnCanvas(const mg::Node* n, const char* what) {
+    const mg::Rect b = n->boundingBox();
+    const mg::Node* p = n->parent();
+    const mg::Vec2 lo = p ? p->convertToWorldSpace({b.minX(), b.minY()}) : mg::Vec2{b.minX(), b.minY()};
+    const mg::Vec2 hi = p ? p->convertToWorldSpace({b.maxX(), b.maxY()}) : mg::Vec2{b.maxX(), b.maxY()};
+    const mg::Size c = mg::Director::get().canvasSize();
+    EXPECT_TRUE(lo.x >= 0 && lo.y >= 0 && hi.x <= c.width && hi.y <= c.height)
+        << what << " spans (" << lo.x << ", " << lo.y << ") to (" << hi.x << ", " << hi.y << ")";
+}
+// The centre of the node's box lies on the canvas: a finger can tap it, though the picture
+// may reach past the edge (a hand coming in from the side).
+inline void expectInReach(const mg::Node* n, const char* what) {
+    const mg::Vec2 c = centreOf(n);
+    const mg::Size canvas = mg::Director::get().canvasSize();
+    EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x <= canvas.width && c.y <= canvas.height)
+        << what << " is centred at (" << c.x << ", " << c.y << ")";
+}
 
 // Lets a press bounce finish, then checks that the loading screen runs for `sceneId`
 // with an advertisement.
