@@ -3,7 +3,7 @@
 
 #include "app/Globals.h"
 #include "engine/actions/Actions.h"
-#include "scenes/ceremony/Ceremony.h"
+#include "toolkit/SceneExit.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;
@@ -31,7 +31,7 @@ const Vec2 kBubblePositions[2] = {{195, 804}, {562, 349}};
 bool CallView::layout() {
     whichLevel = 1;
     dialogueLines.assign(std::begin(kLines), std::end(kLines));
-    backgroundSprite = createSpriteBG(this, "Call_bg.png", ceremony::canvasCentre(), 0);
+    backgroundSprite = createSpriteBG(this, "Call_bg.png", canvasCentre(), 0);
     for (int k = 0; k < 2; ++k) {
         auto layer = Layer::create();
         bubbleLayers[k] = layer.get();
@@ -47,8 +47,8 @@ bool CallView::layout() {
         bubbleLabels[k] = label.get();
         bubbleSprites[k]->addChild(label, 0);
     }
-    menuButton = ceremony::createCornerButton(this, "setting_Menu.png", opoint(708, 964, 964, 708));
-    nextButton = ceremony::createCornerButton(this, "setting_next.png", opoint(708, 864, 964, 608));
+    menuButton = createCornerButton(this, "setting_Menu.png", opoint(708, 964, 964, 708));
+    nextButton = createCornerButton(this, "setting_next.png", opoint(708, 864, 964, 608));
     nextButton->setScale(0);
     dialogueIndex = 0;
     scheduleOnce([this](float) { setDialogue(); }, 2.0f, "setDialogue");
@@ -83,8 +83,8 @@ bool CallView::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
     if (!isIdle(menuButton)) return true;
     if (menuButton->boundingBox().containsPoint(touchPoint))
-        ceremony::leaveThroughLoading(menuButton, menuButton, 20);
+        leaveThroughLoading(menuButton, menuButton, 20, true);
     else if (nextButton->boundingBox().containsPoint(touchPoint))
-        ceremony::leaveThroughLoading(nextButton, menuButton, 2);
+        leaveThroughLoading(nextButton, menuButton, 2, true);
     return true;
 }

@@ -5,11 +5,10 @@
 #include "app/Globals.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/ParticleSystem.h"
-#include "scenes/ceremony/Ceremony.h"
+#include "toolkit/SceneExit.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;
-using ceremony::pictureName;
 
 namespace {
 constexpr int kVariants = 10;
@@ -30,7 +29,7 @@ Sprite* makeSprite(Node* parent, const std::string& file, Vec2 pos, int z, uint8
 
 bool EngegmentView::layout() {
     whichLevel = 2;
-    backgroundSprite = createSpriteBG(this, "RS_bg.png", ceremony::canvasCentre(), 0);
+    backgroundSprite = createSpriteBG(this, "RS_bg.png", canvasCentre(), 0);
 
     ringBox = makeSprite(this, "EV_MainRingBox.png", {1413, 335}, 0);
     ringBox->runAction(moveBy(1, -kOff));
@@ -64,8 +63,8 @@ bool EngegmentView::layout() {
     groomHands[0]->setRotation(10);
     groomHands[1] = makeSprite(this, "EV_Men_Hand_1.png", {1611, 652}, 0);
 
-    menuButton = ceremony::createCornerButton(this, "setting_Menu.png", opoint(60, 964, 60, 708));
-    nextButton = ceremony::createCornerButton(this, "setting_next.png", opoint(708, 964, 964, 708));
+    menuButton = createCornerButton(this, "setting_Menu.png", opoint(60, 964, 60, 708));
+    nextButton = createCornerButton(this, "setting_next.png", opoint(708, 964, 964, 708));
     nextButton->setTag(1);
     nextButton->setScale(0);
     return true;
@@ -93,7 +92,7 @@ bool EngegmentView::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
     if (isBusy()) return true;
     if (menuButton->boundingBox().containsPoint(touchPoint)) {
-        ceremony::leaveThroughLoading(menuButton, menuButton, 20);
+        leaveThroughLoading(menuButton, menuButton, 20, true);
     } else if (nextButton->boundingBox().containsPoint(touchPoint)) {
         nextTapped();
     } else if (!exchangeRing() && (phase() == 1 || phase() == 2)) {
@@ -169,7 +168,7 @@ void EngegmentView::nextTapped() {
             first->runAction(moveBy(1, kOff));
             break;
         default:  // done: on to the photo shoot
-            nextButton->runAction(sequence(delayTime(0.5f), callFunc([] { ceremony::openThroughLoading(3); })));
+            nextButton->runAction(sequence(delayTime(0.5f), callFunc([] { openThroughLoading(3, true); })));
             break;
     }
 }
@@ -180,7 +179,7 @@ bool EngegmentView::exchangeRing() {
     Sprite* hand = groomGives ? groomHands[0] : brideHands[1];
     if (hand->opacity() != 255 || !hand->boundingBox().containsPoint(touchPoint)) return false;
     auto glow = ParticleSystem::create("FSPar_2.plist");
-    glow->setPosition(ceremony::canvasCentre());
+    glow->setPosition(canvasCentre());
     addChild(glow, 10);
     hand->setOpacity(254);  // done
     TapButton();
@@ -200,7 +199,7 @@ bool EngegmentView::exchangeRing() {
     vanishing->runAction(sequence(delayTime(0.2f), fadeOut(0)));
     runAction(sequence(delayTime(1), callFunc([this, groomGives] {
                            if (groomGives)
-                               setParticle(this, ceremony::canvasCentre(), false);
+                               setParticle(this, canvasCentre(), false);
                            else
                                setParticle(this, {}, true);
                            startNextPulse();

@@ -8,7 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/RenderTexture.h"
-#include "scenes/ceremony/Ceremony.h"
+#include "toolkit/SceneExit.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;
@@ -45,7 +45,7 @@ Sprite* cutFromSnapshot(Node* parent, const TexturePtr& snapshot, Rect region, V
 
 bool GrahPravesh::layout() {
     whichLevel = 16;
-    backgroundSprite = createSpriteBG(this, "GP_bg.png", ceremony::canvasCentre(), 0);
+    backgroundSprite = createSpriteBG(this, "GP_bg.png", canvasCentre(), 0);
     createSprite(this, "WV_Use_2_Item_1.png", {349.2f, 671.38f}, 0);
     couple = Couple::build(this, {60, 64.25f}, {-79.2f, 117.37f});
     brideLayer = couple.brideLayer;
@@ -70,7 +70,7 @@ bool GrahPravesh::layout() {
     ladyKalash = createSprite(this, "GP_LadyKalash1.png", {492, 353}, 0);
     ladyKalash->setOpacity(0);
     panelItems[0]->runAction(moveTo(1, panelSlot(100)));  // the plate rises into view
-    menuButton = ceremony::createCornerButton(this, "setting_Menu.png", opoint(60, 964, 60, 708));
+    menuButton = createCornerButton(this, "setting_Menu.png", opoint(60, 964, 60, 708));
     return true;
 }
 
@@ -78,7 +78,7 @@ void GrahPravesh::createPanel() {
     toolPanel = createSprite(this, "panel.png", panelSlot(-phonePosChange / 3), 1);
     toolPanel->setAnchorPoint({0.5f, 0.0f});
     for (int n = 1; n <= 2; ++n)
-        panelItems[n - 1] = createSprite(toolPanel, ceremony::pictureName("GP_PanelItem%d.png", n), panelSlot(-350), 8);
+        panelItems[n - 1] = createSprite(toolPanel, pictureName("GP_PanelItem%d.png", n), panelSlot(-350), 8);
 }
 
 void GrahPravesh::CreateAartiLyr() {
@@ -109,7 +109,7 @@ bool GrahPravesh::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
     if (!isIdle(menuButton)) return true;
     if (menuButton->boundingBox().containsPoint(touchPoint)) {
-        ceremony::leaveThroughLoading(menuButton, menuButton, 20);
+        leaveThroughLoading(menuButton, menuButton, 20, true);
         return true;
     }
     if (ladyKalash->opacity() == 255 && ladyKalash->boundingBox().containsPoint(touchPoint)) {
@@ -139,7 +139,7 @@ void GrahPravesh::performAarti() {
     aartiPlate->runAction(sequence(delayTime(1), callFunc([this] { flowerParticle->resetSystem(); }),
                                    repeat(bezierTo(1.5f, path.control1, path.control2, path.end), kPlateCircles),
                                    callFunc([this] {
-                                       setParticle(this, ceremony::canvasCentre(), false);
+                                       setParticle(this, canvasCentre(), false);
                                        flowerParticle->stopSystem();
                                        panelItems[1]->runAction(moveTo(1, panelSlot(100)));
                                    })));

@@ -3,18 +3,18 @@
 
 #include "app/Globals.h"
 #include "engine/actions/Actions.h"
-#include "scenes/ceremony/Ceremony.h"
+#include "toolkit/SceneExit.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;
 
 bool PhotoShoot::layout() {
     whichLevel = 3;
-    backgroundSprite = createSpriteBG(this, "PhotoShoot_Bkg1.png", ceremony::canvasCentre(), 0);
+    backgroundSprite = createSpriteBG(this, "PhotoShoot_Bkg1.png", canvasCentre(), 0);
     characterSprite = createSprite(this, "PhotoShoot_Character1.png", {410, 429}, 0);
-    menuButton = ceremony::createCornerButton(this, "setting_Menu.png", opoint(60, 964, 60, 708));
-    cameraButton = ceremony::createCornerButton(this, "Setting_Camera.png", opoint(60, 864, 60, 608));
-    nextButton = ceremony::createCornerButton(this, "setting_next.png", opoint(708, 964, 964, 708));
+    menuButton = createCornerButton(this, "setting_Menu.png", opoint(60, 964, 60, 708));
+    cameraButton = createCornerButton(this, "Setting_Camera.png", opoint(60, 864, 60, 608));
+    nextButton = createCornerButton(this, "setting_next.png", opoint(708, 964, 964, 708));
     nextButton->setScale(0);
     backdropButton = createSprite(this, "photoshoot next.png", opoint(708, 412, 964, 284), 0);
     poseButton = createSprite(this, "PhotoshootButton_character.png", opoint(708, 312, 964, 184), 0);
@@ -26,22 +26,22 @@ bool PhotoShoot::onTouchBegan(Touch* touch) {
     if (!isIdle(menuButton)) return true;
     auto hit = [this](Sprite* s) { return s->boundingBox().containsPoint(touchPoint); };
     if (hit(menuButton)) {
-        ceremony::leaveThroughLoading(menuButton, menuButton, 20);
+        leaveThroughLoading(menuButton, menuButton, 20, true);
     } else if (hit(nextButton)) {
-        ceremony::leaveThroughLoading(nextButton, menuButton, 4);
+        leaveThroughLoading(nextButton, menuButton, 4, true);
     } else if (hit(cameraButton)) {
         takePhoto();
     } else if (hit(backdropButton) && backdropButton->numberOfRunningActions() == 0) {
         backdropIndex = cycle(backdropButton, poseButton, backdropIndex);
-        const std::string file = ceremony::pictureName("PhotoShoot_Bkg%d.png", backdropIndex);
+        const std::string file = pictureName("PhotoShoot_Bkg%d.png", backdropIndex);
         backgroundSprite->setTexture(file);
         for (auto& copy : backgroundSprite->children())
             if (auto* s = dynamic_cast<Sprite*>(copy.get())) s->setTexture(file);
-        setParticle(this, ceremony::canvasCentre(), false);
+        setParticle(this, canvasCentre(), false);
     } else if (hit(poseButton) && poseButton->numberOfRunningActions() == 0) {
         poseIndex = cycle(poseButton, backdropButton, poseIndex);
-        characterSprite->setTexture(ceremony::pictureName("PhotoShoot_Character%d.png", poseIndex));
-        setParticle(this, ceremony::canvasCentre(), false);
+        characterSprite->setTexture(pictureName("PhotoShoot_Character%d.png", poseIndex));
+        setParticle(this, canvasCentre(), false);
     }
     return true;
 }

@@ -4,7 +4,7 @@
 
 #include "app/Globals.h"
 #include "engine/actions/Actions.h"
-#include "scenes/ceremony/Ceremony.h"
+#include "toolkit/SceneExit.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;
@@ -22,7 +22,7 @@ Sprite* hiddenItem(Node* parent, const char* file, Vec2 pos) {
 
 bool WeddingView::layout() {
     whichLevel = 15;
-    const Vec2 centre = ceremony::canvasCentre();
+    const Vec2 centre = canvasCentre();
     backgroundSprite = createSpriteBG(this, "WV_Bg.png", centre, 0);
     carpetSprite = createSprite(this, "WV_BgCarpet.png", {383, 231}, 0);
     ritualItems[Knot] = hiddenItem(this, "WV_Use_2_Item_1.png", {348, 585});
@@ -64,8 +64,8 @@ bool WeddingView::layout() {
     flowerParticles->stopSystem();
 
     createBottomPanel();
-    menuButton = ceremony::createCornerButton(this, "setting_Menu.png", opoint(60, 964, 60, 708));
-    nextButton = ceremony::createCornerButton(this, "setting_next.png", opoint(708, 964, 964, 708));
+    menuButton = createCornerButton(this, "setting_Menu.png", opoint(60, 964, 60, 708));
+    nextButton = createCornerButton(this, "setting_next.png", opoint(708, 964, 964, 708));
     nextButton->setScale(0);
     return true;
 }
@@ -76,7 +76,7 @@ void WeddingView::createBottomPanel() {
     const Vec2 waiting = panelSprite->position() + Vec2{1000, 150};
     for (int n = 1; n <= kSteps; ++n) {
         panelPlates[n - 1] = createSprite(this, "SV_panel_plate.png", waiting, 2);
-        panelTools[n - 1] = createSprite(this, ceremony::pictureName("WV_PanelTool_%d.png", n), waiting, 2);
+        panelTools[n - 1] = createSprite(this, pictureName("WV_PanelTool_%d.png", n), waiting, 2);
         panelTools[n - 1]->setAnchorPoint({0.5f, 0.2f});
     }
     for (int i = 2; i < kSteps; ++i) panelPlates[i]->setLocalZOrder(-10);
@@ -102,9 +102,9 @@ bool WeddingView::onTouchBegan(Touch* touch) {
     if (!isIdle(menuButton)) return true;
     // The buttons do not end the handling; nothing else lies under them.
     if (menuButton->boundingBox().containsPoint(touchPoint))
-        ceremony::leaveThroughLoading(menuButton, menuButton, 20);
+        leaveThroughLoading(menuButton, menuButton, 20, true);
     else if (nextButton->boundingBox().containsPoint(touchPoint))
-        ceremony::leaveThroughLoading(nextButton, menuButton, 16);
+        leaveThroughLoading(nextButton, menuButton, 16, true);
     selectedTool = -1;
     if (overlayShowing()) return false;
     for (int i = 0; i < kSteps; ++i) {
@@ -130,7 +130,7 @@ void WeddingView::showOverlay(Sprite* overlay, ActionPtr after) {
 }
 
 void WeddingView::performStep(int step) {
-    const Vec2 centre = ceremony::canvasCentre();
+    const Vec2 centre = canvasCentre();
     switch (step) {
         case 1:  // garlands
             ritualItems[Garland1]->setOpacity(255);

@@ -2,7 +2,6 @@
 #include "scenes/ceremony/Couple.h"
 
 #include "app/Globals.h"
-#include "scenes/ceremony/Ceremony.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;
@@ -27,7 +26,7 @@ Layer* addFigureLayer(Node* parent, Vec2 pos) {
 }
 }  // namespace
 
-std::string Couple::outfitPicture(int c, int item) { return ceremony::pictureName("MDV_Panel%d_UI%d.png", c, item); }
+std::string Couple::outfitPicture(int c, int item) { return pictureName("MDV_Panel%d_UI%d.png", c, item); }
 
 Couple Couple::build(Node* parent, Vec2 bridePos, Vec2 groomPos) {
     Couple c;
