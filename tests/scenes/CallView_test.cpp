@@ -4,6 +4,7 @@
 
 #include "app/Globals.h"
 #include "scenes/CallView.h"
+#include "screens/LevelScreen.h"
 #include "tests/scenes/ceremony/TestSupport.h"
 
 using namespace mg;
@@ -93,7 +94,9 @@ TEST(CallView, MenuLeavesForLevelSelectionAtAnyTime) {
         expectLoadingFor(h, 20);
         EXPECT_EQ(whichLevel, 1);  // level selection opens on this level's card
         h.wait(2.1);
-        EXPECT_EQ(h.runningName(), "LevelScreen");
+        auto* levels = h.layer<LevelScreen>();
+        ASSERT_NE(levels, nullptr) << h.runningName();
+        EXPECT_EQ(levels->cardIndex, 0) << "opens on the phone call's card";
     }
 }
 

@@ -68,6 +68,34 @@ TEST(GrahPravesh, AartiKalashAndMotherInLawThenMenuPulses) {
     expectLoadingFor(e.h, 20);
 }
 
+TEST(GrahPravesh, ThePlateCirclesFourTimesAlongItsCurve) {
+    HouseEntry e;
+    auto& s = *e.s;
+    tapOn(e.h, s.panelItems[0]);  // two frames; the plate starts its first circle 1 s after the tap
+    // Each circle of 90 frames leaves the end point, swings out on the first control point's
+    // side (x about 350 a third of the way), tops out half-way at (372, 419.75) and comes back
+    // on the second's side (x about 394 at two thirds).
+    int frame = 2;
+    auto frameAt = [&](int at) {
+        e.h.frames(at - frame);
+        frame = at;
+    };
+    for (int circle = 0; circle < 4; ++circle) {
+        SCOPED_TRACE(circle);
+        const int start = 60 + 90 * circle;
+        frameAt(start + 30);
+        EXPECT_LT(s.aartiPlate->positionX(), 360);
+        frameAt(start + 45);
+        EXPECT_NEAR(s.aartiPlate->positionX(), 372, 2.5);
+        EXPECT_NEAR(s.aartiPlate->positionY(), 419.75, 0.5);
+        frameAt(start + 60);
+        EXPECT_GT(s.aartiPlate->positionX(), 384);
+    }
+    frameAt(60 + 360 + 2);
+    EXPECT_EQ(s.aartiPlate->position(), s.aartiPath.end);
+    EXPECT_FALSE(s.flowerParticle->isActive()) << "the flowers stop with the last circle";
+}
+
 TEST(GrahPravesh, TheKalashCanBeTappedOnlyAfterTheCloseUpHasShrunkBack) {
     HouseEntry e;
     auto& s = *e.s;

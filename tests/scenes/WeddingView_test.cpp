@@ -10,6 +10,7 @@
 #include "scenes/MakeupView.h"
 #include "scenes/MenDressup.h"
 #include "scenes/WeddingView.h"
+#include "screens/LevelScreen.h"
 #include "tests/scenes/ceremony/TestSupport.h"
 
 using namespace mg;
@@ -123,8 +124,18 @@ TEST(WeddingView, TheFireAnimatesFromTheStart) {
 }
 
 TEST(WeddingView, FromLevelSelectionTheCoupleWearsTheDefaults) {
-    Wedding w;
-    expectDefaultCouple(w.s->brideLayer, w.s->groomLayer);
+    GameHarness h(sceneOnly());
+    whichLevel = 15;  // level selection opens on the wedding's card
+    h.show(LevelScreen::createScene());
+    h.wait(2.1);
+    auto* levels = h.layer<LevelScreen>();
+    ASSERT_NE(levels, nullptr);
+    const Rect area = levels->cardTapArea();
+    h.tap(area.midX(), area.midY());
+    h.wait(0.6 + 2.1);  // the card's half second, then the loading screen's two
+    auto* s = h.layer<WeddingView>();
+    ASSERT_NE(s, nullptr) << h.runningName();
+    expectDefaultCouple(s->brideLayer, s->groomLayer);
 }
 
 // In a dress-up studio on show: taps category `c`'s button, then item `item` of its panel.
