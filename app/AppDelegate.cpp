@@ -121,6 +121,10 @@ void AppDelegate::applicationWillEnterForeground() {
 
 void callBackOnKeyBack() {
     Director& director = Director::get();
+    // Under the rewarded-video screen the level waits paused; leaving must take it too, or
+    // it would stay on the scene stack, paused, for good.
+    if (keyBackPopupAction != -1)
+        while (director.stackDepth() > 1) director.popScene();
     switch (keyBackPopupAction) {
         case 0:
             director.replaceScene(LoadingScreen::createScene(0, false));

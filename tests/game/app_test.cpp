@@ -7,6 +7,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/Globals.h"
+#include "bridge/LoadingVideo.h"
 #include "engine/core/UserDefault.h"
 #include "engine/platform/Platform.h"
 #include "screens/LoadingScreen.h"
@@ -137,4 +138,24 @@ TEST(BackKey, FollowsKeyBackPopupAction) {
     EXPECT_EQ(code, 0);
     EXPECT_EQ(Director::get().runningScene(), nullptr);
     Platform::set(nullptr);
+}
+
+TEST(BackKey, UnderTheRewardedVideoScreenLeavesTheLevelToo) {
+    GameHarness h;
+    auto level = Scene::create();
+    std::weak_ptr<Scene> watch = level;
+    h.show(std::move(level));
+    Director::get().pushScene(LoadingVideo::createScene(1, true));
+    h.frame();
+    ASSERT_EQ(h.runningName(), "LoadingVideo");
+    keyBackPopupAction = 10;
+    h.hostBack();
+    auto loading = h.layer<LoadingScreen>();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->targetSceneId, 20);
+    EXPECT_EQ(Director::get().stackDepth(), 1u);
+    EXPECT_TRUE(watch.expired());
+    h.wait(2.5);  // the video screen's own pop is gone with it
+    EXPECT_EQ(h.runningName(), "LevelScreen");
+    EXPECT_EQ(Director::get().stackDepth(), 1u);
 }
