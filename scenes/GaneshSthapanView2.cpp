@@ -20,6 +20,7 @@ const Vec2 kIncense[4] = {{602, 445}, {628, 445}, {680, 453}, {722, 438}};
 const Vec2 kIdolMark{401, 682}, kSecondMark{143, 333};
 const Rect kPourTarget{374, 832, 50, 50};
 const Vec2 kBelowPanel{335, -492};
+constexpr int kOverPanel = 8;  // the panel's own z: added after it, so drawn over it
 
 ParticleSystem* addStoppedParticle(Node* parent, const std::string& file, Vec2 pos) {
     auto ps = ParticleSystem::create(file);
@@ -57,7 +58,8 @@ void GaneshSthapanView2::createAll() {
         rows.push_back({"GV2_PanelItem" + std::to_string(i + 1) + ".png",
                         "GV2_UseItem" + std::to_string(i + 1) + ".png", i == 0 ? risenSpot() : kBelowPanel,
                         kPlaces[i]});
-    createOfferings({OFloat{384, 512}, -phonePosChange / 3}, rows);
+    // Places as low as y 255 lie where the panel stands: shown over it, under the dragged copy.
+    createOfferings({OFloat{384, 512}, -phonePosChange / 3}, rows, kOverPanel);
     tilakMarks[2] = createSprite(this, "GV2_Kanku.png", kSecondMark, 8);
     tilakMarks[3] = createSprite(this, "GV2_Chokha.png", kSecondMark, 8);
     for (Sprite* mark : tilakMarks) mark->setOpacity(0);

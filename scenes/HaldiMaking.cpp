@@ -98,8 +98,10 @@ bool HaldiMaking::onTouchBegan(Touch* touch) {
         selectedItem = kSpoon;
         return true;
     }
+    // A used ingredient (tag 2) stays at full opacity while it pours: it is not picked again.
     for (int i = 0; i < 4; ++i)
-        if (panelItems[i]->boundingBox().containsPoint(touchPoint) && panelItems[i]->opacity() == 255) {
+        if (panelItems[i]->boundingBox().containsPoint(touchPoint) && panelItems[i]->opacity() == 255 &&
+            panelItems[i]->tag() != 2) {
             TapItem();
             selectedItem = i;
         }

@@ -6,7 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
-#include "scenes/spa/LevelButtons.h"
+#include "scenes/shared/LevelButtons.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;
@@ -45,7 +45,7 @@ const spa::SpaTables& HandSpa::tables() const {
 }
 
 void HandSpa::createBody() {
-    const Vec2 c = spa::canvasCentre();
+    const Vec2 c = level::canvasCentre();
     bowlSprite = createSprite(this, "HS_BowlUse.png", c, 1);
     bowlSprite->setScale(0);
     handSprite = createSprite(this, "HD_hand.png", {354, 762}, 2);
@@ -120,7 +120,7 @@ void HandSpa::pourPetals() {
 
 void HandSpa::petalsPoured() {
     toolsInHand[kPlate]->setRotation(0);
-    setParticle(this, spa::canvasCentre(), false);
+    setParticle(this, level::canvasCentre(), false);
     toolTouchEnd();  // also stops the plate's remaining sweeps
     petalParticle->stopSystem();
     panelPage = tables().tools[kPlate + 1].page;
@@ -143,7 +143,7 @@ void HandSpa::perfumeMove() {
                                     audio().stopEffect(SFX);
                                     setParticle(this, {}, true);
                                     toolTouchEnd();
-                                    panelTools[kPerfume]->setPosition(spa::parked);
+                                    panelTools[kPerfume]->setPosition(level::parked);
                                     startNextPulse();
                                 })));
 }

@@ -3,7 +3,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
-#include "scenes/spa/LevelButtons.h"
+#include "scenes/shared/LevelButtons.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;
@@ -54,7 +54,7 @@ void LegSpa::CreateFishLayer() {
     fishLayer = layer.get();
     addChild(std::move(layer), 12);
     fishLayer->setScale(0);
-    createSprite(fishLayer, "Fish_bg.png", spa::canvasCentre(), 0);
+    createSprite(fishLayer, "Fish_bg.png", level::canvasCentre(), 0);
     createSprite(fishLayer, "Fish_Back.png", {384, 413}, 1);
     createSprite(fishLayer, "Fish_leg.png", {450, 765}, 3);
     fishStopsFirst = kFishStopsFirst;
@@ -62,7 +62,7 @@ void LegSpa::CreateFishLayer() {
     for (const auto* stops : {&fishStopsFirst, &fishStopsSecond})
         for (Vec2 p : *stops) fishDust.push_back(createSprite(fishLayer, "Fish_Dust.png", p, 3));
     for (int k = 0; k < 6; ++k) {
-        Sprite* fish = createSprite(fishLayer, "Fish_Animation1.png", spa::parked, 4);
+        Sprite* fish = createSprite(fishLayer, "Fish_Animation1.png", level::parked, 4);
         fish->runAction(repeatForever(animate(frameNames("Fish_Animation%d.png", 1, 4), 0.1f)));
         fishSprites.push_back(fish);
     }

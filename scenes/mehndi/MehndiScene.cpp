@@ -8,7 +8,7 @@
 #include "app/Globals.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
-#include "scenes/spa/LevelButtons.h"
+#include "scenes/shared/LevelButtons.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;
@@ -29,7 +29,7 @@ bool MehndiScene::layout() {
 }
 
 void MehndiScene::CreateAll() {
-    createSpriteBG(this, "HD_bg.png", spa::canvasCentre(), 0);
+    createSpriteBG(this, "HD_bg.png", level::canvasCentre(), 0);
     const float panelY = -phonePosChange / 3;
     toolPanel = createSprite(this, "panel.png", {OFloat{384, 512}.get(), panelY}, 0);
     toolPanel->setAnchorPoint({0.5f, 0});
@@ -55,8 +55,8 @@ void MehndiScene::CreateAll() {
     handItems[0]->setOpacity(255);
     for (int i = 0; i < 6; ++i)
         if (t.categories[i].lockIndex > 0) addToolLock(bottomTools[i], t.categories[i].lockIndex);
-    menuButton = spa::createMenuButton(this);
-    nextButton = spa::createNextButton(this);
+    menuButton = level::createMenuButton(this);
+    nextButton = level::createNextButton(this);
 }
 
 int MehndiScene::getToolNo(int category, int item) const {
@@ -77,16 +77,12 @@ void MehndiScene::BPNextPreviousManage() {
 
 bool MehndiScene::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
-    if (!isIdle(menuButton)) return true;
-    if (menuButton->boundingBox().containsPoint(touchPoint)) {
-        spa::leaveThroughLoading(menuButton, menuButton, 20, true);
+    // A lock met when the scene was built means no advertisement, even once unlocked.
+    const int next = tables().nextSceneId;
+    const bool advertisement = allItemsUnlocked;
+    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton,
+                                 [next, advertisement] { level::openThroughLoading(next, advertisement); }))
         return true;
-    }
-    if (nextButton->boundingBox().containsPoint(touchPoint)) {
-        // A lock met when the scene was built means no advertisement, even once unlocked.
-        spa::leaveThroughLoading(nextButton, menuButton, tables().nextSceneId, allItemsUnlocked);
-        return true;
-    }
     if (arrowTapped(bottomNextButton, +1) || arrowTapped(bottomPrevButton, -1)) return true;
     for (int i = 0; i < int(bottomTools.size()); ++i) {
         Sprite* button = bottomTools[i];

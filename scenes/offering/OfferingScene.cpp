@@ -7,13 +7,13 @@ using namespace mg;
 
 ActionPtr OfferingScene::placeBlink() { return repeatForever(sequence(fadeTo(0.5f, 150), fadeOut(0.5f))); }
 
-void OfferingScene::createOfferings(Vec2 panelPosition, const std::vector<Offering>& rows) {
+void OfferingScene::createOfferings(Vec2 panelPosition, const std::vector<Offering>& rows, int placedZ) {
     toolPanel = createSprite(this, "panel.png", panelPosition, 8);
     toolPanel->setAnchorPoint({0.5f, 0.0f});
     for (const Offering& row : rows) {
         panelItems.push_back(createSprite(toolPanel, row.panelPicture, row.panelPosition, 8));
         dragItems.push_back(createSprite(this, row.usePicture, parked, 8));
-        Sprite* placed = createSprite(this, row.usePicture, row.place, 2);
+        Sprite* placed = createSprite(this, row.usePicture, row.place, unsigned(placedZ));
         placed->setOpacity(0);
         placedItems.push_back(placed);
     }

@@ -42,8 +42,8 @@ public:
 
 protected:
     // The panel at `panelPosition` (z 8) with the rows' panel items, drag items out of sight
-    // (z 8) and placed items at their places (z 2, opacity 0).
-    void createOfferings(mg::Vec2 panelPosition, const std::vector<Offering>& rows);
+    // (z 8) and placed items at their places (at `placedZ`, opacity 0).
+    void createOfferings(mg::Vec2 panelPosition, const std::vector<Offering>& rows, int placedZ = 2);
 
     // Scene rules tried after the buttons and before the panel; true when one took the touch.
     virtual bool tapRules() { return false; }

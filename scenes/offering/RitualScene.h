@@ -2,12 +2,12 @@
 // corners, the busy lock they share (Menu's opacity), leaving for level selection or for
 // the scene that follows, and the celebration that ends a scene.
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "scenes/shared/LevelButtons.h"
 #include "toolkit/SceneFrame.h"
 #include "toolkit/Toolkit.h"
 
@@ -17,9 +17,9 @@ public:
     mg::Sprite* nextButton = nullptr;  // scale 0 until the scene is done
 
     // Out of sight: where unused sprites wait.
-    static constexpr mg::Vec2 parked{100000, 100000};
+    static constexpr mg::Vec2 parked = level::parked;
     // Centre of the canvas in the current orientation.
-    static mg::Vec2 canvasCentre();
+    static mg::Vec2 canvasCentre() { return level::canvasCentre(); }
     // The background picture, mirrored into the margins, at the canvas centre.
     mg::Sprite* createBackground(const std::string& file);
 
@@ -33,8 +33,5 @@ protected:
     // The phase-complete burst and the pulsing Next.
     void finishScene();
     // Replaces the running scene with the loading screen for `sceneId`, with an advertisement.
-    static void openThroughLoading(int sceneId);
-
-private:
-    void leave(mg::Sprite* button, std::function<void()> then);
+    static void openThroughLoading(int sceneId) { level::openThroughLoading(sceneId, true); }
 };

@@ -1,5 +1,5 @@
-// Menu and Next of the spa and mehndi levels, and the way out through the loading screen.
-#include "scenes/spa/LevelButtons.h"
+// Menu and Next of the spa, mehndi, haldi and Ganesh levels, and the ways out.
+#include "scenes/shared/LevelButtons.h"
 
 #include "app/Globals.h"
 #include "engine/core/Director.h"
@@ -8,7 +8,7 @@
 
 using namespace mg;
 
-namespace spa {
+namespace level {
 
 Vec2 canvasCentre() { return OPoint{{384, 512}, {512, 384}}; }
 
@@ -23,12 +23,27 @@ Sprite* createNextButton(Node* layer) {
     return cornerButton(layer, "setting_next.png", opoint(708, 964, 964, 708));
 }
 
-void leaveThroughLoading(Node* button, Node* busy, int sceneId, bool advertisement) {
-    TapButton();
-    busyForever(busy);
-    button->runAction(pressBounceThen([sceneId, advertisement] {
-        Director::get().replaceScene(LoadingScreen::createScene(sceneId, advertisement));
-    }));
+void openThroughLoading(int sceneId, bool advertisement) {
+    Director::get().replaceScene(LoadingScreen::createScene(sceneId, advertisement));
 }
 
-}  // namespace spa
+static void leave(Sprite* button, Sprite* busy, std::function<void()> then) {
+    TapButton();
+    busyForever(busy);
+    button->runAction(pressBounceThen(std::move(then)));
+}
+
+bool cornerButtonsTake(Vec2 touchPoint, Sprite* menu, Sprite* next, std::function<void()> openNext) {
+    if (!isIdle(menu)) return true;
+    if (menu->boundingBox().containsPoint(touchPoint)) {
+        leave(menu, menu, [] { openThroughLoading(20, true); });
+        return true;
+    }
+    if (next->boundingBox().containsPoint(touchPoint)) {
+        leave(next, menu, std::move(openNext));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace level

@@ -1,10 +1,12 @@
-// The corner buttons of the spa and mehndi levels: Menu at the top left, Next at the top
-// right, both lifted by phonePosChange to the visible edge of a phone, and leaving a level
-// through the loading screen with the busy lock (Menu's opacity) shut for good.
+// The corner buttons of the spa, mehndi, haldi and Ganesh levels: Menu at the top left, Next
+// at the top right, both lifted by phonePosChange to the visible edge of a phone; the busy
+// lock they share (Menu's opacity) and the ways out of a level.
 #pragma once
+#include <functional>
+
 #include "engine/nodes/Sprite.h"
 
-namespace spa {
+namespace level {
 
 // Where sprites not in use wait, out of sight.
 inline constexpr mg::Vec2 parked{100000, 100000};
@@ -14,8 +16,13 @@ mg::Vec2 canvasCentre();
 mg::Sprite* createMenuButton(mg::Node* layer);  // "setting_Menu.png", z 100
 mg::Sprite* createNextButton(mg::Node* layer);  // "setting_next.png", z 100
 
-// The button sound, the busy sprite at 254, the press bounce on the button and then the
-// loading screen for `sceneId` with or without an advertisement.
-void leaveThroughLoading(mg::Node* button, mg::Node* busy, int sceneId, bool advertisement);
+// Replaces the running scene with the loading screen for `sceneId`.
+void openThroughLoading(int sceneId, bool advertisement);
 
-}  // namespace spa
+// The first rules of every touch of a level: nothing while the busy lock (Menu's opacity)
+// is shut; Menu leaves for level selection through the loading screen with an
+// advertisement; Next runs `openNext` after its press bounce (a Next at scale 0 has an empty
+// box). Either press shuts the busy lock for good. True when they took the touch.
+bool cornerButtonsTake(mg::Vec2 touchPoint, mg::Sprite* menu, mg::Sprite* next, std::function<void()> openNext);
+
+}  // namespace level

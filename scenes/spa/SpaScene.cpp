@@ -8,7 +8,7 @@
 #include "app/Globals.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
-#include "scenes/spa/LevelButtons.h"
+#include "scenes/shared/LevelButtons.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;
@@ -74,13 +74,13 @@ std::vector<UnderlayRow> careUnderlaysAnd(std::vector<UnderlayRow> own) {
 
 bool SpaScene::layout() {
     whichLevel = levelNumber();
-    soundGuard = createSprite(this, "HS_bg.png", spa::parked, 0);
-    backgroundSprite = createSpriteBG(this, "HS_bg.png", spa::canvasCentre(), 0);
+    soundGuard = createSprite(this, "HS_bg.png", level::parked, 0);
+    backgroundSprite = createSpriteBG(this, "HS_bg.png", level::canvasCentre(), 0);
     CreateAll();
     createPanel();
     createExtras();
-    menuButton = spa::createMenuButton(this);
-    nextButton = spa::createNextButton(this);
+    menuButton = level::createMenuButton(this);
+    nextButton = level::createNextButton(this);
     nextButton->setScale(0);
     setPanel();
     return true;
@@ -119,7 +119,7 @@ void SpaScene::CreateAll() {
     foamParticle = addParticle(this, "HM_CPar.plist", 8);
     foamParticle->setDuration(-1);
     perfumeParticle = addParticle(this, "pinklight1.plist", 9);
-    maskProbe = createSprite(this, "brush.png", spa::parked, 0);
+    maskProbe = createSprite(this, "brush.png", level::parked, 0);
     maskProbe->setLocalZOrder(-100);  // behind the background: a hit box only
 }
 
@@ -132,7 +132,7 @@ void SpaScene::createPanel() {
     for (const spa::ToolRow& row : t.tools) {
         Sprite* icon = createSprite(toolPanel, row.icon, row.iconPos, 8);
         panelTools.push_back(icon);
-        Sprite* held = createSprite(this, row.inHand, spa::parked, 10);
+        Sprite* held = createSprite(this, row.inHand, level::parked, 10);
         if (row.kind == ToolKind::MaskBrush) held->setFlippedX(true);
         if (row.kind == ToolKind::NailFile) held->setRotation(30);
         toolsInHand.push_back(held);
@@ -193,15 +193,9 @@ Vec2 SpaScene::iconPositionInLayer(int i) const {
 
 bool SpaScene::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
-    if (!isIdle(menuButton)) return true;
-    if (menuButton->boundingBox().containsPoint(touchPoint)) {
-        spa::leaveThroughLoading(menuButton, menuButton, 20, true);
+    const int next = nextSceneId();
+    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton, [next] { level::openThroughLoading(next, true); }))
         return true;
-    }
-    if (nextButton->boundingBox().containsPoint(touchPoint)) {
-        spa::leaveThroughLoading(nextButton, menuButton, nextSceneId(), true);
-        return true;
-    }
     if (!toolsOffered() || selectedTool != -1) return true;
     const Vec2 inPanel = toolPanel->convertToNodeSpace(convertToWorldSpace(touchPoint));
     for (size_t i = 0; i < panelTools.size(); ++i)
@@ -298,6 +292,14 @@ void SpaScene::afterStep(float delay, std::function<void()> then) {
     backgroundSprite->runAction(sequence(delayTime(delay), callFunc(std::move(then))));
 }
 
+void SpaScene::finishSpotStep(std::function<void()> then) {
+    stopRubbing();
+    setParticle(this, level::canvasCentre(), false);
+    afterStep(0.6f, std::move(then));
+    toolTouchEnd();
+    HoldTouchOFF(1.0f);
+}
+
 void SpaScene::soapMove(int t) {
     Sprite* soap = toolsInHand[t];
     foamParticle->setPosition(soap->position() + Vec2{-15, 75});
@@ -313,7 +315,7 @@ void SpaScene::soapMove(int t) {
         }
         spot->setOpacity(255);
         if (++soapCount != spa::kSoapSpotsNeeded) continue;
-        setParticle(this, spa::canvasCentre(), false);
+        setParticle(this, level::canvasCentre(), false);
         toolTouchEnd();
         const int page = tables().tools[t].page;  // this cancels the soap icon's way back
         for (size_t j = 0; j < panelTools.size(); ++j)
@@ -365,15 +367,11 @@ void SpaScene::showerMove(int t) {
     }
     if (pending) return;
     dustSprite->setOpacity(0);
-    stopRubbing();
-    setParticle(this, spa::canvasCentre(), false);
-    afterStep(0.6f, [this, t, kind] {
+    finishSpotStep([this, t, kind] {
         panelTools[t]->setOpacity(100);
         panelTools[t + 1]->setOpacity(255);
         if (kind == ToolKind::ShowerMask) maskSprite->setOpacity(0);
     });
-    toolTouchEnd();
-    HoldTouchOFF(1.0f);
 }
 
 void SpaScene::towelMove(int t) {
@@ -388,15 +386,11 @@ void SpaScene::towelMove(int t) {
         wet = wet || spot->opacity() == 255;
     }
     if (wet) return;
-    stopRubbing();
-    setParticle(this, spa::canvasCentre(), false);
-    afterStep(0.6f, [this, t] {
+    finishSpotStep([this, t] {
         panelTools[t]->setOpacity(100);
         panelPage = tables().tools[t + 1].page;
         setPanel();
     });
-    toolTouchEnd();
-    HoldTouchOFF(1.0f);
 }
 
 void SpaScene::drawTexture(Touch* touch, Vec2 offset) {
@@ -421,11 +415,7 @@ void SpaScene::brushMove(int t, Touch* touch) {
     }
     if (!allBrushed) return;
     maskSprite->setOpacity(255);
-    stopRubbing();
-    setParticle(this, spa::canvasCentre(), false);
-    toolTouchEnd();
-    HoldTouchOFF(1.0f);
-    afterStep(0.6f, [this, t] {
+    finishSpotStep([this, t] {
         stopRubbing();
         panelTools[t]->setOpacity(100);
         panelTools[t + 1]->setOpacity(255);
@@ -496,7 +486,7 @@ void SpaScene::toolTouchEnd() {
     const Vec2 slot = iconPositionInLayer(t);
     auto comeBack = [] { return sequence(delayTime(0.49f), fadeTo(0, 255)); };
     panelTools[t]->runAction(comeBack());
-    held->runAction(sequence(moveTo(0.5f, slot), place(spa::parked)));
+    held->runAction(sequence(moveTo(0.5f, slot), place(level::parked)));
     const int underlay = tables().tools[t].underlay;
     if (underlay >= 0) panelUnderlays[underlay]->runAction(comeBack());
     selectedTool = -1;

@@ -4,6 +4,7 @@
 // tool back to its slot. A spa scene brings its tables and the rules of its own tools.
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,5 +161,8 @@ private:
     void fileMove(int t);
     // Treats one nail: the tool rests at its point, the step may end.
     void nailTreated(int t, int nailsWhenDone);
+    // A shower, towel or brush step is over: the rubbing stops, a burst at the centre, the
+    // tool goes back, touch rests 1 s, and `then` follows 0.6 s later.
+    void finishSpotStep(std::function<void()> then);
     void stopRubbing();
 };

@@ -14,10 +14,10 @@ namespace {
 struct Stage1 {
     GameHarness h;
     GaneshSthapanView1* s = nullptr;
-    SdlRenderer* sdl = nullptr;
+    std::unique_ptr<spa_test::Shots> shots;
     explicit Stage1(const Shape& shape = kShapes[0], bool drawn = false) : h(optionsFor(shape)) {
         useDevice(shape);
-        if (drawn) sdl = drawOffscreen(shape.landscape());
+        if (drawn) shots = std::make_unique<spa_test::Shots>();
         h.show(GaneshSthapanView1::createScene());
         s = h.layer<GaneshSthapanView1>();
         h.wait(2.1);
@@ -50,7 +50,8 @@ void playToTheEnd(const Shape& shape) {
     // A placed offering cannot be picked again.
     t.h.tap(centreOf(s->panelItems[0]));
     EXPECT_EQ(s->selectedItem, -1);
-    saveShot(t.h, t.sdl, std::string("GaneshSthapanView1_done_") + shape.name);
+    EXPECT_GT(expectPlacedOverThePanel(s), 0);  // the low places stand where the panel is
+    saveShot(t.h, t.shots.get(), std::string("GaneshSthapanView1_done_") + shape.name);
     expectNextOpensDirectly(t.h, s, "GaneshSthapanView2");
 }
 }  // namespace

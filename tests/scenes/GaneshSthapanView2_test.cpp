@@ -18,10 +18,10 @@ constexpr Vec2 kPourTarget{399, 857};  // centre of the pour target rectangle
 struct Stage2 {
     GameHarness h;
     V2* s = nullptr;
-    SdlRenderer* sdl = nullptr;
+    std::unique_ptr<spa_test::Shots> shots;
     explicit Stage2(const Shape& shape = kShapes[0], bool drawn = false) : h(optionsFor(shape)) {
         useDevice(shape);
-        if (drawn) sdl = drawOffscreen(shape.landscape());
+        if (drawn) shots = std::make_unique<spa_test::Shots>();
         h.show(V2::createScene());
         s = h.layer<V2>();
         h.wait(2.1);
@@ -114,7 +114,8 @@ void playToTheEnd(const Shape& shape) {
     EXPECT_EQ(a->tag(), 5);
     EXPECT_EQ(b->tag(), 5);
     EXPECT_EQ(countParticles(t.h, "PhaseCompleteParticle.plist"), 1);
-    saveShot(t.h, t.sdl, std::string("GaneshSthapanView2_done_") + shape.name);
+    EXPECT_GT(expectPlacedOverThePanel(s), 0);  // the low places stand where the panel is
+    saveShot(t.h, t.shots.get(), std::string("GaneshSthapanView2_done_") + shape.name);
     expectNextOpensDirectly(t.h, s, "GaneshSthapanView3");
 }
 }  // namespace

@@ -16,10 +16,10 @@ namespace {
 struct Stage3 {
     GameHarness h;
     V3* s = nullptr;
-    SdlRenderer* sdl = nullptr;
+    std::unique_ptr<spa_test::Shots> shots;
     explicit Stage3(const Shape& shape = kShapes[0], bool drawn = false) : h(optionsFor(shape)) {
         useDevice(shape);
-        if (drawn) sdl = drawOffscreen(shape.landscape());
+        if (drawn) shots = std::make_unique<spa_test::Shots>();
         h.show(V3::createScene());
         s = h.layer<V3>();
         h.wait(2.1);
@@ -54,7 +54,8 @@ void playToTheEnd(const Shape& shape) {
     }
     EXPECT_EQ(countParticles(t.h, "ToolCompleteParticle.plist"), 7);
     EXPECT_EQ(countParticles(t.h, "PhaseCompleteParticle.plist"), 1);
-    saveShot(t.h, t.sdl, std::string("GaneshSthapanView3_done_") + shape.name);
+    expectPlacedOverThePanel(s);
+    saveShot(t.h, t.shots.get(), std::string("GaneshSthapanView3_done_") + shape.name);
     ASSERT_GT(s->nextButton->numberOfRunningActions(), 0);
     t.h.wait(0.3);
     t.h.tap(centreOf(s->nextButton));

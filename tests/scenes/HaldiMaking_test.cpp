@@ -17,10 +17,10 @@ const Vec2 kTargetCentre{HaldiMaking::kDropTarget.midX(), HaldiMaking::kDropTarg
 struct Making {
     GameHarness h;
     HaldiMaking* s = nullptr;
-    SdlRenderer* sdl = nullptr;
+    std::unique_ptr<spa_test::Shots> shots;
     explicit Making(const Shape& shape = kShapes[0], bool drawn = false) : h(optionsFor(shape)) {
         useDevice(shape);
-        if (drawn) sdl = drawOffscreen(shape.landscape());
+        if (drawn) shots = std::make_unique<spa_test::Shots>();
         h.show(HaldiMaking::createScene());
         s = h.layer<HaldiMaking>();
         h.wait(2.1);
@@ -91,7 +91,7 @@ void playToTheEnd(const Shape& shape) {
     EXPECT_EQ(countParticles(t.h, "PhaseCompleteParticle.plist"), 1);
     t.h.wait(1.0);
     EXPECT_EQ(s->spoon->position(), s->spoonHome + Vec2(3000, 0));
-    saveShot(t.h, t.sdl, std::string("HaldiMaking_done_") + shape.name);
+    saveShot(t.h, t.shots.get(), std::string("HaldiMaking_done_") + shape.name);
     expectNextOpensDirectly(t.h, s, "Haldi");
 }
 }  // namespace
@@ -117,6 +117,26 @@ TEST(HaldiMaking, AnIngredientBelowFullOpacityCannotBePicked) {
             EXPECT_EQ(s->selectedItem, usable ? i : -1) << done << " " << i;
             t.h.up(centreOf(s->panelItems[i]));
         }
+    }
+}
+
+TEST(HaldiMaking, AnIngredientStillPouringCannotBeTakenAgain) {
+    // The bottles lock no touch and stay at full opacity until they fade, 1.7 s after the
+    // drop: a finger on one mid-pour must not pull it off the jar.
+    for (int bottle : {2, 3}) {
+        Making t;
+        auto* s = t.s;
+        for (int i = 0; i < bottle; ++i) t.pourAndWait(i);
+        t.pour(bottle);
+        t.h.wait(0.8);
+        ASSERT_EQ(s->panelItems[bottle]->opacity(), 255) << bottle;
+        const Vec2 tilted = s->panelItems[bottle]->position();
+        t.h.drag(centreOf(s->panelItems[bottle]), {600, 900}, 0.2);
+        EXPECT_EQ(s->selectedItem, -1) << bottle;
+        EXPECT_NE(s->panelItems[bottle]->position(), s->itemHomes[bottle]) << bottle;  // still over the jar
+        EXPECT_LT(s->panelItems[bottle]->position().distance(tilted), 1.0f) << bottle;
+        t.h.wait(1.5);
+        EXPECT_EQ(s->panelItems[bottle]->position(), s->itemHomes[bottle]) << bottle;  // home after the pour
     }
 }
 

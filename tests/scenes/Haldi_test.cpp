@@ -16,10 +16,10 @@ namespace {
 struct Ritual {
     GameHarness h;
     Haldi* s = nullptr;
-    SdlRenderer* sdl = nullptr;
+    std::unique_ptr<spa_test::Shots> shots;
     explicit Ritual(const Shape& shape = kShapes[0], bool drawn = false) : h(optionsFor(shape)) {
         useDevice(shape);
-        if (drawn) sdl = drawOffscreen(shape.landscape());
+        if (drawn) shots = std::make_unique<spa_test::Shots>();
         h.show(Haldi::createScene());
         s = h.layer<Haldi>();
         h.wait(2.1);
@@ -87,6 +87,7 @@ void playToTheEnd(const Shape& shape) {
     t.h.up(centreOf(s->girl));  // the lift after completion loses nothing
     EXPECT_EQ(s->strokeCount, Haldi::kCoatingDone);
     t.h.wait(1.1);
+    saveShot(t.h, t.shots.get(), std::string("Haldi_coated_") + shape.name);
     EXPECT_GT(s->jarFront->positionX(), 2000);
     EXPECT_EQ(s->remover->position(), Vec2(672, 223));
 
@@ -107,7 +108,7 @@ void playToTheEnd(const Shape& shape) {
     EXPECT_EQ(countParticles(t.h, "PhaseCompleteParticle.plist"), 1);
     t.h.wait(1.1);
     EXPECT_GT(s->remover->positionX(), 1024);
-    saveShot(t.h, t.sdl, std::string("Haldi_done_") + shape.name);
+    saveShot(t.h, t.shots.get(), std::string("Haldi_done_") + shape.name);
     t.h.tap(centreOf(s->nextButton));
     expectLoadingFor(t.h, 9);
 }

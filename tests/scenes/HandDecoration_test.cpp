@@ -29,24 +29,30 @@ HandDecoration* start(GameHarness& h) {
 
 }  // namespace
 
-TEST(HandDecoration, PlaysToTheEndByTaps) {
-    GameHarness h;  // a real launch: the locks are set
-    spa_test::Shots shots;
-    auto* s = start(h);
+namespace {
+// Played by taps alone, the locked categories through their videos, with shots.
+void playToTheEnd(GameHarness& h, HandDecoration* s, spa_test::Shots& shots, const std::string& shot) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(whichLevel, 9);
     EXPECT_FALSE(s->allItemsUnlocked);
     for (int n = 1; n <= 3; ++n) EXPECT_TRUE(s->lockBadges.at(n)->isVisible()) << n;
-    shots.take(h, "HandDecoration_start");
+    shots.take(h, shot + "_start");
     applyEveryCategory(h, s);
     for (int n = 1; n <= 3; ++n) EXPECT_EQ(s->lockBadges.at(n)->opacity(), 0) << n;
     EXPECT_GT(s->nextButton->numberOfRunningActions(), 0);
     EXPECT_EQ(countParticles(h, "PhaseCompleteParticle.plist"), 1);
     EXPECT_EQ(countParticles(h, "ToolCompleteParticle.plist"), 6);
-    shots.take(h, "HandDecoration_done");
+    shots.take(h, shot + "_done");
     for (auto& e : h.events("missing")) ADD_FAILURE() << "missing asset " << e.value("file", "");
     h.tap(at(s, s->nextButton));
     expectLoadingFor(h, 10, false);  // a lock was set when the scene was built
+}
+}  // namespace
+
+TEST(HandDecoration, PlaysToTheEndByTaps) {
+    playOnEveryWindow("HandDecoration", [](GameHarness& h, spa_test::Shots& shots, const std::string& shot) {
+        playToTheEnd(h, start(h), shots, shot);
+    });
 }
 
 TEST(HandDecoration, DesignsCycleOneToTenAndCategoryThreeJumpsToAFinger) {

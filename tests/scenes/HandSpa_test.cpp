@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Director.h"
-#include "scenes/spa/LevelButtons.h"
+#include "scenes/shared/LevelButtons.h"
 #include "tests/scenes/spa/Shots.h"
 #include "tests/scenes/spa/SpaPlay.h"
 
@@ -265,7 +265,7 @@ TEST(HandSpa, PerfumeLeavingTheScentBoxStartsItsTwoSecondsAgain) {
     EXPECT_FLOAT_EQ(s->nextButton->scaleX(), 0.0f);
     h.wait(0.6);
     EXPECT_EQ(s->selectedTool, -1);
-    EXPECT_EQ(s->panelTools[11]->position(), spa::parked);
+    EXPECT_EQ(s->panelTools[11]->position(), level::parked);
     EXPECT_GT(s->nextButton->numberOfRunningActions(), 0);
     EXPECT_EQ(countParticles(h, "PhaseCompleteParticle.plist"), 1);
 }
@@ -286,7 +286,7 @@ TEST(HandSpa, LiftingOrCancellingSendsTheToolBackAndKeepsTheProgress) {
             f.up();
         EXPECT_EQ(s->selectedTool, -1);
         h.wait(0.5);
-        EXPECT_EQ(s->toolsInHand[0]->position(), spa::parked);
+        EXPECT_EQ(s->toolsInHand[0]->position(), level::parked);
         EXPECT_EQ(s->panelTools[0]->opacity(), 255);
         h.wait(0.1);
     }

@@ -27,23 +27,29 @@ LegDecoration* start(GameHarness& h) {
 
 }  // namespace
 
-TEST(LegDecoration, PlaysToTheEndByTaps) {
-    GameHarness h;  // a real launch: the locks are set
-    spa_test::Shots shots;
-    auto* s = start(h);
+namespace {
+// Played by taps alone, the locked categories through their videos, with shots.
+void playToTheEnd(GameHarness& h, LegDecoration* s, spa_test::Shots& shots, const std::string& shot) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(whichLevel, 10);
     EXPECT_FALSE(s->allItemsUnlocked);
     EXPECT_EQ(pictureOf(s->handItems[0]), "LD_HandItem0_0.png");
-    shots.take(h, "LegDecoration_start");
+    shots.take(h, shot + "_start");
     applyEveryCategory(h, s);
     EXPECT_EQ(h.host().count("ShowRewardedVideo"), 3);
     EXPECT_GT(s->nextButton->numberOfRunningActions(), 0);
     EXPECT_EQ(countParticles(h, "PhaseCompleteParticle.plist"), 1);
-    shots.take(h, "LegDecoration_done");
+    shots.take(h, shot + "_done");
     for (auto& e : h.events("missing")) ADD_FAILURE() << "missing asset " << e.value("file", "");
     h.tap(at(s, s->nextButton));
     expectLoadingFor(h, 11, false);  // locks were set when the scene was built
+}
+}  // namespace
+
+TEST(LegDecoration, PlaysToTheEndByTaps) {
+    playOnEveryWindow("LegDecoration", [](GameHarness& h, spa_test::Shots& shots, const std::string& shot) {
+        playToTheEnd(h, start(h), shots, shot);
+    });
 }
 
 TEST(LegDecoration, EachCategoryWearsItsOwnPicturesAtItsOwnScale) {

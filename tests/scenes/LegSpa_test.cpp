@@ -50,7 +50,9 @@ TEST(LegSpa, PlaysToTheEndByTapsAndDrags) {
     EXPECT_EQ(s->nailCount, 12);
     for (auto* nail : s->nailSprites) EXPECT_EQ(nail->tag(), 2);
     openTank(h, s);
-    h.wait(12);
+    h.wait(0.5);
+    shots.take(h, "LegSpa_tank");  // open, the fish not yet in
+    h.wait(11.5);
     shots.take(h, "LegSpa_fish");
     h.wait(13);
     EXPECT_GT(s->nextButton->numberOfRunningActions(), 0);

@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "app/Globals.h"
 #include "scenes/mehndi/MehndiScene.h"
 #include "tests/harness/GameHarness.h"
+#include "tests/scenes/spa/Shots.h"
 
 namespace mehndi_test {
 
@@ -54,5 +56,30 @@ inline void applyEveryCategory(GameHarness& h, MehndiScene* s) {
 }
 
 inline std::string pictureOf(const mg::Sprite* s) { return s->file(); }
+
+// The windows every mehndi scene is played on, with the game's launch (so the locks are set).
+struct Window {
+    const char* name;
+    float width, height;
+};
+inline constexpr Window kWindows[] = {{"tablet", 768, 1024}, {"phone", 720, 1280}};
+inline mg::HarnessOptions launchedOn(const Window& w) {
+    mg::HarnessOptions o;
+    o.windowWidth = w.width;
+    o.windowHeight = w.height;
+    return o;
+}
+
+// Runs `play` (harness, shots, shot name) once on every window, shots named <prefix>_<window>.
+template <typename Play>
+void playOnEveryWindow(const std::string& prefix, Play play) {
+    for (const Window& w : kWindows) {
+        SCOPED_TRACE(w.name);
+        GameHarness h(launchedOn(w));
+        EXPECT_EQ(isPhone, std::string(w.name) == "phone");
+        spa_test::Shots shots;
+        play(h, shots, prefix + "_" + w.name);
+    }
+}
 
 }  // namespace mehndi_test

@@ -4,17 +4,17 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/AppDelegate.h"
 #include "app/Globals.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Node.h"
-#include "engine/render/SdlRenderer.h"
 #include "scenes/offering/OfferingScene.h"
 #include "screens/LoadingScreen.h"
 #include "tests/harness/GameHarness.h"
+#include "tests/scenes/spa/Shots.h"
 
 namespace ritual_test {
 
@@ -78,6 +78,23 @@ inline bool sawScene(const mg::GameHarness& h, const std::string& name) {
     return false;
 }
 
+// Every placed offering that overlaps the panel is drawn over it (and under a dragged copy),
+// so a child sees it land. Returns how many overlap it.
+inline int expectPlacedOverThePanel(const OfferingScene* s) {
+    int overlapping = 0;
+    for (const mg::Sprite* placed : s->placedItems) {
+        if (placed->tag() != 2 || !placed->boundingBox().intersectsRect(s->toolPanel->boundingBox())) continue;
+        ++overlapping;
+        const mg::Node* panel = s->toolPanel;
+        EXPECT_TRUE(placed->localZOrder() > panel->localZOrder() ||
+                    (placed->localZOrder() == panel->localZOrder() &&
+                     placed->orderOfArrival() > panel->orderOfArrival()))
+            << placed->file();
+        EXPECT_LT(placed->localZOrder(), 10) << placed->file();  // under a dragged copy
+    }
+    return overlapping;
+}
+
 // The Next button's spot is unreachable until it pulses; then a tap leaves.
 inline void expectNextClosed(mg::GameHarness& h, const RitualScene* s) {
     EXPECT_FLOAT_EQ(s->nextButton->scaleX(), 0.0f);
@@ -110,21 +127,11 @@ inline void expectNextOpensDirectly(mg::GameHarness& h, const RitualScene* s, co
     EXPECT_FALSE(sawScene(h, "LoadingScreen"));
 }
 
-// Draws with the SDL backend offscreen from now on; call before the scene is shown.
-inline mg::SdlRenderer* drawOffscreen(bool landscape = false) {
-    auto renderer = mg::SdlRenderer::createOffscreen(landscape ? mg::Size{1024, 768} : mg::Size{768, 1024});
-    mg::SdlRenderer* sdl = renderer.get();
-    if (renderer) mg::Director::get().setRenderer(std::move(renderer));
-    return sdl;
-}
-
-// Saves the last drawn frame as <build>/shots/<name>.png.
-inline void saveShot(mg::GameHarness& h, mg::SdlRenderer* sdl, const std::string& name) {
-    ASSERT_NE(sdl, nullptr);
-    h.frame();
-    const auto dir = std::filesystem::path(MG_BINARY_DIR) / "shots";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(sdl->savePNG(nullptr, (dir / (name + ".png")).string()));
+// Saves a frame drawn offscreen as <build>/shots/<name>.png (the fixture made `shots` before
+// showing its scene; frames are drawn only when a shot is taken).
+inline void saveShot(mg::GameHarness& h, spa_test::Shots* shots, const std::string& name) {
+    ASSERT_NE(shots, nullptr);
+    EXPECT_TRUE(shots->take(h, name));
 }
 
 }  // namespace ritual_test
