@@ -80,7 +80,8 @@ TEST(CardView, EachLayerCyclesThroughTenDesignsBackToTheFirst) {
         for (int d = i == 0 ? 2 : 1; d <= 10; ++d) expected.push_back(d);
         expected.push_back(1);
         EXPECT_EQ(shown, expected) << "button " << i;
-        EXPECT_EQ(WhichCardTouch, i == 0 ? 1 : 1) << "only layer 0 writes it";
+        // Layer 0 has come back to design 1; the other layers never write it.
+        EXPECT_EQ(WhichCardTouch, 1) << "button " << i;
     }
 }
 
@@ -130,14 +131,19 @@ TEST(CardView, NextBeforeCompletionStillOpensTheCardWithTheLastFirstLayerDesign)
     }
 }
 
-TEST(CardView, MenuLeavesForLevelSelectionOnceTouchIsLive) {
+TEST(CardView, MenuLeavesForLevelSelectionOnceTouchIsLiveAndTheRouterOpensTheCard) {
     GameHarness h({.launch = false});
-    h.show(CardView::createScene());
+    h.show(LoadingScreen::createScene(4, false));
+    h.wait(2.1);
+    ASSERT_EQ(h.runningName(), "CardView");
     auto* s = h.layer<CardView>();
-    h.wait(0.9);
+    h.wait(0.7);  // touch is live 1.0 s after creation
     tapOn(h, s->cardTools[0]);
     EXPECT_EQ(s->designNumbers[0], 1);
-    h.wait(0.2);
+    h.wait(0.3);
     tapOn(h, s->menuButton);
+    EXPECT_EQ(s->menuButton->opacity(), 254);
+    tapOn(h, s->cardTools[0]);  // the scene is leaving: ignored
+    EXPECT_EQ(s->designNumbers[0], 1);
     expectLoadingFor(h, 20, true);
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -45,6 +46,14 @@ inline mg::Vec2 lastSmallBurst(const mg::GameHarness& h) {
     for (auto& e : h.events("particle"))
         if (e.value("file", "") == "ToolCompleteParticle.plist") at = {e.value("x", -1.0f), e.value("y", -1.0f)};
     return at;
+}
+
+// Points as the trace records them (rounded), compared with a point computed here.
+inline ::testing::AssertionResult nearPoint(mg::Vec2 seen, mg::Vec2 expected) {
+    if (std::abs(seen.x - expected.x) < 0.05f && std::abs(seen.y - expected.y) < 0.05f)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << seen.x << ", " << seen.y << ") is not (" << expected.x << ", "
+                                         << expected.y << ")";
 }
 
 inline int effectsHeard(mg::GameHarness& h, const std::string& file) {
