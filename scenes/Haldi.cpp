@@ -55,13 +55,15 @@ void Haldi::openNext() { openThroughLoading(9); }
 bool Haldi::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
     if (handleButtons()) return true;
-    // The jar can be touched while it slides away after coating: that must not start a
-    // coating stroke whose lift would undo the finished coat.
+    // The jar and the remover can be touched while they slide away at the end of their
+    // phase: that must not start a stroke whose lift would undo the finished coat or bring
+    // the remover back.
     const bool coatingOpen = strokeCount < kCoatingDone;
+    const bool removingOpen = strokeCount < kRemovingDone;
     if (coatingOpen && (jarFront->boundingBox().containsPoint(touchPoint) ||
                         jarLeaf->boundingBox().containsPoint(touchPoint)))
         applying = true;
-    else if (remover->boundingBox().containsPoint(touchPoint))
+    else if (removingOpen && remover->boundingBox().containsPoint(touchPoint))
         removing = true;
     return true;
 }

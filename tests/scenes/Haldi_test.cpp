@@ -211,6 +211,26 @@ TEST(Haldi, TheJarTouchedWhileItLeavesDoesNotUndoTheCoat) {
     EXPECT_EQ(s->strokeCount, Haldi::kRemovingDone);
 }
 
+TEST(Haldi, TheRemoverTouchedWhileItLeavesStaysGone) {
+    Ritual t;
+    auto* s = t.s;
+    t.coat(kPath);
+    t.h.wait(1.1);
+    t.clean(kPath);
+    ASSERT_EQ(s->strokeCount, Haldi::kRemovingDone);
+    ASSERT_LT(s->remover->positionX(), 1024);  // still sliding out
+    // A finger caught by it, held until the slide is over, then lifted.
+    const Vec2 caught = centreOf(s->remover);
+    t.h.down(caught);
+    t.h.move(caught + Vec2{-20, 0});
+    EXPECT_FALSE(s->removing);
+    t.h.wait(1.1);
+    t.h.up(caught + Vec2{-20, 0});
+    t.h.wait(0.1);
+    EXPECT_GT(s->remover->positionX(), 1024);
+    EXPECT_EQ(s->strokeCount, Haldi::kRemovingDone);
+}
+
 TEST(Haldi, EarlyTouchesNextAndTheBackKeyDoNothingAndMenuLeaves) {
     GameHarness h({.launch = false});
     h.show(Haldi::createScene());
