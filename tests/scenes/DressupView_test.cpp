@@ -87,26 +87,58 @@ TEST(DressupView, MakeupLocksAreSharedWithTheMakeupScene) {
     GameHarness h({.launch = false});
     setLocks("MakeupView", 62, true);
     setLocks("DressupView", 4, true);
-    userDefault().setBool("MakeupView_2", false);  // hair item 5, unlocked in the makeup scene
+    userDefault().setBool("MakeupView_4", false);  // nose ring item 3, unlocked in the makeup scene
     DressupView* s = open(h);
-    EXPECT_EQ(s->getToolNo(DressupView::Hair, 5), 102);
-    EXPECT_FALSE(s->lockBadges.at(102)->isVisible());
+    EXPECT_EQ(s->getToolNo(DressupView::NoseRing, 3), 104);
+    EXPECT_FALSE(s->lockBadges.at(104)->isVisible());
     EXPECT_TRUE(s->lockBadges.at(101)->isVisible());
     EXPECT_TRUE(s->lockBadges.at(1)->isVisible());  // the dress's own lock
     EXPECT_EQ(s->lockBadges.size(), 22u);
-    chooseItem(h, s, DressupView::Hair, 5, kPerPage);
-    EXPECT_EQ(WhichHairTouch, 5);
-    // Nose ring item 3 is makeup lock 4: unlocked here, it is unlocked there.
-    openCategory(h, s, DressupView::NoseRing, kPerPage);
-    watchVideoFor(h, s->sideItems[DressupView::NoseRing][3], true);
-    EXPECT_EQ(s->lockBadges.at(104)->opacity(), 0);
-    EXPECT_FALSE(h.store().getBool("MakeupView_4", true));
-    EXPECT_EQ(h.store().values().count("DressupView_104"), 0u);
+    chooseItem(h, s, DressupView::NoseRing, 3, kPerPage);
+    EXPECT_EQ(WhichNoseRingTouch, 3);
+    // Hair item 5 is dress-up lock 102, makeup lock 2: unlocked here, it is unlocked there.
+    EXPECT_EQ(s->getToolNo(DressupView::Hair, 5), 102);
+    openCategory(h, s, DressupView::Hair, kPerPage);
+    showItem(h, s, 5);
+    watchVideoFor(h, s->sideItems[DressupView::Hair][5], true);
+    EXPECT_EQ(s->lockBadges.at(102)->opacity(), 0);
+    EXPECT_FALSE(h.store().getBool("MakeupView_2", true));
+    EXPECT_EQ(h.store().values().count("DressupView_102"), 0u);
     h.show(MakeupView::createScene());
     auto* makeup = h.layer<MakeupView>();
-    EXPECT_FALSE(makeup->lockBadges.at(4)->isVisible());
     EXPECT_FALSE(makeup->lockBadges.at(2)->isVisible());
+    EXPECT_FALSE(makeup->lockBadges.at(4)->isVisible());
+    EXPECT_TRUE(makeup->lockBadges.at(1)->isVisible());
     EXPECT_TRUE(makeup->lockBadges.at(5)->isVisible());
+}
+
+// Item 6 of a three-item category is on side page 1; on page 0 it is at scale 0 in the slot
+// that item 3 shows in, so a tap there is item 3's (locked or not) until the panel pages.
+TEST(DressupView, HairItemSixIsReachedOnTheSecondSidePage) {
+    for (bool item3Locked : {false, true}) {
+        SCOPED_TRACE(item3Locked);
+        GameHarness h({.launch = false});
+        userDefault().setBool("MakeupView_1", item3Locked);  // dress-up lock 101, hair item 3
+        DressupView* s = open(h);
+        openCategory(h, s, DressupView::Hair, kPerPage);
+        h.wait(0.1);
+        Sprite* item6 = s->sideItems[DressupView::Hair][6];
+        EXPECT_FLOAT_EQ(item6->scaleX(), 0);
+        EXPECT_EQ(item6->position(), s->sideItems[DressupView::Hair][3]->position());
+        tapOn(h, item6);
+        if (item3Locked) {
+            EXPECT_EQ(h.runningName(), "LoadingVideo");
+            h.wait(2.5);
+            ASSERT_EQ(h.runningName(), "DressupView");
+        }
+        h.wait(0.45);
+        EXPECT_EQ(WhichHairTouch, item3Locked ? 0 : 3);
+        showItem(h, s, 6);
+        tapOn(h, item6);
+        h.wait(0.45);
+        EXPECT_EQ(WhichHairTouch, 6);
+        EXPECT_EQ(s->figure.face.part(facecat::Hair)->file(), "MV_Hair6.png");
+    }
 }
 
 TEST(DressupView, TheFaceAndDressShowWhatWasKept) {
