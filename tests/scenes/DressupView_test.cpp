@@ -29,8 +29,8 @@ TEST(DressupView, EveryCategoryUsedCelebratesOnceAndNextAlwaysAsksForAnAdvertise
     userDefault().setBool("DressupView_4", true);  // a lock left: Next still asks
     SdlRenderer* sdl = drawOffscreen();
     Director::get().setDrawEnabled(false);
-    DressupView* s = open(h);
-    ASSERT_NE(s, nullptr);
+    auto* s = openThroughRouter<DressupView>(h, 12, 2.0);
+    ASSERT_NE(s, nullptr) << h.runningName();
     EXPECT_EQ(whichLevel, 12);
     struct Step {
         int category, item;

@@ -28,8 +28,8 @@ TEST(MakeupView, EveryCategoryUsedCelebratesOnceAndNextLeadsToTheDressUp) {
     GameHarness h({.launch = false});
     SdlRenderer* sdl = drawOffscreen();
     Director::get().setDrawEnabled(false);
-    MakeupView* s = open(h);
-    ASSERT_NE(s, nullptr);
+    auto* s = openThroughRouter<MakeupView>(h, 11, 1.0);
+    ASSERT_NE(s, nullptr) << h.runningName();
     EXPECT_EQ(whichLevel, 11);
     EXPECT_EQ(s->sidePanelLayer->positionX(), -1300);
     // Items from every side page, so every page of every category is reached.

@@ -27,8 +27,8 @@ TEST(MenDressup, AllThreeOutfitsCelebrateOnceAndNextLeadsToTheGaneshSthapana) {
     GameHarness h({.launch = false});
     SdlRenderer* sdl = drawOffscreen();
     Director::get().setDrawEnabled(false);
-    MenDressup* s = open(h);
-    ASSERT_NE(s, nullptr);
+    auto* s = openThroughRouter<MenDressup>(h, 13, 2.0);
+    ASSERT_NE(s, nullptr) << h.runningName();
     EXPECT_EQ(whichLevel, 13);
     EXPECT_EQ(s->sidePanelLayer->positionX(), 1300);
     EXPECT_TRUE(s->outfitSprites[1]->isVisible());

@@ -62,6 +62,15 @@ inline int effectsHeard(mg::GameHarness& h, const std::string& file) {
     return n;
 }
 
+// Opens scene `sceneId` the way the game does, through the loading screen and its router,
+// and waits until the scene's touch is live (`touchDelay` seconds after its creation).
+template <typename T>
+T* openThroughRouter(mg::GameHarness& h, int sceneId, double touchDelay) {
+    h.show(LoadingScreen::createScene(sceneId, false));
+    h.wait(2.0 + touchDelay + 0.1);
+    return h.layer<T>();
+}
+
 // Lets the press bounce end, then expects the loading screen for `sceneId`.
 inline void expectLoadingFor(mg::GameHarness& h, int sceneId, bool advertisement) {
     h.wait(0.5);
