@@ -25,7 +25,10 @@ const char* const kLines[] = {
     "See you in the evening.",
     "Ok bye take care..!",
 };
-const Vec2 kBubblePositions[2] = {{195, 804}, {562, 349}};
+// Bubble 0 speaks from the upper left, bubble 1 (flipped) from the lower right. The portrait
+// places would leave bubble 0's text above the top of the 768-high landscape canvas, so in
+// landscape both bubbles move onto it, clear of the buttons on the right.
+const OPoint kBubblePositions[2] = {{{195, 804}, {250, 560}}, {{562, 349}, {650, 250}}};
 }  // namespace
 
 bool CallView::layout() {

@@ -15,6 +15,10 @@ constexpr int kVariants = 10;
 const Vec2 kOff{1000, 0};                                   // one slide off or onto the canvas
 const Vec2 kToolSlots[3] = {{190, 62}, {336, 62}, {482, 62}};  // in the rotated panel
 const Vec2 kParked{100000, 100000};
+// The rotated panel runs down the left edge. On the portrait canvas it is centred at y 531; on
+// the 768-high landscape canvas that would put the first tool under the Menu button (a tap
+// meant for the tool would leave the level) and past the top edge, so there it sits 128 lower.
+const OPoint kPanelStart{{-980, 531}, {-980, 403}};
 // Ring-part pictures by phase: part number then variant.
 const char* const kPartFormat[3] = {"", "EV_UseTool_1_%d_%d.png", "EV_UseTool_2_%d_%d.png"};
 const char* const kToolFormat[3] = {"", "EV_Tool_1_%d.png", "EV_Tool_2_%d.png"};
@@ -46,7 +50,7 @@ bool EngegmentView::layout() {
                        makeSprite(second, "EV_UseTool_2_3_1.png", {13, 36}, 0, 0),
                        makeSprite(second, "EV_UseTool_2_4_1.png", {70, 96}, -1, 0)};
 
-    toolPanel = makeSprite(this, "panel.png", {-980, 531}, 10, 0);  // its tools stay visible
+    toolPanel = makeSprite(this, "panel.png", kPanelStart, 10, 0);  // its tools stay visible
     toolPanel->setRotation(90);
     toolPanel->setAnchorPoint({0.5f, 0.0f});
     toolPanel->runAction(moveBy(1, kOff));

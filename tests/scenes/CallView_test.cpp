@@ -110,18 +110,27 @@ TEST(CallView, TouchesBeforeRegistrationAreIgnored) {
     EXPECT_EQ(s->menuButton->opacity(), 255);
 }
 
-TEST(CallView, OnAPhoneTheConversationEndsWithNextInReachAndLeadsOn) {
-    GameHarness h(phoneOnly());
-    useWindowProfile();
-    ASSERT_TRUE(isPhone);
-    OffscreenShots shots;
-    h.show(CallView::createScene());
-    auto* s = h.layer<CallView>();
-    h.wait(48.9);
-    ASSERT_GT(s->nextButton->numberOfRunningActions(), 0);
-    expectOnCanvas(s->menuButton, "Menu");
-    expectOnCanvas(s->nextButton, "Next");
-    shots.shot(h, "CallView_phone_end");
-    tapOn(h, s->nextButton);
-    expectLoadingFor(h, 2);
+TEST(CallView, OnAPhoneAndInLandscapeBothBubblesAndTheButtonsAreOnTheCanvas) {
+    const std::pair<const char*, HarnessOptions> kShapes[] = {{"phone", phoneOnly()}, {"landscape", landscapeOnly()}};
+    for (const auto& [shape, options] : kShapes) {
+        SCOPED_TRACE(shape);
+        GameHarness h(options);
+        useWindowProfile();
+        OffscreenShots shots;
+        h.show(CallView::createScene());
+        auto* s = h.layer<CallView>();
+        h.wait(2.0 + 2.3 + 1.0);  // line 2, bubble 0, has popped in
+        ASSERT_EQ(s->dialogueIndex, 2);
+        expectOnCanvas(s->bubbleSprites[0], "bubble 0");  // its text starts 100 pt below its top
+        shots.shot(h, std::string("CallView_") + shape + "_bubble0");
+        h.wait(3.3);  // line 3, bubble 1
+        expectOnCanvas(s->bubbleSprites[1], "bubble 1");
+        h.wait(48.9 - 9.6);
+        ASSERT_GT(s->nextButton->numberOfRunningActions(), 0);
+        expectOnCanvas(s->menuButton, "Menu");
+        expectOnCanvas(s->nextButton, "Next");
+        shots.shot(h, std::string("CallView_") + shape + "_end");
+        tapOn(h, s->nextButton);
+        expectLoadingFor(h, 2);
+    }
 }

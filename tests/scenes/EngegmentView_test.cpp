@@ -228,23 +228,26 @@ TEST(EngegmentView, MenuAndTheBackKey) {
     expectLoadingFor(e.h, 20);
 }
 
-TEST(EngegmentView, OnAPhoneBothRingsAreMadeAndExchangedWithEverythingInReach) {
-    Engagement e(true, phoneOnly());
-    ASSERT_TRUE(isPhone);
-    auto& s = *e.s;
-    expectOnCanvas(s.menuButton, "Menu");
-    for (Sprite* tool : {s.panelTools[0], s.panelTools[1]}) expectOnCanvas(tool, "a first-ring tool");
-    e.playTo(3);
-    expectInReach(s.groomHands[0], "groom hand");
-    tapOn(e.h, s.groomHands[0]), e.h.wait(2.1), e.tapNext(), e.h.wait(2.1);
-    ASSERT_EQ(s.phase(), 4);
-    expectInReach(s.brideHands[1], "bride hand");
-    tapOn(e.h, s.brideHands[1]);
-    e.h.wait(2.1);
-    ASSERT_TRUE(e.nextPulsing());
-    expectOnCanvas(s.nextButton, "Next");
-    e.shots->shot(e.h, "EngegmentView_phone_end");
-    e.tapNext();
-    e.h.wait(0.3);
-    expectLoadingFor(e.h, 3);
+TEST(EngegmentView, OnAPhoneAndInLandscapeBothRingsAreMadeAndExchangedWithEverythingInReach) {
+    const std::pair<const char*, HarnessOptions> kShapes[] = {{"phone", phoneOnly()}, {"landscape", landscapeOnly()}};
+    for (const auto& [shape, options] : kShapes) {
+        SCOPED_TRACE(shape);
+        Engagement e(true, options);
+        auto& s = *e.s;
+        expectOnCanvas(s.menuButton, "Menu");
+        for (Sprite* tool : {s.panelTools[0], s.panelTools[1]}) expectOnCanvas(tool, "a first-ring tool");
+        e.playTo(3);
+        expectInReach(s.groomHands[0], "groom hand");
+        tapOn(e.h, s.groomHands[0]), e.h.wait(2.1), e.tapNext(), e.h.wait(2.1);
+        ASSERT_EQ(s.phase(), 4);
+        expectInReach(s.brideHands[1], "bride hand");
+        tapOn(e.h, s.brideHands[1]);
+        e.h.wait(2.1);
+        ASSERT_TRUE(e.nextPulsing());
+        expectOnCanvas(s.nextButton, "Next");
+        e.shots->shot(e.h, std::string("EngegmentView_") + shape + "_end");
+        e.tapNext();
+        e.h.wait(0.3);
+        expectLoadingFor(e.h, 3);
+    }
 }
