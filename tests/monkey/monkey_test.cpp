@@ -144,6 +144,9 @@ public:
             o << "opacity " << v << " set on a " << n->className() << describe(n);
             fail(o.str());
         };
+        // Most sessions stay in their scene to get deep into it: nothing there leads away
+        // except, rarely, the host's back key.
+        focused_ = chance(0.6);
         h.launch();
         if (start.create) h.show(start.create());
     }
@@ -160,7 +163,10 @@ public:
         for (; done < n && !exited_ && failure_.empty(); ++done) {
             event();
             idle(pick(0, 6));
-            h.trace.clear();  // nothing reads it; a long run would only grow it
+            for (auto& e : h.trace)
+                if (e.value("ev", "") == "particle" && e.value("file", "") == "PhaseCompleteParticle.plist")
+                    completions_.insert(h.runningName());
+            h.trace.clear();  // read once; a long run would only grow it
         }
         return done;
     }
@@ -168,6 +174,8 @@ public:
     bool exited() const { return exited_; }
     uint64_t frames() const { return frames_; }
     const std::set<std::string>& reached() const { return reached_; }
+    // Scenes whose completion burst the monkey saw (progress, not only noise).
+    const std::set<std::string>& completed() const { return completions_; }
 
 private:
     static HarnessOptions options(uint64_t seed, const Shape& shape) {
@@ -208,8 +216,10 @@ private:
             const bool onCanvas = b.size.width > 0 && b.size.height > 0 && b.maxX() > 0 && b.maxY() > 0 &&
                                   b.minX() < c.width && b.minY() < c.height;
             if (onCanvas && b.size.width * b.size.height < 0.6f * c.width * c.height) {
-                targets.push_back(b);
-                if (isLeavingButton(s)) buttons.push_back(b);
+                if (isLeavingButton(s))
+                    buttons.push_back(b);
+                else
+                    targets.push_back(b);
             }
         }
         for (auto& c : n->children()) collect(c.get(), targets, buttons);
@@ -217,6 +227,7 @@ private:
     Vec2 target(bool button = false) {
         std::vector<Rect> targets, buttons;
         if (Scene* s = h.running()) collect(s, targets, buttons);
+        if (!focused_ && !button && !buttons.empty() && chance(0.1)) button = true;
         const auto& from = button && !buttons.empty() ? buttons : targets;
         if (from.empty()) return anywhere();
         return inside(from[size_t(pick(0, int(from.size()) - 1))]);
@@ -297,12 +308,29 @@ private:
         if (midGesture) h.up(p);
     }
 
+    // A finger rubbing to and fro over something for a while (coverage rules need it).
+    void scrub() {
+        const Vec2 centre = target();
+        const float reach = pickf(20, 120);
+        const int moves = pick(20, 240);
+        log("scrub " + point(centre) + " by " + std::to_string(int(reach)) + " for " + std::to_string(moves));
+        h.down(centre);
+        Vec2 p = centre;
+        for (int i = 0; i < moves && alive(); ++i) {
+            p = p + Vec2{pickf(-25, 25), pickf(-25, 25)};
+            p.x = std::clamp(p.x, centre.x - reach, centre.x + reach);
+            p.y = std::clamp(p.y, centre.y - reach, centre.y + reach);
+            h.move(p);
+        }
+        h.up(p);
+    }
+
     void event() {
         const int r = pick(0, 99);
         if (r < 30)
             tap(target(), "tap");
         else if (r < 38)
-            tap(target(true), "button");
+            focused_ ? scrub() : tap(target(true), "button");
         else if (r < 46)
             tap(anywhere(), "tap anywhere");
         else if (r < 62)
@@ -315,7 +343,7 @@ private:
             stray();
         else if (r < 73)
             log("back key"), h.backKey();
-        else if (r < 75)
+        else if (r < 75 && (!focused_ || chance(0.02)))
             log("host back"), h.hostBack();
         else if (r < 79)
             log("host reward"), h.hostReward();
@@ -512,12 +540,13 @@ private:
     uint64_t seed_;
     Shape shape_;
     bool exited_ = false;
+    bool focused_ = false;
     int events_ = 0;
     uint64_t frames_ = 0;
     std::string failure_;
     std::deque<std::string> recent_;
     std::vector<std::weak_ptr<Scene>> scenes_;
-    std::set<std::string> reached_;
+    std::set<std::string> reached_, completions_;
 };
 
 // Runs `events` events from `start` in sessions of kSessionEvents, each with its own seed
@@ -525,7 +554,7 @@ private:
 void play(const Start& start, size_t startIndex, uint64_t baseSeed, long events) {
     long left = events, exits = 0;
     uint64_t frames = 0;
-    std::set<std::string> reached;
+    std::set<std::string> reached, completed;
     for (uint64_t session = 0; left > 0; ++session) {
         const uint64_t seed = mix(mix(baseSeed, startIndex), session);
         const Shape& shape = kShapes[seed % std::size(kShapes)];
@@ -534,16 +563,21 @@ void play(const Start& start, size_t startIndex, uint64_t baseSeed, long events)
         frames += s.frames();
         exits += s.exited();
         reached.insert(s.reached().begin(), s.reached().end());
+        completed.insert(s.completed().begin(), s.completed().end());
         if (!s.failure().empty()) {
             ADD_FAILURE() << s.failure() << "\n  replay: MG_MONKEY_SEED=" << baseSeed << " MG_MONKEY_EVENTS=" << events
                           << " monkey_test --gtest_filter='*/" << start.name << "'";
             return;
         }
     }
-    std::string names;
-    for (auto& n : reached) names += " " + n;
-    std::printf("monkey %s: %ld events, %llu frames (%.0f s of play), %ld exits; reached%s\n", start.name.c_str(),
-                events, (unsigned long long)frames, frames / 60.0, exits, names.c_str());
+    auto names = [](const std::set<std::string>& set) {
+        std::string out;
+        for (auto& n : set) out += " " + n;
+        return out;
+    };
+    std::printf("monkey %s: %ld events, %llu frames (%.0f s of play), %ld exits; reached%s; completed%s\n",
+                start.name.c_str(), events, (unsigned long long)frames, frames / 60.0, exits, names(reached).c_str(),
+                names(completed).c_str());
 }
 
 class Monkey : public testing::TestWithParam<size_t> {};
