@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/Globals.h"
 #include "tests/scenes/offering/RitualTestSupport.h"
 
@@ -33,13 +35,20 @@ struct Ritual {
         const Size z = s->remover->contentSize();
         return {z.width * 0.5f - 80, z.height * 0.5f + 80};
     }
+    // The nearest point a finger can touch.
+    static Vec2 onScreen(Vec2 p) {
+        const Size screen = Director::get().canvasSize();
+        return {std::clamp(p.x, 1.0f, screen.width - 1), std::clamp(p.y, 1.0f, screen.height - 1)};
+    }
     // From the finger's position on `start`, sweeps the tool's reach over the checkpoints
-    // in `order`; the probe trails one movement behind, so a last short move follows.
+    // in `order`, the finger staying on the screen (the probe's box still meets the lowest
+    // checkpoints from the bottom edge); the probe trails one movement behind, so a last
+    // short move follows.
     void sweep(Vec2 start, const std::vector<int>& order, Vec2 reach, bool lift = true) {
         h.down(start);
         Vec2 at = start;
         for (int k : order) {
-            const Vec2 to = canvasOf(s, s->checkpoints[k]->position() - reach);
+            const Vec2 to = onScreen(canvasOf(s, s->checkpoints[k]->position() - reach));
             for (int step = 1; step <= 3; ++step) h.move(at + (to - at) * (step / 3.0f));
             at = to;
         }
@@ -197,9 +206,9 @@ TEST(Haldi, TheJarTouchedWhileItLeavesDoesNotUndoTheCoat) {
     // Coat, and lift the moment coating is complete: the jar starts sliding out.
     t.h.down(centreOf(s->jarLeaf));
     for (size_t k = 0; k <= kPath.size() && s->strokeCount < Haldi::kCoatingDone; ++k)
-        t.h.move(
+        t.h.move(Ritual::onScreen(
             canvasOf(s, s->checkpoints[kPath[std::min(k, kPath.size() - 1)]]->position() - t.leafReach()) +
-            Vec2{0, float(k % 2)} * 3);
+            Vec2{0, float(k % 2)} * 3));
     t.h.up(centreOf(s->girl));
     ASSERT_EQ(s->strokeCount, Haldi::kCoatingDone);
     ASSERT_LT(s->jarFront->positionX(), 1024);  // still sliding out

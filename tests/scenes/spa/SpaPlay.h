@@ -24,17 +24,19 @@ using spa::ToolKind;
 inline Vec2 iconPoint(SpaScene* s, int i) { return s->iconPositionInLayer(i); }
 
 // One finger on the screen, in the layer's space; its moves stop being made once the tool
-// it holds has gone back to the panel.
+// it holds has gone back to the panel. It never leaves the screen, as a real one cannot.
 class Finger {
 public:
     Finger(GameHarness& h, SpaScene* s) : h_(h), s_(s) {}
     void down(Vec2 p) {
         at = p;
+        expectOnScreen(p);
         h_.down(world(p));
         holding_ = s_->selectedTool;
     }
     void moveTo(Vec2 p) {
         at = p;
+        expectOnScreen(p);
         h_.move(world(p));
         if (afterMove) afterMove();
     }
@@ -56,6 +58,12 @@ public:
 
 private:
     Vec2 world(Vec2 p) const { return s_->convertToWorldSpace(p); }
+    void expectOnScreen(Vec2 p) const {
+        const Vec2 w = world(p);
+        const mg::Size screen = mg::Director::get().canvasSize();
+        EXPECT_TRUE(w.x >= 0 && w.y >= 0 && w.x <= screen.width && w.y <= screen.height)
+            << "a finger off the screen at " << w.x << ", " << w.y;
+    }
     GameHarness& h_;
     SpaScene* s_;
     int holding_ = -1;
