@@ -22,6 +22,7 @@ public:
 
     mg::Sprite* backgroundSprite = nullptr;
     mg::Layer* bottomLayer = nullptr;
+    std::vector<mg::Sprite*> designButtons;  // the bottom panel's buttons, by part
     std::vector<int> designNumbers;  // current design of each part
     int currentPart = 0;
     std::vector<bool> partUsed;
@@ -41,8 +42,6 @@ protected:
     void createButtonPanel(float panelY, const char* pattern, std::span<const mg::Vec2> positions);
     // Sets `done` and celebrates once every part is in partUsed.
     void completeWhenAllUsed(bool& done);
-
-    std::vector<mg::Sprite*> designButtons;  // the bottom panel's buttons, by part
 
 private:
     const std::vector<int> buttonLocks_;

@@ -166,17 +166,5 @@ TEST(CarView, NextAsksForAnAdvertisementOnlyWhenNoButtonWasLockedAtCreation) {
 
 TEST(CarView, MenuLeavesForLevelSelectionOnceTouchIsLiveAndTheRouterOpensTheCar) {
     GameHarness h({.launch = false});
-    h.show(LoadingScreen::createScene(5, false));
-    h.wait(2.1);
-    ASSERT_EQ(h.runningName(), "CarView");
-    auto* s = h.layer<CarView>();
-    h.wait(0.5);  // touch is live 1.0 s after creation
-    tapOn(h, s->carTools[1]);
-    EXPECT_EQ(s->designNumbers[1], 0);
-    h.wait(0.6);
-    tapOn(h, s->menuButton);
-    EXPECT_EQ(s->menuButton->opacity(), 254);
-    tapOn(h, s->carTools[1]);
-    EXPECT_EQ(s->designNumbers[1], 0);
-    expectLoadingFor(h, 20, true);
+    expectMenuLeavesOnceTouchIsLive(h, 5, "CarView", 1);
 }

@@ -133,17 +133,5 @@ TEST(CardView, NextBeforeCompletionStillOpensTheCardWithTheLastFirstLayerDesign)
 
 TEST(CardView, MenuLeavesForLevelSelectionOnceTouchIsLiveAndTheRouterOpensTheCard) {
     GameHarness h({.launch = false});
-    h.show(LoadingScreen::createScene(4, false));
-    h.wait(2.1);
-    ASSERT_EQ(h.runningName(), "CardView");
-    auto* s = h.layer<CardView>();
-    h.wait(0.7);  // touch is live 1.0 s after creation
-    tapOn(h, s->cardTools[0]);
-    EXPECT_EQ(s->designNumbers[0], 1);
-    h.wait(0.3);
-    tapOn(h, s->menuButton);
-    EXPECT_EQ(s->menuButton->opacity(), 254);
-    tapOn(h, s->cardTools[0]);  // the scene is leaving: ignored
-    EXPECT_EQ(s->designNumbers[0], 1);
-    expectLoadingFor(h, 20, true);
+    expectMenuLeavesOnceTouchIsLive(h, 4, "CardView", 0);
 }

@@ -13,6 +13,7 @@
 #include "engine/core/UserDefault.h"
 #include "engine/nodes/Node.h"
 #include "engine/render/SdlRenderer.h"
+#include "scenes/dressup/DesignStudio.h"
 #include "scenes/dressup/PanelStudio.h"
 #include "screens/LoadingScreen.h"
 #include "tests/harness/GameHarness.h"
@@ -91,6 +92,27 @@ inline void watchVideoFor(mg::GameHarness& h, const mg::Node* item, bool watch) 
     if (watch) h.hostReward();
     h.wait(0.8);
     ASSERT_EQ(h.runningName(), scene);
+}
+
+// --- design studio (car and card) ----------------------------------------------------
+// Opens scene `sceneId` (class `name`) through the router: a tap on the free button `button`
+// before touch is live (1.0 s) changes nothing; the menu then leaves for level selection
+// with an advertisement, and the leaving scene ignores the button.
+inline void expectMenuLeavesOnceTouchIsLive(mg::GameHarness& h, int sceneId, const std::string& name, int button) {
+    h.show(LoadingScreen::createScene(sceneId, false));
+    h.wait(2.1);
+    ASSERT_EQ(h.runningName(), name);
+    auto* s = h.layer<DesignStudio>();
+    const std::vector<int> designs = s->designNumbers;
+    h.wait(0.7);
+    tapOn(h, s->designButtons[button]);
+    EXPECT_EQ(s->designNumbers, designs);
+    h.wait(0.3);
+    tapOn(h, s->menuButton);
+    EXPECT_EQ(s->menuButton->opacity(), 254);
+    tapOn(h, s->designButtons[button]);
+    EXPECT_EQ(s->designNumbers, designs);
+    expectLoadingFor(h, 20, true);
 }
 
 // --- panel studio navigation (makeup, bridal and groom dress-up) ---------------------
