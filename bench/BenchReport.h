@@ -41,7 +41,8 @@ inline void report(const std::string& name, double value, double baseline, doubl
 }
 
 // Runs the registered Google Benchmark cases (console output as usual) and returns each
-// case's real time per iteration in seconds, by case name, so main() can report ratios of
+// case's real time per iteration in seconds, by case name (the best of its repetitions, the
+// one least disturbed by whatever else the machine does), so main() can report ratios of
 // cases measured in the same run.
 inline std::map<std::string, double> runBenchmarks(int argc, char** argv) {
     class Collector : public benchmark::ConsoleReporter {
@@ -51,7 +52,9 @@ inline std::map<std::string, double> runBenchmarks(int argc, char** argv) {
             ConsoleReporter::ReportRuns(runs);
             for (const Run& r : runs) {
                 if (r.run_type != Run::RT_Iteration || r.error_occurred || r.iterations == 0) continue;
-                times[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
+                const double t = r.real_accumulated_time / double(r.iterations);
+                auto [it, fresh] = times.emplace(r.run_name.function_name, t);
+                if (!fresh && t < it->second) it->second = t;
             }
         }
     };

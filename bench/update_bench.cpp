@@ -34,7 +34,7 @@ void BM_NodesRunningSequences(benchmark::State& state) {
     root->cleanup();
     mg::ActionScheduler::reset();
 }
-BENCHMARK(BM_NodesRunningSequences);
+BENCHMARK(BM_NodesRunningSequences)->Repetitions(5);
 
 // The same arithmetic by hand: per node a clock, the leg it is on and the leg's start.
 void BM_PlainEasingLoop(benchmark::State& state) {
@@ -64,7 +64,7 @@ void BM_PlainEasingLoop(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(movers.back().position);
 }
-BENCHMARK(BM_PlainEasingLoop);
+BENCHMARK(BM_PlainEasingLoop)->Repetitions(5);
 
 }  // namespace
 
