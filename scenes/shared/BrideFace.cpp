@@ -3,7 +3,6 @@
 #include "scenes/shared/BrideFace.h"
 
 #include "app/Globals.h"
-#include "scenes/dressup/Studio.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;
