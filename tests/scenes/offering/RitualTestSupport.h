@@ -14,6 +14,7 @@
 #include "scenes/offering/OfferingScene.h"
 #include "screens/LoadingScreen.h"
 #include "tests/harness/GameHarness.h"
+#include "tests/scenes/ceremony/TestSupport.h"
 #include "tests/scenes/spa/Shots.h"
 
 namespace ritual_test {
@@ -43,12 +44,9 @@ inline void useDevice(const Shape& shape) {
 
 // A point of a node's own content, in canvas points.
 inline mg::Vec2 worldOf(const mg::Node* n, mg::Vec2 local) { return n->convertToWorldSpace(local); }
-// The centre of a node's box, in canvas points (where a finger would touch it).
-inline mg::Vec2 centreOf(const mg::Node* n) {
-    const mg::Rect b = n->boundingBox();
-    const mg::Vec2 mid{b.midX(), b.midY()};
-    return n->parent() ? n->parent()->convertToWorldSpace(mid) : mid;
-}
+using ceremony_test::centreOf;
+using ceremony_test::countParticles;
+using ceremony_test::expectLoadingFor;
 // A layer-space point in canvas points.
 inline mg::Vec2 canvasOf(const mg::Node* layer, mg::Vec2 p) { return layer->convertToWorldSpace(p); }
 
@@ -62,11 +60,6 @@ inline void placeOffering(mg::GameHarness& h, OfferingScene* s, int i) {
     dragOfferingTo(h, s, i, s->placedItems[i]->position());
 }
 
-inline int countParticles(const mg::GameHarness& h, const std::string& file) {
-    int n = 0;
-    for (auto& e : h.events("particle")) n += e.value("file", "") == file;
-    return n;
-}
 inline int countSounds(mg::GameHarness& h, const std::string& file) {
     int n = 0;
     for (auto& e : h.sound().effects()) n += e.file == file;
@@ -99,15 +92,6 @@ inline int expectPlacedOverThePanel(const OfferingScene* s) {
 inline void expectNextClosed(mg::GameHarness& h, const RitualScene* s) {
     EXPECT_FLOAT_EQ(s->nextButton->scaleX(), 0.0f);
     EXPECT_EQ(s->nextButton->numberOfRunningActions(), 0);
-}
-
-// After a press bounce: the loading screen runs for `sceneId` with an advertisement.
-inline void expectLoadingFor(mg::GameHarness& h, int sceneId) {
-    h.wait(0.5);
-    auto* loading = h.layer<LoadingScreen>();
-    ASSERT_NE(loading, nullptr) << "running: " << h.runningName();
-    EXPECT_EQ(loading->targetSceneId, sceneId);
-    EXPECT_TRUE(loading->showAd);
 }
 
 // Menu taps into the loading screen for level selection.

@@ -8,6 +8,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/SdlRenderer.h"
 #include "tests/harness/GameHarness.h"
+#include "tests/scenes/ceremony/TestSupport.h"
 
 namespace spa_test {
 
@@ -38,12 +39,6 @@ private:
 };
 
 // A harness that shows one scene without the game's launch.
-inline mg::HarnessOptions sceneOnly(float width = 768, float height = 1024) {
-    mg::HarnessOptions o;
-    o.launch = false;
-    o.windowWidth = width;
-    o.windowHeight = height;
-    return o;
-}
+using ceremony_test::sceneOnly;
 
 }  // namespace spa_test

@@ -13,6 +13,7 @@
 #include "scenes/spa/SpaScene.h"
 #include "screens/LoadingScreen.h"
 #include "tests/harness/GameHarness.h"
+#include "tests/scenes/ceremony/TestSupport.h"
 
 namespace spa_test {
 
@@ -147,11 +148,7 @@ inline bool playSharedStep(GameHarness& h, SpaScene* s, int tool) {
     }
 }
 
-inline int countParticles(const GameHarness& h, const std::string& file) {
-    int n = 0;
-    for (auto& e : h.events("particle")) n += e.value("file", "") == file;
-    return n;
-}
+using ceremony_test::countParticles;
 
 inline int timesPlayed(GameHarness& h, const std::string& file) {
     int n = 0;
