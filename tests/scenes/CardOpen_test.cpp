@@ -43,62 +43,66 @@ TEST(CardOpen, TheEnvelopeFollowsTheKeptCardDesign) {
 }
 
 TEST(CardOpen, OneTapOnTheOpenerBringsTheCardOutAndBackThenNextLeadsToTheCar) {
-    GameHarness h({.launch = false});
-    WhichCardTouch = 3;
-    SdlRenderer* sdl = drawOffscreen();
-    h.show(CardOpen::createScene());
-    auto* s = h.layer<CardOpen>();
-    ASSERT_NE(s, nullptr);
-    // Touch is live only after 2.0 s.
-    h.wait(1.8);
-    tapOn(h, s->openerSprite);
-    EXPECT_EQ(s->openerSprite->opacity(), 255);
-    h.wait(0.25);
-    // Next is at scale 0 before the opening: a tap where it sits does nothing.
-    h.tap(s->nextButton->position());
-    EXPECT_EQ(h.runningName(), "CardOpen");
-    EXPECT_EQ(s->menuButton->opacity(), 255);
+    for (bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "tablet");
+        GameHarness h({.windowWidth = phone ? 640.0f : 768.0f, .windowHeight = phone ? 1136.0f : 1024.0f});
+        ASSERT_EQ(isPhone, phone);
+        WhichCardTouch = 3;
+        SdlRenderer* sdl = phone ? nullptr : drawOffscreen();
+        h.show(CardOpen::createScene());
+        auto* s = h.layer<CardOpen>();
+        ASSERT_NE(s, nullptr);
+        // Touch is live only after 2.0 s.
+        h.wait(1.8);
+        tapOn(h, s->openerSprite);
+        EXPECT_EQ(s->openerSprite->opacity(), 255);
+        h.wait(0.25);
+        // Next is at scale 0 before the opening: a tap where it sits does nothing.
+        tapOn(h, s->nextButton);
+        EXPECT_EQ(h.runningName(), "CardOpen");
+        EXPECT_EQ(s->menuButton->opacity(), 255);
 
-    const Vec2 cardRest = s->cardSprite->position();
-    tapOn(h, s->openerSprite);
-    EXPECT_EQ(effectsHeard(h, "TapButton63.mp3"), 1);
-    EXPECT_EQ(s->openerSprite->opacity(), 0);
-    EXPECT_EQ(s->openerSprite->numberOfRunningActions(), 0);
-    EXPECT_EQ(s->menuButton->opacity(), 254);
-    h.wait(1.05);
-    // The flap has folded open about its top edge; the card starts to rise behind the front.
-    EXPECT_FLOAT_EQ(s->envelopeParts[2]->scaleX(), 1);
-    EXPECT_FLOAT_EQ(s->envelopeParts[2]->scaleY(), -1);
-    EXPECT_EQ(s->cardSprite->localZOrder(), 2);
-    h.wait(1.0);
-    EXPECT_NEAR(s->cardSprite->positionY(), cardRest.y + 550, 1e-3);
-    // Touches are blocked for the first 3 s: the menu does not leave.
-    tapOn(h, s->menuButton);
-    EXPECT_EQ(h.runningName(), "CardOpen");
-    h.wait(0.55);
-    EXPECT_EQ(s->cardSprite->localZOrder(), 5);  // now in front of the envelope
-    h.wait(0.5);
-    EXPECT_EQ(s->menuButton->opacity(), 255);
-    // The card is on its way down: Next is still hidden and a second opener tap does nothing.
-    EXPECT_EQ(s->nextButton->scaleX(), 0);
-    h.tap(s->nextButton->position());
-    tapOn(h, s->openerSprite);
-    EXPECT_EQ(h.runningName(), "CardOpen");
-    EXPECT_EQ(effectsHeard(h, "TapButton63.mp3"), 1);
-    EXPECT_EQ(completionBursts(h), 0);
-    h.wait(1.6);
-    EXPECT_EQ(s->cardSprite->position(), cardRest);
-    EXPECT_FLOAT_EQ(s->cardSprite->scaleX(), 1.0f);
-    EXPECT_EQ(completionBursts(h), 1);
-    EXPECT_GT(s->nextButton->numberOfRunningActions(), 0);
-    h.wait(0.3);
-    EXPECT_GT(s->nextButton->scaleX(), 0.5f);
-    EXPECT_TRUE(saveShot(sdl, "CardOpen_complete") || !sdl);
-    tapOn(h, s->openerSprite);
-    EXPECT_EQ(completionBursts(h), 1);
-    tapOn(h, s->nextButton);
-    EXPECT_EQ(s->menuButton->opacity(), 254);
-    expectLoadingFor(h, 5, true);
+        const Vec2 cardRest = s->cardSprite->position();
+        tapOn(h, s->openerSprite);
+        EXPECT_EQ(effectsHeard(h, "TapButton63.mp3"), 1);
+        EXPECT_EQ(s->openerSprite->opacity(), 0);
+        EXPECT_EQ(s->openerSprite->numberOfRunningActions(), 0);
+        EXPECT_EQ(s->menuButton->opacity(), 254);
+        h.wait(1.05);
+        // The flap has folded open about its top edge; the card starts to rise behind the front.
+        EXPECT_FLOAT_EQ(s->envelopeParts[2]->scaleX(), 1);
+        EXPECT_FLOAT_EQ(s->envelopeParts[2]->scaleY(), -1);
+        EXPECT_EQ(s->cardSprite->localZOrder(), 2);
+        h.wait(1.0);
+        EXPECT_NEAR(s->cardSprite->positionY(), cardRest.y + 550, 1e-3);
+        // Touches are blocked for the first 3 s: the menu does not leave.
+        tapOn(h, s->menuButton);
+        EXPECT_EQ(h.runningName(), "CardOpen");
+        h.wait(0.55);
+        EXPECT_EQ(s->cardSprite->localZOrder(), 5);  // now in front of the envelope
+        h.wait(0.5);
+        EXPECT_EQ(s->menuButton->opacity(), 255);
+        // The card is on its way down: Next is still hidden and a second opener tap does nothing.
+        EXPECT_EQ(s->nextButton->scaleX(), 0);
+        tapOn(h, s->nextButton);
+        tapOn(h, s->openerSprite);
+        EXPECT_EQ(h.runningName(), "CardOpen");
+        EXPECT_EQ(effectsHeard(h, "TapButton63.mp3"), 1);
+        EXPECT_EQ(completionBursts(h), 0);
+        h.wait(1.6);
+        EXPECT_EQ(s->cardSprite->position(), cardRest);
+        EXPECT_FLOAT_EQ(s->cardSprite->scaleX(), 1.0f);
+        EXPECT_EQ(completionBursts(h), 1);
+        EXPECT_GT(s->nextButton->numberOfRunningActions(), 0);
+        h.wait(0.3);
+        EXPECT_GT(s->nextButton->scaleX(), 0.5f);
+        if (sdl) EXPECT_TRUE(saveShot(sdl, "CardOpen_complete"));
+        tapOn(h, s->openerSprite);
+        EXPECT_EQ(completionBursts(h), 1);
+        tapOn(h, s->nextButton);
+        EXPECT_EQ(s->menuButton->opacity(), 254);
+        expectLoadingFor(h, 5, true);
+    }
 }
 
 TEST(CardOpen, MenuLeavesForLevelSelectionBeforeTheOpening) {

@@ -2,8 +2,6 @@
 // layer's ten-design cycle, the two locked buttons, and Next opening the card directly.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "app/Globals.h"
 #include "scenes/CardOpen.h"
 #include "scenes/CardView.h"
@@ -27,42 +25,47 @@ void press(GameHarness& h, CardView* s, int i) {
     h.wait(0.25);
 }
 
-bool sawLoadingScreen(const GameHarness& h) {
-    const auto names = h.sceneChanges();
-    return std::find(names.begin(), names.end(), "LoadingScreen") != names.end();
-}
-
 }  // namespace
 
 TEST(CardView, AllFiveLayersChangedCelebrateOnceAndNextOpensTheCardDirectly) {
-    GameHarness h({.launch = false});
-    SdlRenderer* sdl = drawOffscreen();
-    Director::get().setDrawEnabled(false);
-    CardView* s = open(h);
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(whichLevel, 4);
-    EXPECT_EQ(s->designNumbers, (std::vector<int>{1, 0, 0, 0, 0}));
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(s->cardParts[i]->isVisible(), i == 0) << i;
-        press(h, s, i);
-        EXPECT_TRUE(s->cardParts[i]->isVisible()) << i;
-        EXPECT_EQ(s->cardParts[i]->file(), pictureName("Card_Use_%d_Item_%d.png", i + 1, i == 0 ? 2 : 1));
-        EXPECT_EQ(lastSmallBurst(h), s->cardParts[i]->position()) << i;
-        EXPECT_EQ(s->cardDone, i == 4);
+    for (bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "tablet");
+        GameHarness h({.windowWidth = phone ? 640.0f : 768.0f, .windowHeight = phone ? 1136.0f : 1024.0f});
+        ASSERT_EQ(isPhone, phone);
+        setLocks("CardView", 2, false);  // the launch locked them
+        SdlRenderer* sdl = phone ? nullptr : drawOffscreen();
+        Director::get().setDrawEnabled(false);
+        CardView* s = open(h);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(whichLevel, 4);
+        EXPECT_EQ(s->designNumbers, (std::vector<int>{1, 0, 0, 0, 0}));
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(s->cardParts[i]->isVisible(), i == 0) << i;
+            press(h, s, i);
+            EXPECT_TRUE(s->cardParts[i]->isVisible()) << i;
+            EXPECT_EQ(s->cardParts[i]->file(), pictureName("Card_Use_%d_Item_%d.png", i + 1, i == 0 ? 2 : 1));
+            EXPECT_TRUE(nearPoint(lastSmallBurst(h), s->cardLayer->convertToWorldSpace(s->cardParts[i]->position())))
+                << i;
+            EXPECT_EQ(s->cardDone, i == 4);
+        }
+        press(h, s, 0);
+        EXPECT_EQ(WhichCardTouch, 3);
+        EXPECT_EQ(completionBursts(h), 1);
+        EXPECT_GT(s->nextButton->numberOfRunningActions(), 0);
+        if (sdl) {
+            Director::get().setDrawEnabled(true);
+            h.frame();
+            EXPECT_TRUE(saveShot(sdl, "CardView_complete"));
+        }
+        const size_t changesBefore = h.sceneChanges().size();
+        tapOn(h, s->nextButton);
+        EXPECT_EQ(s->menuButton->opacity(), 254);
+        h.wait(0.5);
+        EXPECT_EQ(h.runningName(), "CardOpen");
+        // Straight to the opening: no loading screen in between.
+        EXPECT_EQ(h.sceneChanges().size(), changesBefore + 1);
+        EXPECT_EQ(h.layer<CardOpen>()->envelopeParts[0]->file(), "CardOpen_Use_1_Item_3.png");
     }
-    press(h, s, 0);
-    EXPECT_EQ(WhichCardTouch, 3);
-    EXPECT_EQ(completionBursts(h), 1);
-    EXPECT_GT(s->nextButton->numberOfRunningActions(), 0);
-    Director::get().setDrawEnabled(true);
-    h.frame();
-    EXPECT_TRUE(saveShot(sdl, "CardView_complete") || !sdl);
-    tapOn(h, s->nextButton);
-    EXPECT_EQ(s->menuButton->opacity(), 254);
-    h.wait(0.5);
-    EXPECT_EQ(h.runningName(), "CardOpen");
-    EXPECT_FALSE(sawLoadingScreen(h));
-    EXPECT_EQ(h.layer<CardOpen>()->envelopeParts[0]->file(), "CardOpen_Use_1_Item_3.png");
 }
 
 TEST(CardView, EachLayerCyclesThroughTenDesignsBackToTheFirst) {
