@@ -5,9 +5,15 @@
 #include "engine/core/Director.h"
 #include "engine/core/UserDefault.h"
 #include "screens/Router.h"
+#include "screens/ScenePictures.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;
+
+namespace {
+// Game-thread time per frame for making textures of preloaded pictures.
+constexpr std::chrono::microseconds kUploadBudget{2000};
+}  // namespace
 
 bool LoadingPanel::layout() {
     createSpriteBG(this, "LoadingScreen.png", OPoint{{384, 512}, {512, 384}}, 0);
@@ -62,10 +68,30 @@ void LoadingScreen::removeLoadingScreen() {
     runAction(sequence(delayTime(1.0f), callFunc([this] { router(); })));
 }
 
+void LoadingScreen::onEnter() {
+    LoadingPanel::onEnter();
+    TextureCache& textures = Director::get().textures();
+    textures.preload(scenePictures(targetSceneId));
+    schedule([&textures](float) { textures.uploadPreloaded(kUploadBudget); }, "preload");
+}
+
+void LoadingScreen::onExit() {
+    Director::get().textures().cancelPreload();
+    LoadingPanel::onExit();
+}
+
 void LoadingScreen::router() {
     if (showAd) {
         BridgeClass::showBannerAd();
         BridgeClass::requestFullScreenAd();
     }
-    if (auto next = createSceneForId(targetSceneId)) Director::get().replaceScene(next);
+    // What the scene asks for while it is built is what the next visit preloads.
+    TextureCache& textures = Director::get().textures();
+    textures.startRecording();
+    auto next = createSceneForId(targetSceneId);
+    std::vector<std::string> pictures = textures.stopRecording();
+    textures.cancelPreload();
+    if (!next) return;
+    rememberScenePictures(targetSceneId, std::move(pictures));
+    Director::get().replaceScene(next);
 }

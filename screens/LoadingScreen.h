@@ -27,6 +27,11 @@ public:
     void removeLoadingScreen();
     void router();
 
+    // While on stage, the target scene's pictures are decoded off the game thread and made
+    // into textures a few a frame, so that the router's build does not stall a frame.
+    void onEnter() override;
+    void onExit() override;
+
 protected:
     bool layout() override;
 };

@@ -73,6 +73,10 @@ void Director::applyPendingScene() {
         bool stillStacked = std::find(stack_.begin(), stack_.end(), old) != stack_.end();
         if (cleanupRunning_ || !stillStacked) old->cleanup();
     }
+    // Pictures only the scene that left showed go with it (before the incoming scene starts,
+    // which may ask for pictures to be made ahead).
+    old.reset();
+    textures_.purgeUnused();
     running_ = incoming;
     if (!running_->isRunning()) running_->onEnter();
     touches_.clear();

@@ -1,22 +1,87 @@
 #include "engine/core/TextureCache.h"
 
 #include "engine/core/Director.h"
+#include "engine/core/PicturePreloader.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/Platform.h"
 
 namespace mg {
 
+TextureCache::TextureCache() = default;
+TextureCache::~TextureCache() = default;
+
 TexturePtr TextureCache::get(const std::string& name) {
+    if (recording_ && recordedSet_.insert(name).second) recorded_.push_back(name);
     auto it = cache_.find(name);
     if (it != cache_.end()) return it->second;
     TexturePtr tex;
-    const std::string path = FileUtils::get().fullPathFor(name);
-    if (!path.empty()) {
-        tex = Director::get().renderer().loadTexture(path);
-        if (!tex) logLine("picture could not be decoded: " + name);
+    DecodedPicturePtr picture;
+    if (preloader_ && preloader_->take(name, picture) && picture) {
+        tex = make(name, *picture);
+    } else {
+        const std::string path = FileUtils::get().fullPathFor(name);
+        if (!path.empty()) {
+            tex = Director::get().renderer().loadTexture(path);
+            if (!tex) logLine("picture could not be decoded: " + name);
+        }
     }
     cache_.emplace(name, tex);
     return tex;
+}
+
+// The texture of a preloaded picture, made as loadTexture would have made it.
+TexturePtr TextureCache::make(const std::string& name, const DecodedPicture& picture) {
+    TexturePtr tex = Director::get().renderer().upload(picture);
+    if (!tex) logLine("picture could not be decoded: " + name);
+    return tex;
+}
+
+void TextureCache::preload(const std::vector<std::string>& names) {
+    const PictureDecoder decode = Director::get().hasRenderer() ? Director::get().renderer().pictureDecoder() : nullptr;
+    if (!decode) return;
+    std::vector<std::pair<std::string, std::string>> pictures;
+    std::unordered_set<std::string> seen;
+    for (const std::string& name : names) {
+        if (cache_.count(name) || !seen.insert(name).second) continue;
+        std::string path = FileUtils::get().findQuietly(name);
+        if (!path.empty()) pictures.emplace_back(name, std::move(path));
+    }
+    if (!preloader_) {
+        if (pictures.empty()) return;
+        preloader_ = std::make_unique<PicturePreloader>();
+    }
+    preloader_->start(std::move(pictures), decode);
+}
+
+size_t TextureCache::uploadPreloaded(std::chrono::microseconds budget) {
+    if (!preloader_) return 0;
+    const auto start = std::chrono::steady_clock::now();
+    std::string name;
+    DecodedPicturePtr picture;
+    while (preloader_->takeNext(name, picture)) {
+        // A picture the scene asked for meanwhile is already cached; an undecodable one is
+        // left to get(), which reports it.
+        if (picture && !cache_.count(name)) cache_.emplace(name, make(name, *picture));
+        picture.reset();
+        if (std::chrono::steady_clock::now() - start >= budget) break;
+    }
+    return preloader_->pending();
+}
+
+void TextureCache::cancelPreload() {
+    if (preloader_) preloader_->cancel();
+}
+
+void TextureCache::startRecording() {
+    recording_ = true;
+    recorded_.clear();
+    recordedSet_.clear();
+}
+
+std::vector<std::string> TextureCache::stopRecording() {
+    recording_ = false;
+    recordedSet_.clear();
+    return std::move(recorded_);
 }
 
 size_t TextureCache::purgeUnused() {
@@ -29,6 +94,18 @@ size_t TextureCache::purgeUnused() {
             ++it;
         }
     }
+    return n;
+}
+
+void TextureCache::clear() {
+    // Nothing is left decoding once the cache is reset (a new renderer, a new test).
+    if (preloader_) preloader_->cancel(true);
+    cache_.clear();
+}
+
+size_t TextureCache::loadedCount() const {
+    size_t n = 0;
+    for (const auto& [name, tex] : cache_) n += tex != nullptr;
     return n;
 }
 

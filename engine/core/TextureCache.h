@@ -1,24 +1,58 @@
 // Pictures by name: resolved through the asset lookup, decoded once by the renderer and
 // shared by every sprite that shows them. A missing picture is cached as missing too.
+// Pictures a scene will need can be decoded ahead on a worker thread (preload) while the
+// game thread makes their textures a few at a time; what no sprite holds any more is
+// dropped after a scene change (purgeUnused), so memory follows the scenes on stage.
 #pragma once
+#include <chrono>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 
 namespace mg {
 
+class PicturePreloader;
+
 class TextureCache {
 public:
+    TextureCache();
+    ~TextureCache();
+
     // nullptr for a missing or undecodable picture (reported once by the lookup).
     TexturePtr get(const std::string& name);
+    bool contains(const std::string& name) const { return cache_.count(name) != 0; }
+
+    // Starts decoding these pictures off the game thread, in order, replacing any earlier
+    // preload; names already cached or not in the pack are skipped (and not reported).
+    void preload(const std::vector<std::string>& names);
+    // Makes textures of preloaded pictures that are ready, until `budget` has passed (at
+    // least one). get() takes a ready picture itself. Returns the pictures still to come.
+    size_t uploadPreloaded(std::chrono::microseconds budget);
+    // Forgets the rest of the preload (pictures already made stay cached).
+    void cancelPreload();
+
+    // Every name passed to get() between the two calls, in first-asked order.
+    void startRecording();
+    std::vector<std::string> stopRecording();
+
     // Forgets pictures no sprite holds any more.
     size_t purgeUnused();
-    void clear() { cache_.clear(); }
+    void clear();  // also ends any preload
     size_t size() const { return cache_.size(); }
+    size_t loadedCount() const;  // pictures held with pixels (not missing ones)
 
 private:
+    TexturePtr make(const std::string& name, const DecodedPicture& picture);
+
     std::unordered_map<std::string, TexturePtr> cache_;
+    std::unique_ptr<PicturePreloader> preloader_;
+    bool recording_ = false;
+    std::vector<std::string> recorded_;
+    std::unordered_set<std::string> recordedSet_;
 };
 
 }  // namespace mg

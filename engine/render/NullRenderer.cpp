@@ -17,22 +17,36 @@ public:
     NullTexture(int w, int h) : Texture(w, h) {}
 };
 
-}  // namespace
+// What the null backend keeps of a decoded picture: its size.
+class NullPicture final : public DecodedPicture {
+public:
+    NullPicture(int w, int h) : width(w), height(h) {}
+    int width, height;
+};
 
-TexturePtr NullRenderer::loadTexture(const std::string& fullPath) {
+DecodedPicturePtr decodeSize(const std::string& fullPath) {
     auto bytes = readFileBytes(fullPath);
     if (!bytes) return nullptr;
     if (hasPngSignature(*bytes)) {
         auto info = readPngInfo(*bytes);
         if (!info || !pictureSizeAllowed(info->width, info->height)) return nullptr;  // as the SDL backend
-        return std::make_shared<NullTexture>(info->width, info->height);
+        return std::make_unique<NullPicture>(info->width, info->height);
     }
     // A BMP: let SDL_image decode it once for its size.
     SDL_Surface* s = decodePicture(*bytes);
     if (!s) return nullptr;
-    auto tex = std::make_shared<NullTexture>(s->w, s->h);
+    auto picture = std::make_unique<NullPicture>(s->w, s->h);
     SDL_FreeSurface(s);
-    return tex;
+    return picture;
+}
+
+}  // namespace
+
+PictureDecoder NullRenderer::pictureDecoder() const { return &decodeSize; }
+
+TexturePtr NullRenderer::upload(const DecodedPicture& picture) {
+    auto* p = dynamic_cast<const NullPicture*>(&picture);
+    return p ? std::make_shared<NullTexture>(p->width, p->height) : nullptr;
 }
 
 TexturePtr NullRenderer::createText(const TextSpec& spec) {

@@ -14,7 +14,8 @@ class NullRenderer : public Renderer {
 public:
     explicit NullRenderer(Size canvas = {1024, 768}) : canvas_(canvas) {}
 
-    TexturePtr loadTexture(const std::string& fullPath) override;
+    PictureDecoder pictureDecoder() const override;
+    TexturePtr upload(const DecodedPicture& picture) override;
     TexturePtr createText(const TextSpec& spec) override;
     TexturePtr createTarget(int width, int height) override;
 

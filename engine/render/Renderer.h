@@ -23,6 +23,17 @@ protected:
 };
 using TexturePtr = std::shared_ptr<Texture>;
 
+// A picture file decoded into memory by a backend's decoder, not yet a texture. Decoding
+// is the slow half of loading a picture and may run on any thread; upload, which makes the
+// texture, belongs to the thread that draws.
+class DecodedPicture {
+public:
+    virtual ~DecodedPicture() = default;
+};
+using DecodedPicturePtr = std::unique_ptr<DecodedPicture>;
+// A plain function touching no renderer: null for a missing or undecodable file.
+using PictureDecoder = DecodedPicturePtr (*)(const std::string& fullPath);
+
 enum class BlendMode { Normal, Additive };
 enum class TextHAlign { Left, Center, Right };
 enum class TextVAlign { Top, Center, Bottom };
@@ -53,7 +64,16 @@ public:
     virtual ~Renderer() = default;
 
     // Decoded picture, or nullptr when the file is missing or not a picture.
-    virtual TexturePtr loadTexture(const std::string& fullPath) = 0;
+    virtual TexturePtr loadTexture(const std::string& fullPath) {
+        const PictureDecoder decode = pictureDecoder();
+        DecodedPicturePtr picture = decode ? decode(fullPath) : nullptr;
+        return picture ? upload(*picture) : nullptr;
+    }
+    // The two halves of loadTexture, so that decoding can run on another thread. upload
+    // gives nullptr for a picture another kind of backend decoded, or one too big for the
+    // backend. A backend without a decoder cannot have pictures decoded ahead.
+    virtual PictureDecoder pictureDecoder() const { return nullptr; }
+    virtual TexturePtr upload(const DecodedPicture& /*picture*/) { return nullptr; }
     // Text rendered to a picture; its size is the label's content size.
     virtual TexturePtr createText(const TextSpec& spec) = 0;
     // An empty picture that can be drawn into (render-to-texture).

@@ -132,12 +132,34 @@ SDL_Texture* SdlRenderer::handleOf(const Texture* t) const {
     return st && st->owner.lock() == owner_ ? st->handle : nullptr;
 }
 
-TexturePtr SdlRenderer::loadTexture(const std::string& fullPath) {
+namespace {
+// A picture as SDL_image decoded it.
+class SdlPicture final : public DecodedPicture {
+public:
+    explicit SdlPicture(SDL_Surface* s) : surface(s) {}
+    ~SdlPicture() override { SDL_FreeSurface(surface); }
+    SDL_Surface* surface;
+};
+
+DecodedPicturePtr decodeSurface(const std::string& fullPath) {
     SDL_Surface* s = decodePictureFile(fullPath);
-    if (!s) return nullptr;
+    return s ? std::make_unique<SdlPicture>(s) : nullptr;
+}
+}  // namespace
+
+PictureDecoder SdlRenderer::pictureDecoder() const {
+    // SDL_image sets its PNG decoder up on first use, which is not safe from two threads at
+    // once: do it here, on the drawing thread, before any decoder runs elsewhere.
+    IMG_Init(IMG_INIT_PNG);
+    return &decodeSurface;
+}
+
+TexturePtr SdlRenderer::upload(const DecodedPicture& picture) {
+    auto* p = dynamic_cast<const SdlPicture*>(&picture);
+    if (!p) return nullptr;
+    SDL_Surface* s = p->surface;
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
     const int w = s->w, h = s->h;
-    SDL_FreeSurface(s);
     if (!tex) {
         logSdl("picture too big for the renderer");
         return nullptr;

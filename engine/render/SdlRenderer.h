@@ -25,7 +25,8 @@ public:
     static std::unique_ptr<SdlRenderer> createOffscreen(Size canvas = {1024, 768});
     ~SdlRenderer() override;
 
-    TexturePtr loadTexture(const std::string& fullPath) override;
+    PictureDecoder pictureDecoder() const override;
+    TexturePtr upload(const DecodedPicture& picture) override;
     TexturePtr createText(const TextSpec& spec) override;
     TexturePtr createTarget(int width, int height) override;
 

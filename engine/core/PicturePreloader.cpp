@@ -1,0 +1,91 @@
+#include "engine/core/PicturePreloader.h"
+
+namespace mg {
+
+PicturePreloader::~PicturePreloader() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+void PicturePreloader::start(std::vector<std::pair<std::string, std::string>> pictures, PictureDecoder decode) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++generation_;
+        queue_.assign(std::make_move_iterator(pictures.begin()), std::make_move_iterator(pictures.end()));
+        ready_.clear();
+        readyOrder_.clear();
+        decode_ = decode;
+        if (!worker_.joinable() && !queue_.empty()) worker_ = std::thread([this] { run(); });
+    }
+    wake_.notify_one();
+}
+
+void PicturePreloader::cancel(bool wait) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    ++generation_;
+    queue_.clear();
+    ready_.clear();
+    readyOrder_.clear();
+    if (wait) idle_.wait(lock, [this] { return !busy_; });
+}
+
+bool PicturePreloader::take(const std::string& name, DecodedPicturePtr& picture) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = ready_.find(name);
+    if (it == ready_.end()) return false;
+    picture = std::move(it->second);
+    ready_.erase(it);
+    return true;
+}
+
+bool PicturePreloader::takeNext(std::string& name, DecodedPicturePtr& picture) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    while (!readyOrder_.empty()) {
+        name = std::move(readyOrder_.front());
+        readyOrder_.pop_front();
+        auto it = ready_.find(name);
+        if (it == ready_.end()) continue;  // already taken by name
+        picture = std::move(it->second);
+        ready_.erase(it);
+        return true;
+    }
+    return false;
+}
+
+size_t PicturePreloader::pending() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return queue_.size() + ready_.size() + (busy_ ? 1 : 0);
+}
+
+void PicturePreloader::run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        auto [name, path] = std::move(queue_.front());
+        queue_.pop_front();
+        const uint64_t generation = generation_;
+        const PictureDecoder decode = decode_;
+        busy_ = true;
+        lock.unlock();
+        DecodedPicturePtr picture = decode ? decode(path) : nullptr;
+        lock.lock();
+        busy_ = false;
+        if (generation == generation_ && !ready_.count(name)) {
+            readyOrder_.push_back(name);
+            ready_.emplace(std::move(name), std::move(picture));
+        } else {
+            lock.unlock();
+            picture.reset();  // a picture nobody wants any more is freed outside the lock
+            lock.lock();
+        }
+        idle_.notify_all();
+    }
+}
+
+}  // namespace mg

@@ -1,0 +1,55 @@
+// Decodes picture files on a worker thread, so that a scene about to be built finds its
+// pictures ready and only the cheap upload into textures is left for the game thread.
+// The worker touches nothing but the files and the decoder function it is given: no game
+// state, no renderer. One request at a time: a new one replaces what is still queued.
+#pragma once
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace mg {
+
+class PicturePreloader {
+public:
+    PicturePreloader() = default;
+    ~PicturePreloader();  // waits for the picture being decoded, then ends the worker
+    PicturePreloader(const PicturePreloader&) = delete;
+    PicturePreloader& operator=(const PicturePreloader&) = delete;
+
+    // (name, full path) pairs to decode in order with `decode`; drops every earlier request
+    // and every decoded picture not yet taken.
+    void start(std::vector<std::pair<std::string, std::string>> pictures, PictureDecoder decode);
+    // Drops what is queued and decoded; the picture being decoded is thrown away when done.
+    // With `wait`, returns only once the worker is idle (no decoder call in progress).
+    void cancel(bool wait = false);
+
+    // The decoded picture of `name` if it is ready (taken out of the preloader). A picture
+    // the decoder could not read is reported here as ready but null.
+    bool take(const std::string& name, DecodedPicturePtr& picture);
+    // Any one ready picture, in decoding order; false when none is ready.
+    bool takeNext(std::string& name, DecodedPicturePtr& picture);
+    // Pictures queued or being decoded, and ready ones not yet taken.
+    size_t pending() const;
+
+private:
+    void run();
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::thread worker_;
+    bool stopping_ = false, busy_ = false;
+    uint64_t generation_ = 0;
+    PictureDecoder decode_ = nullptr;
+    std::deque<std::pair<std::string, std::string>> queue_;
+    std::deque<std::string> readyOrder_;
+    std::unordered_map<std::string, DecodedPicturePtr> ready_;
+};
+
+}  // namespace mg

@@ -1,0 +1,171 @@
+// Pictures across scene changes: a scene's pictures are dropped once it has left (but not
+// while it is only pushed under), so repeated tours do not grow the cache; the loading
+// screen preloads what its target scene asked for the last time it was built, and the
+// scene is then built from those very textures; the lists survive a restart and a damaged
+// list file is ignored; preloading an undecodable picture reports it exactly as a plain
+// load would.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/core/Director.h"
+#include "engine/nodes/Sprite.h"
+#include "screens/LoadingScreen.h"
+#include "screens/ScenePictures.h"
+#include "tests/harness/GameHarness.h"
+
+using namespace mg;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Lets the worker finish, making the textures as the loading screen would (no frame passes).
+void finishPreload() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Director::get().textures().uploadPreloaded(std::chrono::seconds(1)) > 0 &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// Through the loading screen (no advertisement) into `sceneId`, settled.
+void go(GameHarness& h, int sceneId) {
+    h.show(LoadingScreen::createScene(sceneId, false));
+    h.wait(2.1);
+}
+
+Scene* probeWith(std::initializer_list<const char*> pictures) {
+    auto scene = Scene::create();
+    for (const char* p : pictures) scene->addChild(Sprite::create(p));
+    Scene* raw = scene.get();
+    Director::get().replaceScene(scene);
+    return raw;
+}
+
+}  // namespace
+
+TEST(ScenePictures, PicturesOfASceneThatLeftAreDroppedButNotOfOnePushedUnder) {
+    GameHarness h({.launch = false});
+    TextureCache& cache = Director::get().textures();
+    probeWith({"Next.png", "panel.png"});
+    h.frame();
+    EXPECT_TRUE(cache.contains("Next.png"));
+    probeWith({"panel.png", "setting_Menu.png"});
+    h.frame();
+    EXPECT_FALSE(cache.contains("Next.png"));
+    EXPECT_TRUE(cache.contains("panel.png"));
+    EXPECT_TRUE(cache.contains("setting_Menu.png"));
+
+    auto over = Scene::create();
+    over->addChild(Sprite::create("Next.png"));
+    Director::get().pushScene(std::move(over));
+    h.frame();
+    EXPECT_TRUE(cache.contains("setting_Menu.png"));  // the scene underneath still shows it
+    Director::get().popScene();
+    h.frame();
+    EXPECT_FALSE(cache.contains("Next.png"));
+    EXPECT_TRUE(cache.contains("setting_Menu.png"));
+}
+
+TEST(ScenePictures, RepeatedToursKeepTheCacheToTheSceneOnStage) {
+    GameHarness h({.launch = false});
+    TextureCache& cache = Director::get().textures();
+    std::map<int, size_t> firstRound;
+    for (int round = 0; round < 2; ++round) {
+        for (int id : {11, 12, 15, 16, 20, 6, 7, 0}) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", scene " << id);
+            go(h, id);
+            ASSERT_GT(cache.loadedCount(), 0u);
+            // Nothing of the scenes before is left: the pictures this one asked for at its
+            // build, and the odd one it asked for since.
+            EXPECT_LE(cache.loadedCount(), scenePictures(id).size() + 8);
+            // The second visit preloads what the first one asked for, and nothing else stays.
+            if (round == 0) firstRound[id] = cache.loadedCount();
+            else EXPECT_LE(cache.loadedCount(), firstRound[id]);
+        }
+    }
+    go(h, 20);
+    for (const std::string& name : scenePictures(11))
+        if (name.rfind("MV_", 0) == 0) EXPECT_FALSE(cache.contains(name)) << name;
+}
+
+TEST(ScenePictures, LoadingScreenPreloadsWhatTheSceneAskedForLastTime) {
+    GameHarness h({.launch = false});
+    TextureCache& cache = Director::get().textures();
+    EXPECT_TRUE(scenePictures(11).empty());
+    go(h, 11);
+    ASSERT_EQ(h.runningName(), "MakeupView");
+    const std::vector<std::string> asked = scenePictures(11);
+    ASSERT_GT(asked.size(), 100u);
+    go(h, 20);
+    EXPECT_FALSE(cache.contains(asked.front()));
+
+    h.show(LoadingScreen::createScene(11, false));
+    finishPreload();
+    std::map<std::string, TexturePtr> preloaded;
+    for (const std::string& name : asked) {
+        ASSERT_TRUE(cache.contains(name)) << name << " of " << asked.size();
+        preloaded[name] = cache.get(name);
+    }
+    h.wait(2.1);
+    ASSERT_EQ(h.runningName(), "MakeupView");
+    // The scene was built from the preloaded textures, not from fresh loads.
+    size_t same = 0;
+    for (const auto& [name, tex] : preloaded) same += cache.get(name) == tex;
+    EXPECT_EQ(same, preloaded.size());
+    EXPECT_EQ(scenePictures(11), asked);
+}
+
+TEST(ScenePictures, ListsSurviveARestartAndADamagedFileIsIgnored) {
+    char tmpl[] = "/tmp/marigold-pictures-XXXXXX";
+    const std::string data = mkdtemp(tmpl);
+    std::vector<std::string> asked;
+    {
+        GameHarness h({.launch = false, .dataDir = data});
+        go(h, 20);
+        asked = scenePictures(20);
+        ASSERT_FALSE(asked.empty());
+        go(h, 0);  // the lists are written when the next loading screen starts
+    }
+    {
+        GameHarness h({.launch = false, .dataDir = data});
+        EXPECT_EQ(scenePictures(20), asked);
+    }
+    for (const char* damage : {"{\"20\": [\"LevelScreen", "[1, 2, 3]", "{\"20\": 7, \"x\": [\"../../etc/passwd\"]}"}) {
+        SCOPED_TRACE(damage);
+        std::ofstream(data + "/ScenePictures.json", std::ios::trunc) << damage;
+        GameHarness h({.launch = false, .dataDir = data});
+        EXPECT_TRUE(scenePictures(20).empty());
+        go(h, 20);  // a name outside the pack is never looked up, nor reported
+        EXPECT_EQ(h.runningName(), "LevelScreen");
+        EXPECT_EQ(h.countEvents("log"), 0);
+        EXPECT_EQ(h.countEvents("missing"), 0);
+    }
+    fs::remove_all(data);
+}
+
+TEST(ScenePictures, PreloadedPicturesLoadAsPlainLoadsDo) {
+    GameHarness h({.launch = false});
+    TextureCache& cache = Director::get().textures();
+    std::ofstream(h.overrideDir() + "/Broken.png", std::ios::binary) << "\x89PNG\r\n\x1a\n not really";
+    fs::copy_file(GameHarness::packDir() + "/Next.png", h.overrideDir() + "/Good.png");
+    cache.preload({"Broken.png", "Good.png", "NotInThePack.png"});
+    finishPreload();
+    EXPECT_TRUE(cache.contains("Good.png"));
+    EXPECT_FALSE(cache.contains("Broken.png"));  // left to get(), which reports it
+    EXPECT_EQ(h.countEvents("missing"), 0);
+    TexturePtr good = cache.get("Good.png"), next = cache.get("Next.png");
+    ASSERT_TRUE(good && next);
+    EXPECT_EQ(good->width(), next->width());
+    EXPECT_EQ(good->height(), next->height());
+    EXPECT_EQ(cache.get("Broken.png"), nullptr);
+    EXPECT_EQ(h.countEvents("log"), 1);
+
+    // A cancelled preload leaves nothing behind.
+    cache.preload({"panel.png", "setting_Menu.png", "LoadingScreen.png"});
+    cache.cancelPreload();
+    finishPreload();
+    EXPECT_FALSE(cache.contains("panel.png") || cache.contains("setting_Menu.png") || cache.contains("LoadingScreen.png"));
+}
