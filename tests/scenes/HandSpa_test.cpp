@@ -321,10 +321,12 @@ TEST(HandSpa, PlaysToTheEndOnAPhone) {
     h.launch();
     ASSERT_TRUE(isPhone);
     ASSERT_GT(phonePosChange, 0);
+    Shots shots;
     auto* s = start(h);
     EXPECT_NEAR(s->scaleY(), phoneScale, 1e-6);
     playUpTo(h, s, 12);
     EXPECT_GT(s->nextButton->numberOfRunningActions(), 0);
+    shots.take(h, "HandSpa_phone_done");
 }
 
 TEST(HandSpa, TheLoadingScreenOpensItForSceneId6) {

@@ -133,11 +133,14 @@ TEST(LegSpa, PlaysToTheEndOnAPhone) {
     GameHarness h(sceneOnly(720, 1280));
     h.launch();
     ASSERT_TRUE(isPhone);
+    Shots shots;
     auto* s = start(h);
     playCare(h, s);
+    shots.take(h, "LegSpa_phone_care_done");
     openTank(h, s);
     h.wait(25);
     EXPECT_GT(s->nextButton->numberOfRunningActions(), 0);
+    shots.take(h, "LegSpa_phone_done");
 }
 
 TEST(LegSpa, TheLoadingScreenOpensItForSceneId7) {
