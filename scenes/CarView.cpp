@@ -35,7 +35,7 @@ bool CarView::layout() {
     audio().stopAllEffects();
     allItemsUnlocked = true;
     designNumbers = {0, 0, 0};
-    backgroundSprite = createSpriteBG(this, "Car_bg.png", studio::canvasCentre(), 0);
+    backgroundSprite = createSpriteBG(this, "Car_bg.png", canvasCentre(), 0);
     whichLevel = 5;
     CreateCar();
     CreateBottomPanel();
@@ -79,4 +79,4 @@ void CarView::ChangeCharacterItem() {
     completeWhenAllUsed(carDone);
 }
 
-void CarView::leaveForward() { studio::leaveThroughLoading(nextButton, menuButton, 6, allItemsUnlocked); }
+void CarView::leaveForward() { leaveThroughLoading(nextButton, menuButton, 6, allItemsUnlocked); }

@@ -26,7 +26,7 @@ constexpr float kRise = 550;
 }  // namespace
 
 bool CardOpen::layout() {
-    backgroundSprite = createSpriteBG(this, "Card_Bg.png", studio::canvasCentre(), 0);
+    backgroundSprite = createSpriteBG(this, "Card_Bg.png", canvasCentre(), 0);
     whichLevel = 4;
     for (int i = 0; i < 3; ++i)
         envelopeParts[i] = createSprite(this, pictureName(kEnvelope[i].pattern, WhichCardTouch),
@@ -46,9 +46,9 @@ bool CardOpen::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
     if (!isIdle(menuButton)) return true;
     if (studio::hits(this, touchPoint, menuButton))
-        studio::leaveThroughLoading(menuButton, menuButton, 20, true);
+        leaveThroughLoading(menuButton, menuButton, 20, true);
     else if (studio::hits(this, touchPoint, nextButton))
-        studio::leaveThroughLoading(nextButton, menuButton, 5, true);
+        leaveThroughLoading(nextButton, menuButton, 5, true);
     else if (studio::hits(this, touchPoint, openerSprite) && openerSprite->opacity() == 255)
         openCard();
     return true;

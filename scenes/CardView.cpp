@@ -36,7 +36,7 @@ bool CardView::layout() {
     audio().stopAllEffects();
     designNumbers = {1, 0, 0, 0, 0};
     whichLevel = 4;
-    backgroundSprite = createSpriteBG(this, "Card_Bg.png", studio::canvasCentre(), 0);
+    backgroundSprite = createSpriteBG(this, "Card_Bg.png", canvasCentre(), 0);
     CreateCard();
     CreateBottomPanel();
     createTopButtons();

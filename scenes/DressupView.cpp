@@ -64,7 +64,7 @@ bool DressupView::layout() {
     audio().stopAllEffects();
     allItemsUnlocked = true;
     whichLevel = 12;
-    backgroundSprite = createSpriteBG(this, "DV_Bg.png", studio::canvasCentre(), 0);
+    backgroundSprite = createSpriteBG(this, "DV_Bg.png", canvasCentre(), 0);
     CreateCharacter();
     CreateBottomPanel();
     CreateSidePanel();

@@ -51,7 +51,7 @@ bool MakeupView::layout() {
     audio().stopAllEffects();
     allItemsUnlocked = true;
     whichLevel = 11;
-    backgroundSprite = createSpriteBG(this, "Makeup bg.png", studio::canvasCentre(), 0);
+    backgroundSprite = createSpriteBG(this, "Makeup bg.png", canvasCentre(), 0);
     CreateCharacter();
     CreateBottomPanel();
     CreateSidePanel();

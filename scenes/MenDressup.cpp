@@ -53,7 +53,7 @@ std::span<const PanelStudio::LockRow> MenDressup::lockTable() const { return kLo
 bool MenDressup::layout() {
     whichLevel = 13;
     allItemsUnlocked = true;
-    backgroundSprite = createSpriteBG(this, "MD_Bg.png", studio::canvasCentre(), 0);
+    backgroundSprite = createSpriteBG(this, "MD_Bg.png", canvasCentre(), 0);
     characterLayer = studio::addLayer(this, {50, 0}, 0);
     groomFace = createSprite(characterLayer, "MD_Face1.png", {329, 843}, 2);
     for (int c = 1; c <= 3; ++c) {

@@ -42,7 +42,7 @@ bool DesignStudio::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
     if (!isIdle(menuButton)) return true;
     if (studio::hits(this, touchPoint, menuButton)) {
-        studio::leaveThroughLoading(menuButton, menuButton, 20, true);
+        leaveThroughLoading(menuButton, menuButton, 20, true);
         return true;
     }
     if (studio::hits(this, touchPoint, nextButton)) {

@@ -143,11 +143,11 @@ bool PanelStudio::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
     if (!isIdle(menuButton)) return true;
     if (hit(menuButton)) {
-        studio::leaveThroughLoading(menuButton, menuButton, 20, true);
+        leaveThroughLoading(menuButton, menuButton, 20, true);
         return true;
     }
     if (hit(nextButton)) {
-        studio::leaveThroughLoading(nextButton, menuButton, rules_.nextSceneId,
+        leaveThroughLoading(nextButton, menuButton, rules_.nextSceneId,
                                     rules_.nextAlwaysAsksAd || allItemsUnlocked);
         return true;
     }

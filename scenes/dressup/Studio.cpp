@@ -1,21 +1,15 @@
-// The studio scenes' corner buttons, exits, hit tests and bursts.
+// The studio scenes' corner buttons, direct exits, hit tests and bursts.
 #include "scenes/dressup/Studio.h"
 
-#include "app/Globals.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Director.h"
-#include "screens/LoadingScreen.h"
 
 using namespace mg;
 
 namespace studio {
 
-Vec2 canvasCentre() { return OPoint{{384, 512}, {512, 384}}; }
-
 TopButtons createTopButtons(Node* layer, const std::string& menuFile, const std::string& nextFile) {
-    const float top = OFloat{964, 708}.get() + phonePosChange;
-    return {createSprite(layer, menuFile, {60, top}, 100),
-            createSprite(layer, nextFile, {OFloat{708, 964}.get(), top}, 100)};
+    return {createCornerButton(layer, menuFile, opoint(60, 964, 60, 708)),
+            createCornerButton(layer, nextFile, opoint(708, 964, 964, 708))};
 }
 
 Layer* addLayer(Node* parent, Vec2 pos, int z) {
@@ -31,12 +25,6 @@ void leaveThen(Node* button, Node* busy, std::function<void()> then) {
     TapButton();
     busyForever(busy);
     button->runAction(pressBounceThen(std::move(then)));
-}
-
-void leaveThroughLoading(Node* button, Node* busy, int sceneId, bool advertisement) {
-    leaveThen(button, busy, [sceneId, advertisement] {
-        Director::get().replaceScene(LoadingScreen::createScene(sceneId, advertisement));
-    });
 }
 
 bool hits(const Node* layer, Vec2 layerPoint, const Node* n) {

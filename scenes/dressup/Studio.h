@@ -7,12 +7,10 @@
 
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "toolkit/SceneExit.h"
 #include "toolkit/Toolkit.h"
 
 namespace studio {
-
-// The design canvas's centre in the current orientation.
-mg::Vec2 canvasCentre();
 
 // Menu at the top left and Next at the top right, z 100, lifted by phonePosChange.
 struct TopButtons {
@@ -24,11 +22,10 @@ TopButtons createTopButtons(mg::Node* layer, const std::string& menuFile, const 
 // An empty canvas-sized layer added to `parent` with its lower-left corner at `pos`.
 mg::Layer* addLayer(mg::Node* parent, mg::Vec2 pos, int z);
 
-// A pressed button that leaves the scene: the button sound, `busy` at 254 for good, the
-// press bounce on `button`, then `then`.
+// A pressed button that leaves the scene without the loading screen: the button sound,
+// `busy` at 254 for good, the press bounce on `button`, then `then`. (Leaving through the
+// loading screen is the toolkit's leaveThroughLoading.)
 void leaveThen(mg::Node* button, mg::Node* busy, std::function<void()> then);
-// The same, then the loading screen for `sceneId` with or without an advertisement.
-void leaveThroughLoading(mg::Node* button, mg::Node* busy, int sceneId, bool advertisement);
 
 // True when `layerPoint`, a point in `layer`'s space, lies in `n`'s box (which is in the
 // space of n's parent, wherever that sits under `layer`).
