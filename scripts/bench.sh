@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the default (optimised) preset, runs every benchmark and
+# Installs what is missing, builds the benchmarks of the default (optimised) preset, runs each and
 # prints a table of the figures; the same figures go to build/bench.json as a JSON list.
 # BUILD_DIR=DIR uses another build directory (same preset settings). Extra arguments go to
 # every benchmark (e.g. --benchmark_min_time=0.1 for a quick run).
@@ -13,7 +13,7 @@ if [ "$build" = build ]; then
 else
   cmake --preset default -B "$build" >/dev/null
 fi
-cmake --build "$build" -j "$jobs"
+cmake --build "$build" -j "$jobs" --target benchmarks
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 lines="$build/bench.lines"
 : >"$lines"

@@ -28,6 +28,36 @@ namespace {
 uint64_t g_arrival = 0;
 constexpr double kTimeEpsilon = 1e-6;  // frames of 1/60 s must add up to whole delays
 constexpr float kPi = 3.14159265358979323846f;
+
+// Runs `f` on a snapshot of `list`: a callback may add or remove entries meanwhile, and every
+// entry of the snapshot stays alive until the walk ends. Lists that short (almost every node
+// runs one or two actions or timers) are copied onto the stack, not the heap, as this runs
+// for every node every frame.
+template <typename T, typename F>
+void forSnapshot(const std::vector<std::shared_ptr<T>>& list, F&& f) {
+    constexpr size_t kOnStack = 4;
+    const size_t n = list.size();
+    if (n == 1) {
+        std::shared_ptr<T> only = list[0];
+        f(only);
+        return;
+    }
+    if (n <= kOnStack) {
+        std::shared_ptr<T> copy[kOnStack];
+        for (size_t i = 0; i < n; ++i) copy[i] = list[i];
+        for (size_t i = 0; i < n; ++i) f(copy[i]);
+        return;
+    }
+    std::vector<std::shared_ptr<T>> copy = list;
+    for (auto& e : copy) f(e);
+}
+
+// Snapshots of children being drawn, one above the other as visits nest: one buffer that
+// grows to the deepest frame once, instead of a copy of every child list every frame.
+std::vector<std::shared_ptr<Node>>& visitStack() {
+    static std::vector<std::shared_ptr<Node>> stack;
+    return stack;
+}
 }  // namespace
 
 Node::Node() : arrival_(++g_arrival) {}
@@ -294,12 +324,11 @@ bool Node::isScheduled(const std::string& key) const {
 void Node::advance(float dt) {
     const uint64_t pass = ActionScheduler::pass();
     if (!timers_.empty()) {
-        auto timers = timers_;
-        for (auto& t : timers) {
-            if (t->cancelled || (t->pass != 0 && t->pass == pass)) continue;
+        forSnapshot(timers_, [&](const std::shared_ptr<Timer>& t) {
+            if (t->cancelled || (t->pass != 0 && t->pass == pass)) return;
             t->elapsed += dt;
             const double due = t->first ? t->delay + (t->delay > 0 ? 0 : t->interval) : t->interval;
-            if (t->elapsed + kTimeEpsilon < due) continue;
+            if (t->elapsed + kTimeEpsilon < due) return;
             t->elapsed = std::max(0.0, t->elapsed - due);
             t->first = false;
             bool last = t->repeatsLeft == 0;
@@ -310,18 +339,17 @@ void Node::advance(float dt) {
             }
             TimerFn fn = t->fn;  // the callback may unschedule or reschedule this key
             fn(dt);
-        }
+        });
     }
     if (!actions_.empty()) {
-        auto acts = actions_;
-        for (auto& r : acts) {
-            if (r->stopped || (r->pass != 0 && r->pass == pass)) continue;
+        forSnapshot(actions_, [&](const std::shared_ptr<Running>& r) {
+            if (r->stopped || (r->pass != 0 && r->pass == pass)) return;
             float left = r->action->step(dt);
             if (left >= 0 && !r->stopped) {
                 r->stopped = true;
                 actions_.erase(std::remove(actions_.begin(), actions_.end(), r), actions_.end());
             }
-        }
+        });
     }
 }
 
@@ -330,12 +358,22 @@ void Node::advance(float dt) {
 void Node::visit(Renderer& r, const AffineTransform& parentWorld) {
     if (!visible_) return;
     const AffineTransform world = parentWorld * nodeToParentTransform();
+    if (children_.empty()) {
+        draw(r, world);
+        return;
+    }
     sortChildren();
-    size_t i = 0;
-    auto kids = children_;
-    for (; i < kids.size() && kids[i]->localZ_ < 0; ++i) kids[i]->visit(r, world);
+    // The children as they are now, kept alive even if drawing changes the tree; indexed,
+    // as nested visits may grow the shared stack.
+    auto& stack = visitStack();
+    const size_t base = stack.size();
+    stack.insert(stack.end(), children_.begin(), children_.end());
+    const size_t end = stack.size();
+    size_t i = base;
+    for (; i < end && stack[i]->localZ_ < 0; ++i) stack[i]->visit(r, world);
     draw(r, world);
-    for (; i < kids.size(); ++i) kids[i]->visit(r, world);
+    for (; i < end; ++i) stack[i]->visit(r, world);
+    stack.resize(base);
 }
 
 nlohmann::json Node::dump() const {
