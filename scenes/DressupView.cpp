@@ -81,18 +81,14 @@ void DressupView::CreateCharacter() {
 }
 
 void DressupView::CreateBottomPanel() {
-    const float k = phonePosChange / 3;
     bottomLayer = studio::addLayer(this, {0, 0}, 0);
-    Sprite* panel = createSprite(bottomLayer, "panel.png", {OFloat{384, 512}.get(), -k}, 0);
-    panel->setAnchorPoint({0.5f, 0});
-    createPageArrows(bottomLayer, 0, {718, 150 - k}, {49, 150 - k});
     std::vector<std::string> files;
     std::vector<Vec2> positions;
     for (int n = 1; n <= 6; ++n) {
         files.push_back(kCategories[n].toolFile);
-        positions.push_back(kCategories[n].toolPos + Vec2{0, -k});
+        positions.push_back(kCategories[n].toolPos);
     }
-    createCategoryButtons(bottomLayer, 0, files, positions, 2);
+    createPagedBottomPanel(bottomLayer, 0, files, positions);
 }
 
 void DressupView::CreateSidePanel() {

@@ -68,17 +68,9 @@ void MakeupView::CreateCharacter() {
 }
 
 void MakeupView::CreateBottomPanel() {
-    const float k = phonePosChange / 3;
-    Sprite* panel = createSprite(this, "panel.png", {OFloat{384, 512}.get(), -k}, 4);
-    panel->setAnchorPoint({0.5f, 0});
-    createPageArrows(this, 4, {718, 150 - k}, {49, 150 - k});
     std::vector<std::string> files;
-    std::vector<Vec2> positions;
-    for (int n = 1; n <= 12; ++n) {
-        files.push_back(pictureName("MV_panel_tools_%d.png", n));
-        positions.push_back(kToolPositions[n - 1] + Vec2{0, -k});
-    }
-    createCategoryButtons(this, 4, files, positions, 2);
+    for (int n = 1; n <= 12; ++n) files.push_back(pictureName("MV_panel_tools_%d.png", n));
+    createPagedBottomPanel(this, 4, files, kToolPositions);
 }
 
 void MakeupView::CreateSidePanel() {

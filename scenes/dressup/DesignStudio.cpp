@@ -20,8 +20,7 @@ void DesignStudio::createTopButtons() {
 }
 
 void DesignStudio::createButtonPanel(float panelY, const char* pattern, std::span<const Vec2> positions) {
-    Sprite* panel = createSprite(bottomLayer, "panel.png", {OFloat{384, 512}.get(), panelY}, 0);
-    panel->setAnchorPoint({0.5f, 0});
+    studio::createBottomPanelPicture(bottomLayer, panelY, 0);
     designButtons.clear();
     for (size_t i = 0; i < positions.size(); ++i)
         designButtons.push_back(createSprite(bottomLayer, pictureName(pattern, int(i) + 1), positions[i], 0));

@@ -36,11 +36,17 @@ void PanelStudio::createCategoryButtons(Node* parent, int z, std::span<const std
     lastShownTool = shownAtStart;
 }
 
-void PanelStudio::createPageArrows(Node* parent, int z, Vec2 nextPos, Vec2 prevPos) {
-    bottomNextButton = createSprite(parent, "Next.png", nextPos, unsigned(z));
-    bottomPrevButton = createSprite(parent, "Next.png", prevPos, unsigned(z));
+void PanelStudio::createPagedBottomPanel(Node* parent, int z, std::span<const std::string> files,
+                                         std::span<const Vec2> positions) {
+    const float k = phonePosChange / 3;
+    studio::createBottomPanelPicture(parent, -k, z);
+    bottomNextButton = createSprite(parent, "Next.png", {718, 150 - k}, unsigned(z));
+    bottomPrevButton = createSprite(parent, "Next.png", {49, 150 - k}, unsigned(z));
     bottomPrevButton->setFlippedX(true);
     bottomPrevButton->setOpacity(150);
+    std::vector<Vec2> lowered;
+    for (Vec2 p : positions) lowered.push_back(p + Vec2{0, -k});
+    createCategoryButtons(parent, z, files, lowered, rules_.toolsPerPage);
 }
 
 void PanelStudio::createSidePanelLayer(Vec2 panelPos, bool mirrored, Vec2 upPos, Vec2 downPos, uint8_t upOpacity) {

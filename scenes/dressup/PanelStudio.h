@@ -82,8 +82,11 @@ protected:
     // `shownAtStart` at scale 1, the rest at scale 0.
     void createCategoryButtons(mg::Node* parent, int z, std::span<const std::string> files,
                                std::span<const mg::Vec2> positions, int shownAtStart);
-    // The bottom page arrows: next points right, previous is mirrored and starts dimmed.
-    void createPageArrows(mg::Node* parent, int z, mg::Vec2 nextPos, mg::Vec2 prevPos);
+    // The paged bottom panel, lowered by phonePosChange / 3: "panel.png", the page arrows
+    // (next points right, previous is mirrored and starts dimmed) and the category buttons
+    // from `files` at `positions`, the first page shown.
+    void createPagedBottomPanel(mg::Node* parent, int z, std::span<const std::string> files,
+                                std::span<const mg::Vec2> positions);
     // The side panel layer (off-screen): "SP_panel.png", then its up and down arrows.
     void createSidePanelLayer(mg::Vec2 panelPos, bool mirrored, mg::Vec2 upPos, mg::Vec2 downPos,
                               uint8_t upOpacity);

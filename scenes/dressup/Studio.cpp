@@ -12,6 +12,12 @@ TopButtons createTopButtons(Node* layer, const std::string& menuFile, const std:
             createCornerButton(layer, nextFile, opoint(708, 964, 964, 708))};
 }
 
+Sprite* createBottomPanelPicture(Node* parent, float y, int z) {
+    Sprite* panel = createSprite(parent, "panel.png", {OFloat{384, 512}.get(), y}, unsigned(z));
+    panel->setAnchorPoint({0.5f, 0});
+    return panel;
+}
+
 Layer* addLayer(Node* parent, Vec2 pos, int z) {
     auto layer = Layer::create();
     layer->init();
