@@ -45,7 +45,7 @@ const spa::SpaTables& HandSpa::tables() const {
 }
 
 void HandSpa::createBody() {
-    const Vec2 c = level::canvasCentre();
+    const Vec2 c = canvasCentre();
     bowlSprite = createSprite(this, "HS_BowlUse.png", c, 1);
     bowlSprite->setScale(0);
     handSprite = createSprite(this, "HD_hand.png", {354, 762}, 2);
@@ -120,7 +120,7 @@ void HandSpa::pourPetals() {
 
 void HandSpa::petalsPoured() {
     toolsInHand[kPlate]->setRotation(0);
-    setParticle(this, level::canvasCentre(), false);
+    setParticle(this, canvasCentre(), false);
     toolTouchEnd();  // also stops the plate's remaining sweeps
     petalParticle->stopSystem();
     panelPage = tables().tools[kPlate + 1].page;

@@ -54,7 +54,7 @@ void LegSpa::CreateFishLayer() {
     fishLayer = layer.get();
     addChild(std::move(layer), 12);
     fishLayer->setScale(0);
-    createSprite(fishLayer, "Fish_bg.png", level::canvasCentre(), 0);
+    createSprite(fishLayer, "Fish_bg.png", canvasCentre(), 0);
     createSprite(fishLayer, "Fish_Back.png", {384, 413}, 1);
     createSprite(fishLayer, "Fish_leg.png", {450, 765}, 3);
     fishStopsFirst = kFishStopsFirst;

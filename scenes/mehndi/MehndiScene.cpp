@@ -9,6 +9,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "scenes/shared/LevelButtons.h"
+#include "toolkit/SceneExit.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;
@@ -29,7 +30,7 @@ bool MehndiScene::layout() {
 }
 
 void MehndiScene::CreateAll() {
-    createSpriteBG(this, "HD_bg.png", level::canvasCentre(), 0);
+    createSpriteBG(this, "HD_bg.png", canvasCentre(), 0);
     const float panelY = -phonePosChange / 3;
     toolPanel = createSprite(this, "panel.png", {OFloat{384, 512}.get(), panelY}, 0);
     toolPanel->setAnchorPoint({0.5f, 0});
@@ -81,7 +82,7 @@ bool MehndiScene::onTouchBegan(Touch* touch) {
     const int next = tables().nextSceneId;
     const bool advertisement = allItemsUnlocked;
     if (level::cornerButtonsTake(touchPoint, menuButton, nextButton,
-                                 [next, advertisement] { level::openThroughLoading(next, advertisement); }))
+                                 [next, advertisement] { openThroughLoading(next, advertisement); }))
         return true;
     if (arrowTapped(bottomNextButton, +1) || arrowTapped(bottomPrevButton, -1)) return true;
     for (int i = 0; i < int(bottomTools.size()); ++i) {

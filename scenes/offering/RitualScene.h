@@ -8,6 +8,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "scenes/shared/LevelButtons.h"
+#include "toolkit/SceneExit.h"
 #include "toolkit/SceneFrame.h"
 #include "toolkit/Toolkit.h"
 
@@ -18,8 +19,6 @@ public:
 
     // Out of sight: where unused sprites wait.
     static constexpr mg::Vec2 parked = level::parked;
-    // Centre of the canvas in the current orientation.
-    static mg::Vec2 canvasCentre() { return level::canvasCentre(); }
     // The background picture, mirrored into the margins, at the canvas centre.
     mg::Sprite* createBackground(const std::string& file);
 
@@ -33,5 +32,5 @@ protected:
     // The phase-complete burst and the pulsing Next.
     void finishScene();
     // Replaces the running scene with the loading screen for `sceneId`, with an advertisement.
-    static void openThroughLoading(int sceneId) { level::openThroughLoading(sceneId, true); }
+    static void openThroughLoading(int sceneId) { ::openThroughLoading(sceneId, true); }
 };

@@ -1,6 +1,5 @@
-// The corner buttons of the spa, mehndi, haldi and Ganesh levels: Menu at the top left, Next
-// at the top right, both lifted by phonePosChange to the visible edge of a phone; the busy
-// lock they share (Menu's opacity) and the ways out of a level.
+// The corner buttons of the spa, mehndi, haldi and Ganesh levels: Menu at the top left and
+// Next at the top right (both lifted on phones), and the first rule of every touch on them.
 #pragma once
 #include <functional>
 
@@ -10,14 +9,9 @@ namespace level {
 
 // Where sprites not in use wait, out of sight.
 inline constexpr mg::Vec2 parked{100000, 100000};
-// The centre of the design canvas in the current orientation.
-mg::Vec2 canvasCentre();
 
 mg::Sprite* createMenuButton(mg::Node* layer);  // "setting_Menu.png", z 100
 mg::Sprite* createNextButton(mg::Node* layer);  // "setting_next.png", z 100
-
-// Replaces the running scene with the loading screen for `sceneId`.
-void openThroughLoading(int sceneId, bool advertisement);
 
 // The first rules of every touch of a level: nothing while the busy lock (Menu's opacity)
 // is shut; Menu leaves for level selection through the loading screen with an

@@ -9,6 +9,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "scenes/shared/LevelButtons.h"
+#include "toolkit/SceneExit.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;
@@ -75,7 +76,7 @@ std::vector<UnderlayRow> careUnderlaysAnd(std::vector<UnderlayRow> own) {
 bool SpaScene::layout() {
     whichLevel = levelNumber();
     soundGuard = createSprite(this, "HS_bg.png", level::parked, 0);
-    backgroundSprite = createSpriteBG(this, "HS_bg.png", level::canvasCentre(), 0);
+    backgroundSprite = createSpriteBG(this, "HS_bg.png", canvasCentre(), 0);
     CreateAll();
     createPanel();
     createExtras();
@@ -194,7 +195,7 @@ Vec2 SpaScene::iconPositionInLayer(int i) const {
 bool SpaScene::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
     const int next = nextSceneId();
-    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton, [next] { level::openThroughLoading(next, true); }))
+    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton, [next] { openThroughLoading(next, true); }))
         return true;
     if (!toolsOffered() || selectedTool != -1) return true;
     const Vec2 inPanel = toolPanel->convertToNodeSpace(convertToWorldSpace(touchPoint));
@@ -294,7 +295,7 @@ void SpaScene::afterStep(float delay, std::function<void()> then) {
 
 void SpaScene::finishSpotStep(std::function<void()> then) {
     stopRubbing();
-    setParticle(this, level::canvasCentre(), false);
+    setParticle(this, canvasCentre(), false);
     afterStep(0.6f, std::move(then));
     toolTouchEnd();
     HoldTouchOFF(1.0f);
@@ -315,7 +316,7 @@ void SpaScene::soapMove(int t) {
         }
         spot->setOpacity(255);
         if (++soapCount != spa::kSoapSpotsNeeded) continue;
-        setParticle(this, level::canvasCentre(), false);
+        setParticle(this, canvasCentre(), false);
         toolTouchEnd();
         const int page = tables().tools[t].page;  // this cancels the soap icon's way back
         for (size_t j = 0; j < panelTools.size(); ++j)
