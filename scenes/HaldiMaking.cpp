@@ -22,6 +22,14 @@ const Ingredient kIngredients[4] = {
     {"HMK_PanelItem4.png", {708, 320}, 1.0f},
 };
 const Vec2 kStands[4] = {{97, 571}, {97, 230}, {674, 571}, {674, 230}};
+// On the 768-high landscape canvas the upper stands would put ingredient 0 under the Menu
+// button (a grab at its top left the level): there the upper row, stands 0 and 2 with
+// ingredients 0 and 2, stands this much lower.
+constexpr float kUpperRowDropInLandscape = 90;
+Vec2 laidOut(int k, Vec2 p) {
+    const bool upperRow = k == 0 || k == 2;
+    return upperRow && isLandscape() ? p - Vec2{0, kUpperRowDropInLandscape} : p;
+}
 const char* const kPowders[2] = {"HMK_Haldi1.png", "HMK_Haldi2Full.png"};
 const Vec2 kPowderInJar{149, 289};
 const Vec2 kPouringSpot{232, 483};  // where an ingredient tilts over the jar
@@ -51,13 +59,13 @@ bool HaldiMaking::layout() {
 
 void HaldiMaking::CreateAll() {
     for (int k = 0; k < 4; ++k) {
-        stands[k] = createSprite(this, "HMK_stand.png", kStands[k], 0);
+        stands[k] = createSprite(this, "HMK_stand.png", laidOut(k, kStands[k]), 0);
         stands[k]->setFlippedX(k >= 2);
     }
     for (int i = 0; i < 4; ++i) {
         const Ingredient& row = kIngredients[i];
-        itemHomes[i] = row.home;
-        panelItems[i] = createSprite(this, row.picture, row.home, 6, row.scale, row.scale);
+        itemHomes[i] = laidOut(i, row.home);
+        panelItems[i] = createSprite(this, row.picture, itemHomes[i], 6, row.scale, row.scale);
         const uint8_t opacity = i == 0 ? 255 : 150;
         panelItems[i]->setOpacity(opacity);
         if (i < 2) {

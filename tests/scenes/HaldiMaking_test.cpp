@@ -103,6 +103,24 @@ TEST(HaldiMaking, FourPoursAndTheStirThenNextOpensTheRitual) {
     }
 }
 
+TEST(HaldiMaking, NoIngredientLiesUnderTheButtons) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        Making t(shape);
+        // The buttons' boxes at full size (Next is at scale 0 until it pulses).
+        auto fullBox = [](const Sprite* b) {
+            const Size z = b->contentSize();
+            return Rect(b->position().x - z.width / 2, b->position().y - z.height / 2, z.width, z.height);
+        };
+        for (int i = 0; i < 4; ++i) {
+            const Rect item = t.s->panelItems[i]->boundingBox();
+            EXPECT_FALSE(item.intersectsRect(fullBox(t.s->menuButton))) << i;
+            EXPECT_FALSE(item.intersectsRect(fullBox(t.s->nextButton))) << i;
+            EXPECT_GE(t.s->stands[i]->boundingBox().minY(), 0) << i;
+        }
+    }
+}
+
 TEST(HaldiMaking, AnIngredientBelowFullOpacityCannotBePicked) {
     // After `done` pours, every ingredient but the next is at 150 (waiting or used).
     for (int done = 0; done < 4; ++done) {
