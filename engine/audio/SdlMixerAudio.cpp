@@ -121,9 +121,10 @@ SdlMixerAudio::~SdlMixerAudio() = default;
 int SdlMixerAudio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     Impl& m = *impl_;
     int id = m.nextId++;
-    std::string path = FileUtils::get().fullPathFor(file);
-    if (path.empty() || !m.open()) return id;
-    Mix_Chunk* chunk = m.chunkFor(path);
+    const std::vector<std::string> paths = FileUtils::get().allPathsFor(file);
+    if (paths.empty() || !m.open()) return id;
+    Mix_Chunk* chunk = nullptr;
+    for (size_t i = 0; i < paths.size() && !chunk; ++i) chunk = m.chunkFor(paths[i]);  // a bad replacement: the next copy
     if (!chunk) return id;
     int ch = m.freeChannel();
     if (ch < 0) return id;
@@ -176,15 +177,15 @@ float SdlMixerAudio::effectsVolume() const { return impl_->effectsVolume; }
 
 void SdlMixerAudio::playBackgroundMusic(const std::string& file, bool loop) {
     Impl& m = *impl_;
-    std::string path = FileUtils::get().fullPathFor(file);
+    const std::vector<std::string> paths = FileUtils::get().allPathsFor(file);
     if (!m.open()) return;
     stopBackgroundMusic();
-    if (path.empty()) return;
-    m.music = Mix_LoadMUS(path.c_str());
-    if (!m.music) {
+    for (const std::string& path : paths) {  // a bad replacement: the next copy
+        m.music = Mix_LoadMUS(path.c_str());
+        if (m.music) break;
         if (m.badMusic.insert(path).second) logLine("audio: cannot decode " + path + " (" + Mix_GetError() + ")");
-        return;
     }
+    if (!m.music) return;
     Mix_VolumeMusic(level(m.musicVolume));
     Mix_PlayMusic(m.music, loop ? -1 : 0);
 }

@@ -19,10 +19,13 @@ TexturePtr TextureCache::get(const std::string& name) {
     if (preloader_ && preloader_->take(name, picture) && picture) {
         tex = make(name, *picture);
     } else {
-        const std::string path = FileUtils::get().fullPathFor(name);
-        if (!path.empty()) {
+        // A damaged replacement falls back to the shipped picture (its size is what the
+        // layout expects); each copy that cannot be decoded is logged once.
+        FileUtils& files = FileUtils::get();
+        for (const std::string& path : files.allPathsFor(name)) {
             tex = Director::get().renderer().loadTexture(path);
-            if (!tex) logLine("picture could not be decoded: " + name);
+            if (tex) break;
+            files.reportUnusable(path, "picture could not be decoded: " + name + " (" + path + ")");
         }
     }
     cache_.emplace(name, tex);

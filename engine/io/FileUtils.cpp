@@ -59,11 +59,27 @@ std::string FileUtils::findQuietly(const std::string& name) const {
 
 std::string FileUtils::fullPathFor(const std::string& name) {
     std::string path = findQuietly(name);
-    if (path.empty() && reported_.insert(name).second) {
-        logLine("missing asset: " + name);
-        Trace::emit({{"ev", "missing"}, {"file", name}});
-    }
+    if (path.empty()) reportMissing(name);
     return path;
+}
+
+std::vector<std::string> FileUtils::allPathsFor(const std::string& name) {
+    std::vector<std::string> paths;
+    if (isSafeName(name))
+        for (const auto& dir : searchPaths_)
+            if (isRegularFile(dir + name)) paths.push_back(dir + name);
+    if (paths.empty()) reportMissing(name);
+    return paths;
+}
+
+void FileUtils::reportMissing(const std::string& name) {
+    if (!reported_.insert(name).second) return;
+    logLine("missing asset: " + name);
+    Trace::emit({{"ev", "missing"}, {"file", name}});
+}
+
+void FileUtils::reportUnusable(const std::string& fullPath, const std::string& text) {
+    if (unusable_.insert(fullPath).second) logLine(text);
 }
 
 void FileUtils::setWritablePath(const std::string& dir) {

@@ -26,15 +26,16 @@ ParticleSystem::~ParticleSystem() = default;
 std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
     auto ps = std::make_shared<ParticleSystem>();
     ps->file_ = plistFile;
-    const std::string path = FileUtils::get().fullPathFor(plistFile);
-    if (!path.empty()) {
+    // A damaged replacement falls back to the shipped file; each bad copy is logged once.
+    FileUtils& files = FileUtils::get();
+    for (const std::string& path : files.allPathsFor(plistFile)) {
         auto bytes = FileUtils::readFile(path);
         auto plist = bytes ? parsePlist(*bytes) : std::nullopt;
         if (plist && plist->dict()) {
             ps->load(*plist);
-        } else {
-            logLine("particle file could not be read: " + plistFile);
+            break;
         }
+        files.reportUnusable(path, "particle file could not be read: " + plistFile + " (" + path + ")");
     }
     ps->resetSystem();
     return ps;

@@ -161,6 +161,21 @@ TEST_F(SdlMixerAudioTest, MissingOrBrokenFilesGetIdsAndSilence) {
     EXPECT_EQ(brokenReports, 1);
 }
 
+TEST_F(SdlMixerAudioTest, BrokenReplacementFallsBackToTheShippedSoundAndIsLoggedOnce) {
+    const fs::path override = dir_ / "override";
+    fs::create_directories(override);
+    std::ofstream(override / "tone.wav") << "RIFF cut short";
+    mg::FileUtils::get().setSearchPaths({override.string(), dir_.string()});
+    std::vector<nlohmann::json> logs;
+    mg::Trace::setSink([&](const nlohmann::json& e) {
+        if (e["ev"] == "log") logs.push_back(e);
+    });
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(audio_->isPlaying(audio_->playEffect("tone.wav", true)));
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0]["text"].get<std::string>().find("override"), std::string::npos);
+    fs::remove_all(override);
+}
+
 TEST_F(SdlMixerAudioTest, GainAndEffectsVolumeSetTheChannelLevel) {
     struct Case { float gain, volume; int level; };
     for (Case c : {Case{1.0f, 1.0f, MIX_MAX_VOLUME}, Case{0.5f, 1.0f, MIX_MAX_VOLUME / 2},

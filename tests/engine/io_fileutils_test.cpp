@@ -84,6 +84,29 @@ TEST_F(FileUtilsTest, OverrideDirectoryWinsOverThePack) {
     EXPECT_EQ(FileUtils::readFile(FileUtils::get().fullPathFor("bg.png")), "real art");
     EXPECT_EQ(FileUtils::get().fullPathFor("only.png"), pack_ + "/only.png");
     EXPECT_EQ(FileUtils::get().fullPathFor("dir.png"), pack_ + "/dir.png");
+
+    // Every copy, the replacement first, for callers that fall back when one is damaged.
+    using Paths = std::vector<std::string>;
+    EXPECT_EQ(FileUtils::get().allPathsFor("bg.png"), (Paths{override_ + "/bg.png", pack_ + "/bg.png"}));
+    EXPECT_EQ(FileUtils::get().allPathsFor("dir.png"), (Paths{pack_ + "/dir.png"}));
+    EXPECT_TRUE(events_.empty());
+}
+
+TEST_F(FileUtilsTest, MissingOrUnusableFilesAreReportedOncePerFile) {
+    EXPECT_EQ(FileUtils::get().allPathsFor("nope.png"), std::vector<std::string>{});
+    EXPECT_EQ(FileUtils::get().fullPathFor("nope.png"), "");
+    for (int i = 0; i < 3; ++i) {
+        FileUtils::get().reportUnusable("/x/bad.png", "bad.png is damaged");
+        FileUtils::get().reportUnusable("/y/bad.png", "the other bad.png is damaged");
+    }
+    std::vector<std::string> texts;
+    for (const auto& e : events_) texts.push_back(e.value("ev", "") + ": " + e.value("text", e.value("file", "")));
+    EXPECT_EQ(texts, (std::vector<std::string>{"log: missing asset: nope.png", "missing: nope.png",
+                                               "log: bad.png is damaged", "log: the other bad.png is damaged"}));
+    events_.clear();
+    FileUtils::get().forgetMissingReports();
+    FileUtils::get().reportUnusable("/x/bad.png", "bad.png is damaged");
+    EXPECT_EQ(events_.size(), 1u);
 }
 
 TEST_F(FileUtilsTest, MissingAssetIsReportedOncePerName) {

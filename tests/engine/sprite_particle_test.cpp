@@ -99,6 +99,30 @@ TEST_F(AssetTest, MissingPictureIsAnEmptySpriteReportedOnce) {
     for (const char* bad : {"../etc/passwd", "/etc/passwd"}) EXPECT_EQ(Sprite::create(bad)->contentSize(), (Size{0, 0}));
 }
 
+// Replacement art that cannot be used (cut short, garbage) gives way to the shipped file,
+// whose size the layout was made for; each bad copy is logged once however often it is used.
+TEST_F(AssetTest, DamagedReplacementFallsBackToTheShippedFileAndIsLoggedOnce) {
+    const fs::path override = dir / "override";
+    fs::create_directories(override);
+    FileUtils::get().setSearchPaths({override.string(), dir.string()});
+    picture("card.png", 120, 80);
+    picture("dot.png", 8, 8);
+    plist("burst.plist", 2.5, false);
+    std::ofstream(override / "card.png") << "\x89PNG cut short";
+    std::ofstream(override / "burst.plist") << "<plist><dict><key>duration</key>";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Sprite::create("card.png")->contentSize(), (Size{120, 80}));
+        EXPECT_FLOAT_EQ(ParticleSystem::create("burst.plist")->duration(), 2.5f);
+    }
+    std::vector<std::string> logs;
+    for (auto& e : trace)
+        if (e["ev"] == "log") logs.push_back(e["text"]);
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_NE(logs[0].find("card.png"), std::string::npos);
+    EXPECT_NE(logs[1].find("burst.plist"), std::string::npos);
+    EXPECT_EQ(count("missing"), 0);
+}
+
 TEST_F(AssetTest, BurstRemovesItselfWhenSpentAndEndlessKeepsGoing) {
     picture("dot.png", 8, 8);
     plist("burst.plist", 0.3, true);
