@@ -92,7 +92,9 @@ bool Runner::prepare() {
         say("no display (DISPLAY and WAYLAND_DISPLAY are unset): running headless");
         headless_ = true;
     }
-    if (!makeDir(o_.data, "data") || (!o_.shots.empty() && !makeDir(o_.shots, "screenshot"))) return false;
+    // A writable directory that cannot be made is no reason to stop: the game plays on
+    // without keeping its settings, and the failure is logged when the game sets it up.
+    if (!o_.shots.empty() && !makeDir(o_.shots, "screenshot")) return false;
     std::error_code ec;
     if (!fs::is_directory(o_.pack, ec)) say("no asset pack at " + o_.pack + ": every picture and sound is missing");
     if (!o_.trace.empty()) {

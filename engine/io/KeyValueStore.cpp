@@ -253,7 +253,8 @@ bool KeyValueStore::parse(const std::string& bytes, Map& out) {
 
 void KeyValueStore::load() {
     int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) return;  // first launch: every key at its default
+    // First launch (or a writable directory that is not there): every key at its default.
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return;
     std::string bytes;
     const bool readOk = fd >= 0 && readAll(fd, bytes);
     if (fd >= 0) ::close(fd);

@@ -213,6 +213,21 @@ TEST_F(StoreTest, CorruptFileLoadsAsDefaultsWithOneLogLine) {
     }
 }
 
+// The writable directory could not be made (its path is a file): the game runs on its
+// defaults, and the failed writes are logged once, not once per flush.
+TEST_F(StoreTest, StoreInADirectoryThatCannotExistKeepsValuesInMemoryAndLogsOnce) {
+    writeBytes(dir_ + "/data", "a file where the directory should be");
+    KeyValueStore s(dir_ + "/data/store.bin");
+    EXPECT_EQ(count("log"), 0);  // nothing to read is not a damaged file
+    for (int n = 0; n < 20; ++n) {
+        s.setInt("k" + std::to_string(n), n);
+        s.flush();
+    }
+    s.sync();
+    EXPECT_EQ(s.getInt("k7"), 7);
+    EXPECT_EQ(count("log"), 1);
+}
+
 TEST_F(StoreTest, DamagedTailIsDroppedAndEarlierRecordsKept) {
     std::string good;
     {
