@@ -18,7 +18,8 @@ namespace {
 // A runner that says nothing for this long has hung; the test fails instead of waiting forever.
 constexpr int kSilenceLimitMs = 120000;
 
-pid_t spawn(const std::vector<std::string>& args, int in, int out, int err) {
+pid_t spawn(const std::vector<std::string>& args, int in, int out, int err,
+            const std::function<void()>& inChild = nullptr) {
     std::vector<std::string> all{MG_RUNNER_EXE};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -30,6 +31,7 @@ pid_t spawn(const std::vector<std::string>& args, int in, int out, int err) {
         dup2(out, 1);
         if (err >= 0) dup2(err, 2);
         for (int fd = 3; fd < 256; ++fd) close(fd);
+        if (inChild) inChild();
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -44,14 +46,14 @@ int waitFor(pid_t pid) {
 
 }  // namespace
 
-RunnerProcess::RunnerProcess(const std::vector<std::string>& args) {
+RunnerProcess::RunnerProcess(const std::vector<std::string>& args, std::function<void()> inChild) {
     signal(SIGPIPE, SIG_IGN);  // a runner that ended must fail the test, not kill it
     int toChild[2], fromChild[2];
     if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) {
         ADD_FAILURE() << "no pipes";
         return;
     }
-    pid_ = spawn(args, toChild[0], fromChild[1], -1);
+    pid_ = spawn(args, toChild[0], fromChild[1], -1, inChild);
     close(toChild[0]);
     close(fromChild[1]);
     in_ = toChild[1];

@@ -3,6 +3,7 @@
 #pragma once
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,9 @@ namespace mg::test {
 
 class RunnerProcess {
 public:
-    // Starts the runner with these arguments (its path is built in).
-    explicit RunnerProcess(const std::vector<std::string>& args);
+    // Starts the runner with these arguments (its path is built in). `inChild`, if given,
+    // runs in the child just before the runner starts (limits, signal dispositions).
+    explicit RunnerProcess(const std::vector<std::string>& args, std::function<void()> inChild = nullptr);
     ~RunnerProcess();
     RunnerProcess(const RunnerProcess&) = delete;
     RunnerProcess& operator=(const RunnerProcess&) = delete;
