@@ -62,7 +62,7 @@ struct Window {
     const char* name;
     float width, height;
 };
-inline constexpr Window kWindows[] = {{"tablet", 768, 1024}, {"phone", 720, 1280}};
+inline constexpr Window kWindows[] = {{"tablet", 768, 1024}, {"landscape", 1024, 768}, {"phone", 720, 1280}};
 inline mg::HarnessOptions launchedOn(const Window& w) {
     mg::HarnessOptions o;
     o.windowWidth = w.width;
