@@ -119,6 +119,12 @@ int RunnerProcess::finish() {
     return exitCode_;
 }
 
+void RunnerProcess::killNow() {
+    if (pid_ <= 0 || exitCode_ >= 0) return;
+    kill(pid_, SIGKILL);
+    exitCode_ = waitFor(pid_);
+}
+
 std::vector<nlohmann::json> RunnerProcess::events(const std::string& ev) const {
     std::vector<nlohmann::json> out;
     for (auto& e : trace_)

@@ -26,6 +26,11 @@ public:
     // Closes the script, reads the rest of the trace and returns the exit code.
     int finish();
 
+    // The next trace event as soon as it arrives; false at the end of the output.
+    bool nextEvent(nlohmann::json& out) { return readEvent(out); }
+    // Ends the runner at once with SIGKILL, as a phone kills an app, and reaps it.
+    void killNow();
+
     const std::vector<nlohmann::json>& trace() const { return trace_; }
     std::vector<nlohmann::json> events(const std::string& ev) const;
 
