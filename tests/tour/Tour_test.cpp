@@ -174,10 +174,16 @@ TEST(Tour, RunsToItsEndWithoutAMissingAssetOrAScriptError) {
     for (const json& e : t.trace) ASSERT_FALSE(e.is_discarded()) << "a trace line is not JSON";
     for (const json& e : t.events("missing")) ADD_FAILURE() << "missing asset: " << e.value("file", "");
     for (const json& e : t.events("error")) ADD_FAILURE() << "script line " << e.value("line", 0) << ": " << e.value("text", "");
-    // Every line of the script was carried out.
+    // Every line of the script was carried out, and it plays by touch alone: no host event,
+    // no back key, no background (the rewarded videos are the runner's --rewards watch).
+    const std::set<std::string> kTouchAndLook = {"wait", "tap", "drag", "down", "move", "up", "screenshot", "dump"};
     std::ifstream script(std::string(MG_SOURCE_DIR) + "/tests/tour/tour.script");
     int lines = 0;
-    for (std::string l; std::getline(script, l);) ++lines;
+    for (std::string l; std::getline(script, l);) {
+        ++lines;
+        const std::string word = l.substr(0, l.find(' '));
+        if (!word.empty() && word[0] != '#') EXPECT_TRUE(kTouchAndLook.count(word)) << "line " << lines << ": " << l;
+    }
     const auto acks = t.events("ack");
     ASSERT_FALSE(acks.empty());
     EXPECT_EQ(acks.back().value("line", 0), lines);
