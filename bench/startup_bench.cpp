@@ -1,0 +1,192 @@
+// Start-up: launch to the first frame on screen, against SDL's own part of it measured
+// alone in the same program (video initialisation, a window, a renderer, one clear and
+// present). The launch is that same SDL work through our renderer, the settings store
+// opened, the application's launch steps (among them the 88 lock keys, each written and
+// flushed) and the first frame built, drawn and presented. Measured for the first launch
+// of an installation (no settings file yet) and for a later one.
+// Also: the fsyncs a launch pays, and the lock seeding alone against one synced write of
+// the settings file (what a single durable flush would cost on its own).
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <SDL.h>
+
+#include "app/AppDelegate.h"
+#include "bench/BenchReport.h"
+#include "engine/core/Director.h"
+#include "engine/core/UserDefault.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "tests/harness/GameHarness.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kWindowW = 768, kWindowH = 1024;
+
+double since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+// A directory on the build's disk (not a memory file system), so fsync costs what it costs.
+std::string freshDataDir() {
+    static int n = 0;
+    const fs::path dir = fs::path(MG_BINARY_DIR) / "bench-data" / ("startup-" + std::to_string(::getpid()) + "-" +
+                                                                   std::to_string(n++));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir.string() + "/";
+}
+
+void BM_SdlOwnStartup(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            state.SkipWithError("no video");
+            return;
+        }
+        SDL_Window* w = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowW, kWindowH,
+                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+        if (w && !r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        if (r) {
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderClear(r);
+            SDL_RenderPresent(r);
+        }
+        state.SetIterationTime(since(start));
+        if (r) SDL_DestroyRenderer(r);
+        if (w) SDL_DestroyWindow(w);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (!r) {
+            state.SkipWithError("no renderer");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_SdlOwnStartup)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+uint64_t g_syncs[2] = {0, 0};  // fsyncs of the last first launch and the last later launch
+
+// One launch into `dir`; returns the seconds from nothing to the first frame presented.
+double launchOnce(const std::string& dir, uint64_t& syncs) {
+    mg::GameHarness h({.launch = false, .dataDir = dir});
+    mg::setUserDefault(nullptr);  // the launch opens the store itself
+    mg::Director& d = mg::Director::get();
+    const auto start = Clock::now();
+    auto renderer = mg::SdlRenderer::createWindow(mg::AppDelegate::kWindowTitle, kWindowW, kWindowH, {768, 1024}, false);
+    if (!renderer) return -1;
+    d.setRenderer(std::move(renderer));
+    mg::setUserDefault(std::make_unique<mg::KeyValueStore>(dir + "UserDefault.kv"));
+    mg::createApplication().applicationDidFinishLaunching();
+    d.mainLoop(1.0f / 60);
+    const double took = since(start);
+    syncs = mg::userDefault().syncCount();
+    d.reset();
+    d.setRenderer(std::make_unique<mg::NullRenderer>());  // closes the window
+    return took;
+}
+
+void launches(benchmark::State& state, bool first) {
+    const std::string dir = freshDataDir();
+    uint64_t syncs = 0;
+    if (!first) launchOnce(dir, syncs);  // the installation has been launched before
+    for (auto _ : state) {
+        if (first) {
+            fs::remove_all(dir);  // a new installation
+            fs::create_directories(dir);
+        }
+        const double took = launchOnce(dir, syncs);
+        if (took < 0) {
+            state.SkipWithError("no window");
+            return;
+        }
+        state.SetIterationTime(took);
+    }
+    g_syncs[first ? 0 : 1] = syncs;
+    fs::remove_all(dir);
+}
+void BM_FirstLaunch(benchmark::State& state) { launches(state, true); }
+void BM_LaterLaunch(benchmark::State& state) { launches(state, false); }
+BENCHMARK(BM_FirstLaunch)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaterLaunch)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// The launch's store work alone, on a store whose 88 locks were all unlocked since (the
+// most a launch can have to write), then on one where nothing changed.
+void lockSeeding(benchmark::State& state, bool changed) {
+    const std::string dir = freshDataDir(), path = dir + "UserDefault.kv";
+    const auto keys = mg::lockKeysInSeedOrder();
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            mg::KeyValueStore s(path);
+            for (const auto& k : keys) s.setBool(k, !changed);
+            s.flush();
+        }
+        mg::KeyValueStore s(path);
+        state.ResumeTiming();
+        s.setBool("isFirstLoad", true);
+        s.flush();
+        for (const auto& k : keys) {
+            s.setBool(k, true);
+            s.flush();
+        }
+        s.setFloat("AdScaleRatio", 1.0f);
+        s.flush();
+    }
+    fs::remove_all(dir);
+}
+void BM_LockSeedingAllChanged(benchmark::State& state) { lockSeeding(state, true); }
+void BM_LockSeedingNoneChanged(benchmark::State& state) { lockSeeding(state, false); }
+BENCHMARK(BM_LockSeedingAllChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LockSeedingNoneChanged)->Unit(benchmark::kMicrosecond);
+
+// One durable write of a settings file of the launch's size: write, fsync, close.
+void BM_OneSyncedWrite(benchmark::State& state) {
+    const std::string dir = freshDataDir(), path = dir + "one.kv";
+    const std::string bytes(2600, 'x');  // about what 90 keys take
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()) || ::fsync(fd) != 0) {
+            state.SkipWithError("cannot write");
+            if (fd >= 0) ::close(fd);
+            break;
+        }
+        ::close(fd);
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_OneSyncedWrite)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto t = mg::bench::runBenchmarks(argc, argv);
+    if (std::getenv("MG_BENCH_NAMES"))
+        for (const auto& [name, secs] : t) std::printf("%s %g\n", name.c_str(), secs);
+    const double ms = 1000, us = 1e6;
+    const double sdl = t["BM_SdlOwnStartup"], first = t["BM_FirstLaunch"], later = t["BM_LaterLaunch"];
+    if (sdl > 0 && first > 0 && later > 0) {
+        mg::bench::report("launch to first frame, first launch: our share (vs SDL's own start)", (first - sdl) * ms,
+                          sdl * ms, 1.0, "lower", "ms");
+        mg::bench::report("launch to first frame, later launch: our share (vs SDL's own start)", (later - sdl) * ms,
+                          sdl * ms, 1.0, "lower", "ms");
+    }
+    mg::bench::report("fsyncs per launch, first launch (vs one)", double(g_syncs[0]), 1, 2, "lower", "fsync");
+    mg::bench::report("fsyncs per launch, later launch (vs one)", double(g_syncs[1]), 1, 2, "lower", "fsync");
+    const double one = t["BM_OneSyncedWrite"];
+    const double seedChanged = t["BM_LockSeedingAllChanged"], seedSame = t["BM_LockSeedingNoneChanged"];
+    if (one > 0) {
+        mg::bench::report("lock seeding, 90 flushes of 88 changed keys (vs one synced write)", seedChanged * us,
+                          one * us, 1.0, "lower", "us");
+        mg::bench::report("lock seeding, 90 flushes of nothing changed (vs one synced write)", seedSame * us, one * us,
+                          0.1, "lower", "us");
+    }
+    return 0;
+}
