@@ -325,12 +325,31 @@ private:
         h.up(p);
     }
 
+    // Something picked up, carried elsewhere and rubbed there (a tool onto the body, an
+    // offering to its place).
+    void carry() {
+        const Vec2 from = target(), to = target();
+        const int moves = pick(10, 200);
+        log("carry " + point(from) + " -> " + point(to) + ", rubbing " + std::to_string(moves));
+        h.down(from);
+        for (int i = 1; i <= 20 && alive(); ++i) h.move(from + (to - from) * (i / 20.0f));
+        Vec2 p = to;
+        for (int i = 0; i < moves && alive(); ++i) {
+            p = p + Vec2{pickf(-20, 20), pickf(-20, 20)};
+            p.x = std::clamp(p.x, to.x - 90, to.x + 90);
+            p.y = std::clamp(p.y, to.y - 90, to.y + 90);
+            h.move(p);
+        }
+        h.up(p);
+    }
+
     void event() {
         const int r = pick(0, 99);
         if (r < 30)
             tap(target(), "tap");
         else if (r < 38)
-            focused_ ? scrub() : tap(target(true), "button");
+            focused_ ? (chance(0.15) ? tap(target(true), "button") : chance(0.5) ? scrub() : carry())
+                     : tap(target(true), "button");
         else if (r < 46)
             tap(anywhere(), "tap anywhere");
         else if (r < 62)
