@@ -5,7 +5,9 @@
 // so both sides see the same pictures, the same quads and the same machine load.
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,6 +51,8 @@ public:
     std::vector<Frame>* capture = nullptr;
 
     mg::TexturePtr loadTexture(const std::string& p) override { return sdl_->loadTexture(p); }
+    mg::PictureDecoder pictureDecoder() const override { return sdl_->pictureDecoder(); }
+    mg::TexturePtr upload(const mg::DecodedPicture& p) override { return sdl_->upload(p); }
     mg::TexturePtr createText(const mg::TextSpec& s) override { return sdl_->createText(s); }
     mg::TexturePtr createTarget(int w, int h) override { return sdl_->createTarget(w, h); }
     void beginFrame(mg::Size canvas, mg::Color4B clear) override {
@@ -165,9 +169,19 @@ struct Bench {
         mg::Director::get().mainLoop(0);  // the same moment drawn again
         renderer->capture = nullptr;
         const std::string base = dir + "/" + name;
+        std::vector<uint8_t> game, floor;
+        int w = 0, h = 0;
+        renderer->sdl().readPixels(nullptr, game, w, h);
         renderer->sdl().savePNG(nullptr, base + " game.png");
         for (const Frame& f : frames) replay(renderer->sdl().sdl(), f);
+        renderer->sdl().readPixels(nullptr, floor, w, h);
         renderer->sdl().savePNG(nullptr, base + " floor.png");
+        // Rotated quads come out a little differently (triangles against a rotated blit).
+        size_t differ = 0;
+        for (size_t i = 0; i + 3 < game.size() && game.size() == floor.size(); i += 4)
+            differ += std::memcmp(&game[i], &floor[i], 4) != 0;
+        std::fprintf(stderr, "%s: %zu of %d pixels differ between the game and the floor\n", name.c_str(), differ,
+                     w * h);
     }
     // Times `frame` (one game frame each call) against the floor replaying what it drew.
     void measure(benchmark::State& state, const std::string& name, const std::function<void()>& frame) {

@@ -3,8 +3,8 @@
 // - speed with no rendering (the null renderer): game seconds simulated per wall second;
 // - speed with every frame drawn by the offscreen software renderer;
 // - peak resident memory over the drawn tour, against the resident memory right after the
-//   heaviest scene is built in a fresh game (the largest of the heavy scenes, each measured
-//   in its own process).
+//   heaviest scene is built in a fresh game (the largest of the candidates below, each
+//   measured in its own process). MG_BENCH_VERBOSE=1 prints memory at each scene change.
 // Every run is a child process of its own, so one run's memory does not count in the next.
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -20,12 +20,15 @@
 #include "bench/BenchReport.h"
 #include "desktop/Runner.h"
 #include "engine/core/Director.h"
+#include "engine/nodes/Scene.h"
 #include "engine/render/SdlRenderer.h"
 #include "scenes/GrahPravesh.h"
 #include "scenes/HandSpa.h"
 #include "scenes/LegSpa.h"
 #include "scenes/MakeupView.h"
 #include "scenes/WeddingView.h"
+#include "screens/LevelScreen.h"
+#include "screens/MainScreen.h"
 #include "tests/harness/GameHarness.h"
 
 namespace fs = std::filesystem;
@@ -89,9 +92,20 @@ std::vector<double> playTour(bool draw) {
     const std::string shots = tempDir("shots");
     if (draw) o.shots = shots;
     uint64_t frames = 0;
+    // MG_BENCH_VERBOSE=1: resident memory and pictures held at each scene change, on stdout.
+    const bool verbose = std::getenv("MG_BENCH_VERBOSE") != nullptr;
+    const mg::Scene* shown = nullptr;
     mg::Director::get().afterUpdate = [&] {
         ++frames;
-        if (draw) mg::Director::get().setDrawEnabled(true);
+        mg::Director& d = mg::Director::get();
+        if (draw) d.setDrawEnabled(true);
+        if (verbose && d.runningScene() != shown) {
+            shown = d.runningScene();
+            std::printf("%8.2f s  %-16s resident %6.1f MiB, %zu pictures\n", double(frames) / 60,
+                        shown ? shown->layerClassName().c_str() : "-", residentBytes() / kMiB,
+                        d.textures().loadedCount());
+            std::fflush(stdout);
+        }
     };
     std::FILE* quiet = std::freopen("/dev/null", "w", stderr);  // the tour's screenshot errors without --shots
     (void)quiet;
@@ -121,7 +135,13 @@ std::vector<double> afterBuilding(std::shared_ptr<mg::Scene> (*make)()) {
 }  // namespace
 
 int main() {
-    const auto bare = inChild([] { return playTour(false); }, 3);
+    // The bare tour takes well under a second: the best of a few runs, the one least
+    // disturbed by whatever else the machine does.
+    std::vector<double> bare;
+    for (int i = 0; i < 5; ++i) {
+        const auto run = inChild([] { return playTour(false); }, 3);
+        if (!run.empty() && (bare.empty() || run[0] < bare[0])) bare = run;
+    }
     const auto drawn = inChild([] { return playTour(true); }, 3);
     if (bare.empty() || drawn.empty()) {
         std::fprintf(stderr, "tour_bench: a tour run failed\n");
@@ -138,7 +158,11 @@ int main() {
         const char* name;
         std::shared_ptr<mg::Scene> (*make)();
     };
-    const Heavy heavy[] = {{"makeup", MakeupView::createScene},
+    // The heavy scenes of the frame benchmark, and the two screens every tour passes through
+    // (level selection holds all sixteen level cards at once).
+    const Heavy heavy[] = {{"title", MainScreen::createScene},
+                           {"level selection", LevelScreen::createScene},
+                           {"makeup", MakeupView::createScene},
                            {"hand spa", HandSpa::createScene},
                            {"leg spa", LegSpa::createScene},
                            {"wedding", WeddingView::createScene},
@@ -148,7 +172,7 @@ int main() {
     for (const Heavy& s : heavy) {
         const auto r = inChild([&] { return afterBuilding(s.make); }, 1);
         if (r.empty()) continue;
-        std::printf("resident right after building %-12s %.1f MiB\n", s.name, r[0] / kMiB);
+        std::printf("resident right after building %-16s %.1f MiB\n", s.name, r[0] / kMiB);
         if (r[0] > heaviest) heaviest = r[0], heaviestName = s.name;
     }
     if (heaviest > 0)
