@@ -116,6 +116,7 @@ Played play(const Dirs& d, Mode mode, long fileSizeLimit) {
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             setenv("DISPLAY", ":0", 0);
+            setenv("LSAN_OPTIONS", "suppressions=" MG_LSAN_SUPPRESSIONS ":print_suppressions=0", 1);
         }
         if (fileSizeLimit >= 0) {
             // A full disk: writes past this size fail (with EFBIG instead of the process
