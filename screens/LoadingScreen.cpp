@@ -15,19 +15,29 @@ namespace {
 constexpr std::chrono::microseconds kUploadBudget{2000};
 }  // namespace
 
+namespace {
+constexpr const char* kBackground = "LoadingScreen.png";
+constexpr const char* kText = "LoadingText.png";
+constexpr const char* kDot = "LoadingTextDot.png";
+}  // namespace
+
 bool LoadingPanel::layout() {
-    createSpriteBG(this, "LoadingScreen.png", OPoint{{384, 512}, {512, 384}}, 0);
+    // On screen before every scene: its pictures stay made (and freeing the large picture
+    // would cost the first frame of the scene that follows).
+    TextureCache& textures = Director::get().textures();
+    for (const char* picture : {kBackground, kText, kDot}) textures.keep(picture);
+    createSpriteBG(this, kBackground, OPoint{{384, 512}, {512, 384}}, 0);
     auto label = Label::createWithSystemFont("", "arial", 50, {}, TextHAlign::Center, TextVAlign::Center);
     label->enableShadow({0, 0, 0, 255}, {2, -2});
     statusLabel = label.get();
     addChild(label, 0);
     statusLabel->setPosition(OPoint{{384, 401}, {512, 316}});
-    createSprite(this, "LoadingText.png", OPoint{{359, 341}, {487, 256}}, 0);
+    createSprite(this, kText, OPoint{{359, 341}, {487, 256}}, 0);
     // All three blink with a 0.8 s period: they appear one after another and vanish together.
     const float xs[3][2] = {{469, 597}, {484, 612}, {499, 627}};
     const float hidden[3] = {0.2f, 0.4f, 0.6f};
     for (int i = 0; i < 3; ++i) {
-        Sprite* dot = createSprite(this, "LoadingTextDot.png", OPoint{{xs[i][0], 332}, {xs[i][1], 247}}, 0);
+        Sprite* dot = createSprite(this, kDot, OPoint{{xs[i][0], 332}, {xs[i][1], 247}}, 0);
         dot->runAction(blink(hidden[i], 0.8f - hidden[i]));
     }
     showAd = false;

@@ -90,7 +90,7 @@ std::vector<std::string> TextureCache::stopRecording() {
 size_t TextureCache::purgeUnused() {
     size_t n = 0;
     for (auto it = cache_.begin(); it != cache_.end();) {
-        if (it->second && it->second.use_count() == 1) {
+        if (it->second && it->second.use_count() == 1 && !kept_.count(it->first)) {
             it = cache_.erase(it);
             ++n;
         } else {
@@ -104,6 +104,7 @@ void TextureCache::clear() {
     // Nothing is left decoding once the cache is reset (a new renderer, a new test).
     if (preloader_) preloader_->cancel(true);
     cache_.clear();
+    kept_.clear();
 }
 
 size_t TextureCache::loadedCount() const {

@@ -39,8 +39,10 @@ public:
     void startRecording();
     std::vector<std::string> stopRecording();
 
-    // Forgets pictures no sprite holds any more.
+    // Forgets pictures no sprite holds any more, except kept ones.
     size_t purgeUnused();
+    // A picture shown so often (the loading screen's) that it stays made between its uses.
+    void keep(const std::string& name) { kept_.insert(name); }
     void clear();  // also ends any preload
     size_t size() const { return cache_.size(); }
     size_t loadedCount() const;  // pictures held with pixels (not missing ones)
@@ -53,6 +55,7 @@ private:
     bool recording_ = false;
     std::vector<std::string> recorded_;
     std::unordered_set<std::string> recordedSet_;
+    std::unordered_set<std::string> kept_;
 };
 
 }  // namespace mg
