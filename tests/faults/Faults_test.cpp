@@ -7,13 +7,13 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
-#include <optional>
 
 #include "engine/io/KeyValueStore.h"
 #include "tests/integration/RunnerProcess.h"
