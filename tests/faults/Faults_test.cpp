@@ -144,13 +144,13 @@ const Played& cleanRun(Mode mode) {
 }
 
 struct Fault {
-    const char* name;
-    std::function<void(Dirs&)> make;
-    std::vector<std::string> logs;     // each in exactly one log line
-    std::vector<std::string> missing;  // each reported missing exactly once
+    const char* name = "";
+    std::function<void(Dirs&)> make = {};
+    std::vector<std::string> logs = {};     // each in exactly one log line
+    std::vector<std::string> missing = {};  // each reported missing exactly once
     Mode mode = Mode::Tour;
     long fileSizeLimit = -1;
-    std::function<void(const Dirs&)> after;  // what must hold of the files afterwards
+    std::function<void(const Dirs&)> after = {};  // what must hold of the files afterwards
 };
 
 // The settings file loads cleanly and holds the launch's keys.
@@ -249,7 +249,9 @@ TEST(CleanRun, EndsNormallyOnTheHouseEntryWithNothingLoggedOrMissing) {
         const Played& clean = cleanRun(mode);
         EXPECT_EQ(clean.exitCode, 0);
         ASSERT_GE(clean.scenes().size(), 6u);
-        if (mode != Mode::WindowWalk) EXPECT_EQ(clean.scenes().back(), "replace GrahPravesh");
+        if (mode != Mode::WindowWalk) {
+            EXPECT_EQ(clean.scenes().back(), "replace GrahPravesh");
+        }
         EXPECT_EQ(clean.texts("log", "text"), std::vector<std::string>{});
         EXPECT_EQ(clean.texts("missing", "file"), std::vector<std::string>{});
         EXPECT_EQ(clean.texts("error", "text"), std::vector<std::string>{});
