@@ -1,9 +1,9 @@
 // Pictures across scene changes: a scene's pictures are dropped once it has left (but not
-// while it is only pushed under), so repeated tours do not grow the cache; the loading
-// screen preloads what its target scene asked for the last time it was built, and the
-// scene is then built from those very textures; the lists survive a restart and a damaged
-// list file is ignored; preloading an undecodable picture reports it exactly as a plain
-// load would.
+// while it is only pushed under, nor the loading screen's, which is back before every
+// scene), so repeated tours do not grow the cache; the loading screen preloads what its
+// target scene asked for the last time it was built, and the scene is then built from
+// those very textures; the lists survive a restart and a damaged list file is ignored;
+// preloading an undecodable picture reports it exactly as a plain load would.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -89,6 +89,7 @@ TEST(ScenePictures, RepeatedToursKeepTheCacheToTheSceneOnStage) {
     go(h, 20);
     for (const std::string& name : scenePictures(11))
         if (name.rfind("MV_", 0) == 0) EXPECT_FALSE(cache.contains(name)) << name;
+    EXPECT_TRUE(cache.contains("LoadingScreen.png"));  // shown before every scene: kept
 }
 
 TEST(ScenePictures, LoadingScreenPreloadsWhatTheSceneAskedForLastTime) {
