@@ -77,15 +77,14 @@ int main() {
     for (int id = 1; id <= 16; ++id) {
         const ChangeCost c = visit(id);
         if (id == makeup) std::printf("makeup, first visit: %.2f ms vs steady %.2f ms\n", c.change * ms, c.steady * ms);
-        visit(20);  // every picture of the level is dropped on leaving it
     }
-    // Every later visit: the loading screen preloads what the scene asked for last time.
+    // Every later visit: the loading screen preloads what the scene asked for last time
+    // (the pictures of the scene it replaced are dropped as it comes in, as after Next).
     double worstRatio = 0, worstChange = 0, worstSteady = 0;
     int worstId = 0;
     for (int id = 1; id <= 16; ++id) {
         if (id == makeup) continue;
         const ChangeCost c = visit(id);
-        visit(20);
         if (c.change / c.steady > worstRatio) {
             worstRatio = c.change / c.steady;
             worstChange = c.change;
@@ -96,7 +95,6 @@ int main() {
     std::vector<double> change, steady;
     for (int i = 0; i < 5; ++i) {
         const ChangeCost c = visit(makeup);
-        visit(20);
         change.push_back(c.change);
         steady.push_back(c.steady);
     }
