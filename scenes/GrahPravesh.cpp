@@ -22,19 +22,20 @@ constexpr float kCloseUpScale = 1.431f;
 
 OPoint panelSlot(float y) { return OPoint{{384, y}, {512, y}}; }
 
-// A sprite at z 2 of `parent` showing `region` of the snapshot (measured from its bottom
-// edge), centred at `centre` and scaled. Our pictures keep their rows top-down, so no flip
-// is needed; the part of the region beyond the snapshot (nothing was drawn there) is left
-// out and the sprite moved so that what remains stays in its place.
-Sprite* cutFromSnapshot(Node* parent, const TexturePtr& snapshot, Rect region, Vec2 centre, float scale) {
-    const float w = snapshot ? float(snapshot->width()) : region.maxX();
-    const float h = snapshot ? float(snapshot->height()) : region.maxY();
-    const float left = std::max(0.0f, region.minX()), right = std::min(w, region.maxX());
-    const float bottom = std::max(0.0f, region.minY()), top = std::min(h, region.maxY());
-    const Rect rows{left, h - top, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
-    // Centre of what is kept, relative to the centre of the whole region.
-    const Vec2 shift{(left + right - region.minX() - region.maxX()) / 2, (bottom + top - region.minY() - region.maxY()) / 2};
-    auto sprite = Sprite::createWithTexture(snapshot, rows);
+// The part of `region` (canvas points) that lies on the canvas: the snapshot holds only that,
+// since nothing is drawn beyond the canvas and the close-up shows no more.
+Rect keptOf(Rect region, Size canvas) {
+    const float left = std::max(0.0f, region.minX()), right = std::min(canvas.width, region.maxX());
+    const float bottom = std::max(0.0f, region.minY()), top = std::min(canvas.height, region.maxY());
+    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
+// A sprite at z 2 of `parent` showing the snapshot of `kept` (the on-canvas part of
+// `region`), placed so that it stays where the whole region, centred at `centre` and scaled,
+// would show it. Our pictures keep their rows top-down, so no flip is needed.
+Sprite* cutFromSnapshot(Node* parent, const TexturePtr& snapshot, Rect region, Rect kept, Vec2 centre, float scale) {
+    const Vec2 shift{kept.midX() - region.midX(), kept.midY() - region.midY()};
+    auto sprite = Sprite::createWithTexture(snapshot, Rect{0, 0, kept.size.width, kept.size.height});
     Sprite* raw = sprite.get();
     parent->addChild(sprite, 2);
     raw->setPosition(centre + shift * scale);
@@ -87,19 +88,21 @@ void GrahPravesh::CreateAartiLyr() {
     addChild(layer, 10);
     aartiLayer->setScale(0);
 
-    // A snapshot of the scene as laid out so far, drawn at its own size.
-    const Size canvas = Director::get().canvasSize();
-    auto snapshot = RenderTexture::create(int(canvas.width), int(canvas.height));
+    // A snapshot of the scene as laid out so far, drawn at its own size. Only the close-up's
+    // region is drawn: a whole-canvas picture would cost the frame that builds the scene a
+    // second full draw, and the close-up shows nothing else of it.
+    const Rect kept = keptOf(kCloseUp, Director::get().canvasSize());
+    auto snapshot = RenderTexture::create(int(kept.size.width), int(kept.size.height));
     const float sx = scaleX(), sy = scaleY();
     setScale(1);
-    snapshot->capture(*this);
+    snapshot->capture(*this, {0, 0, 0, 0}, kept.origin);
     setScale(sx, sy);
 
     auto dim = LayerColor::create({0, 0, 0, 255});
     dim->setScale(2);
     dim->setOpacity(150);
     aartiLayer->addChild(dim, 0);
-    aartiSnapshot = cutFromSnapshot(aartiLayer, snapshot->texture(), kCloseUp, {384, 570}, kCloseUpScale);
+    aartiSnapshot = cutFromSnapshot(aartiLayer, snapshot->texture(), kCloseUp, kept, {384, 570}, kCloseUpScale);
     aartiPlate = createSprite(aartiLayer, "GP_AartiPopup2.png", {372, 389}, 2);
     createSprite(aartiLayer, "GP_AartiPopup3.png", {384, 570}, 2);
     aartiPath = {{372, 389}, {272, 430}, {472, 430}};

@@ -12,11 +12,14 @@ std::shared_ptr<RenderTexture> RenderTexture::create(int width, int height) {
     return rt;
 }
 
-void RenderTexture::capture(Node& root, Color4B clear) {
+void RenderTexture::capture(Node& root, Color4B clear, Vec2 origin) {
     if (!texture_) return;
     Renderer& r = Director::get().renderer();
     r.beginTarget(texture_.get(), clear);
-    root.visit(r, AffineTransform::identity());
+    AffineTransform shift;
+    shift.tx = -origin.x;
+    shift.ty = -origin.y;
+    root.visit(r, shift);
     r.endTarget();
 }
 

@@ -13,8 +13,10 @@ public:
     static std::shared_ptr<RenderTexture> create(int width, int height);
     std::string className() const override { return "RenderTexture"; }
 
-    // Clears the picture and draws `root` (with its own transform) into it.
-    void capture(Node& root, Color4B clear = {0, 0, 0, 0});
+    // Clears the picture and draws `root` (with its own transform) into it. `origin` is the
+    // point of root's parent space that lands on the picture's lower-left corner, so a
+    // picture smaller than the canvas can hold just one region of it.
+    void capture(Node& root, Color4B clear = {0, 0, 0, 0}, Vec2 origin = {0, 0});
     // PNG with alpha; false when the picture could not be written.
     bool saveToFile(const std::string& fullPath);
     const TexturePtr& texture() const { return texture_; }

@@ -122,11 +122,11 @@ TEST(GrahPravesh, TheCloseUpShowsTheCoupleCutFromTheSnapshot) {
     auto& s = *e.s;
     ASSERT_NE(s.aartiSnapshot, nullptr);
     ASSERT_NE(s.aartiSnapshot->texture(), nullptr);
-    EXPECT_EQ(s.aartiSnapshot->texture()->width(), 768);
-    EXPECT_EQ(s.aartiSnapshot->texture()->height(), 1024);
-    // 466 x 434 from (130, 598) above the snapshot's bottom edge, rows counted top-down; the
-    // 8 rows above the 1024-row snapshot are left out.
-    EXPECT_EQ(s.aartiSnapshot->textureRect(), (Rect{130, 0, 466, 1024 - 598}));
+    // The region 466 x 434 from (130, 598), less the 8 rows above the 1024-high canvas, is all
+    // the snapshot holds, and the sprite shows all of it.
+    EXPECT_EQ(s.aartiSnapshot->texture()->width(), 466);
+    EXPECT_EQ(s.aartiSnapshot->texture()->height(), 1024 - 598);
+    EXPECT_EQ(s.aartiSnapshot->textureRect(), (Rect{0, 0, 466, 1024 - 598}));
     EXPECT_FLOAT_EQ(s.aartiSnapshot->scaleX(), 1.431f);
     EXPECT_FALSE(s.aartiSnapshot->isFlippedY());
     // What is kept stays where the whole region, centred at (384, 570), would show it.
@@ -168,8 +168,9 @@ TEST(GrahPravesh, TouchesBeforeRegistrationAndTheBackKeyDoNothing) {
 TEST(GrahPravesh, InLandscapeTheHouseEntryCompletesAndTheCloseUpKeepsWhatTheSnapshotHolds) {
     HouseEntry e(true, nullptr, landscapeOnly());
     auto& s = *e.s;
-    // The snapshot is 768 rows high: only rows 598..768 of the region exist.
-    EXPECT_EQ(s.aartiSnapshot->textureRect(), (Rect{130, 0, 466, 768 - 598}));
+    // The canvas is 768 high: only rows 598..768 of the region are on it and in the snapshot.
+    EXPECT_EQ(s.aartiSnapshot->texture()->height(), 768 - 598);
+    EXPECT_EQ(s.aartiSnapshot->textureRect(), (Rect{0, 0, 466, 768 - 598}));
     EXPECT_NEAR(s.aartiSnapshot->boundingBox().minY(), 570 - 434 / 2.0 * 1.431, 0.01);
     tapOn(e.h, s.panelItems[0]);
     e.h.wait(2.0);
