@@ -1,7 +1,8 @@
 // The hitch at a scene change: the loading screen shows for two seconds, then the router
 // builds the next scene. The figure is the cost of the worst of the two frames around the
 // change (the one whose update builds the scene and the one that first draws it) against
-// a steady frame of the same scene, both on the SDL software renderer at canvas size.
+// a steady frame of the same scene, both on the SDL software renderer at canvas size (per
+// level, the median of three visits).
 // Frames are paced at 60 per second as on a device, so work spread over the loading
 // screen's frames (and any worker thread) gets the wall time it would get there.
 #include <algorithm>
@@ -80,15 +81,26 @@ int main() {
     }
     // Every later visit: the loading screen preloads what the scene asked for last time
     // (the pictures of the scene it replaced are dropped as it comes in, as after Next).
+    // Each level is visited three times over (level to level, as Next goes) and judged by its
+    // median: the worst of single samples would mostly measure the noisiest moment.
+    constexpr int kRounds = 3;
+    std::vector<double> levelChange[17], levelSteady[17];
+    for (int round = 0; round < kRounds; ++round)
+        for (int id = 1; id <= 16; ++id) {
+            if (id == makeup) continue;
+            const ChangeCost c = visit(id);
+            levelChange[id].push_back(c.change);
+            levelSteady[id].push_back(c.steady);
+        }
     double worstRatio = 0, worstChange = 0, worstSteady = 0;
     int worstId = 0;
     for (int id = 1; id <= 16; ++id) {
         if (id == makeup) continue;
-        const ChangeCost c = visit(id);
-        if (c.change / c.steady > worstRatio) {
-            worstRatio = c.change / c.steady;
-            worstChange = c.change;
-            worstSteady = c.steady;
+        const double c = median(levelChange[id]), st = median(levelSteady[id]);
+        if (c / st > worstRatio) {
+            worstRatio = c / st;
+            worstChange = c;
+            worstSteady = st;
             worstId = id;
         }
     }
