@@ -3,6 +3,7 @@
 // design points, a highlighted face rectangle); and a short label fitted inside. Backgrounds are
 // gradients symmetric about both axes, so their mirrored copies continue without a seam.
 #include "Painter.h"
+#include "Seeded.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -37,25 +38,6 @@ float smoothstep(float a, float b, float x) {
     float t = clamp01((x - a) / (b - a));
     return t * t * (3 - 2 * t);
 }
-
-uint32_t fnv1a(const std::string& s) {
-    uint32_t h = 2166136261u;
-    for (unsigned char c : s) h = (h ^ c) * 16777619u;
-    return h;
-}
-
-// Small deterministic generator for speckles and patterns.
-struct Rng {
-    uint32_t s;
-    explicit Rng(uint32_t seed) : s(seed ? seed : 0x9e3779b9u) {}
-    uint32_t next() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return s;
-    }
-    float unit() { return float(next() >> 8) / float(1u << 24); }
-};
 
 Rgb fromHsl(float h, float s, float l) {
     h = std::fmod(std::fmod(h, 360.f) + 360.f, 360.f) / 60.f;
@@ -462,7 +444,7 @@ void paintDetails(Canvas& cv, const Style& st, const Sdf& body) {
         Rgb c = luminance(st.color) > 0.5f ? darken(st.color, 0.35f) : lighten(st.color, 0.5f);
         float r = std::max(1.5f, std::min(cv.w, cv.h) / 40.f);
         for (int i = 0, tries = 0; i < n && tries < n * 20; ++tries) {
-            float x = rng.unit() * cv.w, y = rng.unit() * cv.h;
+            float x = float(rng.unit()) * cv.w, y = float(rng.unit()) * cv.h;
             if (body(x, y) > -r) continue;
             ++i;
             int ix = int(x), iy = int(y), ir = int(r) + 2;

@@ -2,6 +2,7 @@
 // noise) into a buffer; looping recipes work cyclically (periodic noise, wrapped tails, filters run
 // twice round the loop) so the loop point is seamless.
 #include "Synth.h"
+#include "Seeded.h"
 
 #include <lame/lame.h>
 
@@ -18,25 +19,6 @@ namespace {
 
 constexpr double kTau = 6.283185307179586;
 constexpr double SR = kSampleRate;
-
-struct Rng {
-    uint32_t s;
-    explicit Rng(uint32_t seed) : s(seed ? seed : 1u) {}
-    uint32_t next() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return s;
-    }
-    double unit() { return double(next() >> 8) / double(1u << 24); }
-    double noise() { return unit() * 2 - 1; }
-};
-
-uint32_t hashName(const std::string& s) {
-    uint32_t h = 2166136261u;
-    for (unsigned char c : s) h = (h ^ c) * 16777619u;
-    return h;
-}
 
 struct Buffer {
     std::vector<double> v;
@@ -197,7 +179,7 @@ std::vector<float> synthesize(const SoundSpec& s) {
         {"shutter", 0.32}};
     double seconds = s.seconds > 0 ? s.seconds : lengths.at(s.kind);
     Buffer b(seconds, s.loop);
-    Rng rng(hashName(s.name));
+    Rng rng(fnv1a(s.name));
     const double p = s.pitch;
     const std::string& k = s.kind;
     if (k == "music") {
