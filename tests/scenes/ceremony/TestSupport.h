@@ -66,14 +66,14 @@ inline void expectInReach(const mg::Node* n, const char* what) {
         << what << " is centred at (" << c.x << ", " << c.y << ")";
 }
 
-// Lets a press bounce finish, then checks that the loading screen runs for `sceneId`
-// with an advertisement.
-inline void expectLoadingFor(mg::GameHarness& h, int sceneId) {
+// Lets a press bounce finish, then checks that the loading screen runs for `sceneId`,
+// with or without an advertisement.
+inline void expectLoadingFor(mg::GameHarness& h, int sceneId, bool advertisement = true) {
     h.wait(0.5);
     auto* loading = h.layer<LoadingScreen>();
     ASSERT_NE(loading, nullptr) << "running: " << h.runningName();
     EXPECT_EQ(loading->targetSceneId, sceneId);
-    EXPECT_TRUE(loading->showAd);
+    EXPECT_EQ(loading->showAd, advertisement);
 }
 
 // Every picture, sound and particle file the scene asked for so far is in the pack.
@@ -173,16 +173,19 @@ public:
         mg::Director::get().setDrawEnabled(false);
     }
     ~OffscreenShots() { mg::Director::get().setDrawEnabled(true); }
-    // Draws one frame and keeps it as <build>/shots/<name>.png.
-    void shot(mg::GameHarness& h, const std::string& name) {
-        ASSERT_NE(sdl_, nullptr);
+    // Draws one frame and keeps it as <build>/shots/<name>.png; false when no renderer
+    // could be made or the picture could not be saved.
+    bool take(mg::GameHarness& h, const std::string& name) {
+        if (!sdl_) return false;
         mg::Director::get().setDrawEnabled(true);
         h.frame();
         mg::Director::get().setDrawEnabled(false);
         const auto dir = std::filesystem::path(MG_BINARY_DIR) / "shots";
         std::filesystem::create_directories(dir);
-        EXPECT_TRUE(sdl_->savePNG(nullptr, (dir / (name + ".png")).string()));
+        return sdl_->savePNG(nullptr, (dir / (name + ".png")).string());
     }
+    // The same, as a test expectation.
+    void shot(mg::GameHarness& h, const std::string& name) { EXPECT_TRUE(take(h, name)) << name; }
 
 private:
     mg::SdlRenderer* sdl_ = nullptr;

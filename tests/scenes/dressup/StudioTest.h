@@ -17,6 +17,7 @@
 #include "scenes/dressup/PanelStudio.h"
 #include "screens/LoadingScreen.h"
 #include "tests/harness/GameHarness.h"
+#include "tests/scenes/ceremony/TestSupport.h"
 
 namespace studio_test {
 
@@ -33,11 +34,8 @@ inline void setLocks(const std::string& prefix, int count, bool locked) {
     for (int n = 1; n <= count; ++n) mg::userDefault().setBool(prefix + "_" + std::to_string(n), locked);
 }
 
-inline int countParticles(const mg::GameHarness& h, const std::string& file) {
-    int n = 0;
-    for (auto& e : h.events("particle")) n += e.value("file", "") == file;
-    return n;
-}
+using ceremony_test::countParticles;
+using ceremony_test::expectLoadingFor;
 inline int smallBursts(const mg::GameHarness& h) { return countParticles(h, "ToolCompleteParticle.plist"); }
 inline int completionBursts(const mg::GameHarness& h) { return countParticles(h, "PhaseCompleteParticle.plist"); }
 
@@ -72,14 +70,6 @@ T* openThroughRouter(mg::GameHarness& h, int sceneId, double touchDelay) {
     return h.layer<T>();
 }
 
-// Lets the press bounce end, then expects the loading screen for `sceneId`.
-inline void expectLoadingFor(mg::GameHarness& h, int sceneId, bool advertisement) {
-    h.wait(0.5);
-    auto* loading = h.layer<LoadingScreen>();
-    ASSERT_NE(loading, nullptr) << "running: " << h.runningName();
-    EXPECT_EQ(loading->targetSceneId, sceneId);
-    EXPECT_EQ(loading->showAd, advertisement);
-}
 
 // A tap on a locked item: the rewarded-video screen comes over the scene; with `watch`
 // the host reports the video watched while it plays. Returns once the scene is back and

@@ -149,6 +149,7 @@ inline bool playSharedStep(GameHarness& h, SpaScene* s, int tool) {
 }
 
 using ceremony_test::countParticles;
+using ceremony_test::expectLoadingFor;
 
 inline int timesPlayed(GameHarness& h, const std::string& file) {
     int n = 0;
@@ -156,13 +157,5 @@ inline int timesPlayed(GameHarness& h, const std::string& file) {
     return n;
 }
 
-// Half a second after a button press: the loading screen for `sceneId`.
-inline void expectLoadingFor(GameHarness& h, int sceneId, bool advertisement) {
-    h.wait(0.5);
-    auto* loading = h.layer<LoadingScreen>();
-    ASSERT_NE(loading, nullptr) << "running: " << h.runningName();
-    EXPECT_EQ(loading->targetSceneId, sceneId);
-    EXPECT_EQ(loading->showAd, advertisement);
-}
 
 }  // namespace spa_test
