@@ -34,7 +34,7 @@ void BM_NodesRunningSequences(benchmark::State& state) {
     root->cleanup();
     mg::ActionScheduler::reset();
 }
-BENCHMARK(BM_NodesRunningSequences)->Repetitions(5);
+BENCHMARK(BM_NodesRunningSequences)->Repetitions(9);
 
 // The same arithmetic by hand: per node a clock, the leg it is on and the leg's start.
 void BM_PlainEasingLoop(benchmark::State& state) {
@@ -64,12 +64,17 @@ void BM_PlainEasingLoop(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(movers.back().position);
 }
-BENCHMARK(BM_PlainEasingLoop)->Repetitions(5);
+BENCHMARK(BM_PlainEasingLoop)->Repetitions(9);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto t = mg::bench::runBenchmarks(argc, argv);
+    // The two sides take turns, so a change in the machine's load falls on both alike; each
+    // side's figure is its fastest repetition.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    auto t = mg::bench::runBenchmarks(int(args.size()), args.data());
     if (t.count("BM_NodesRunningSequences") && t.count("BM_PlainEasingLoop"))
         mg::bench::report("update: 10000 nodes with repeating sequences", t["BM_NodesRunningSequences"] * 1e3,
                           t["BM_PlainEasingLoop"] * 1e3, 2.0, "lower", "ms");

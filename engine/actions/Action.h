@@ -26,6 +26,10 @@ public:
     virtual std::unique_ptr<Action> clone() const = 0;
     // Total duration; infinity for repeat-forever. Instant actions have 0.
     virtual float duration() const = 0;
+    // Whether stepping may run game code or change the node tree (a callback, removing the
+    // target). Only then does the scheduler keep the node alive across the step and walk a
+    // copy of its action list; actions that only set their target's own properties say no.
+    virtual bool runsGameCode() const { return true; }
 
     bool isDone() const { return done_; }
     Node* target() const { return target_; }

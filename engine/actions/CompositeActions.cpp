@@ -13,6 +13,9 @@ std::vector<ActionPtr> cloneAll(const std::vector<ActionPtr>& actions) {
     for (const auto& a : actions) out.push_back(a->clone());
     return out;
 }
+bool anyRunsGameCode(const std::vector<ActionPtr>& actions) {
+    return std::any_of(actions.begin(), actions.end(), [](const ActionPtr& a) { return a->runsGameCode(); });
+}
 }  // namespace
 
 // --- sequence ----------------------------------------------------------------------------
@@ -39,6 +42,8 @@ void Sequence::stop() {
     stopped_ = true;
     if (index_ < actions_.size()) actions_[index_]->stop();
 }
+
+bool Sequence::runsGameCode() const { return anyRunsGameCode(actions_); }
 
 ActionPtr Sequence::clone() const { return std::make_unique<Sequence>(cloneAll(actions_)); }
 
@@ -82,6 +87,8 @@ void Spawn::stop() {
     for (size_t i = 0; i < actions_.size(); ++i)
         if (!finished_[i]) actions_[i]->stop();
 }
+
+bool Spawn::runsGameCode() const { return anyRunsGameCode(actions_); }
 
 ActionPtr Spawn::clone() const { return std::make_unique<Spawn>(cloneAll(actions_)); }
 

@@ -18,6 +18,7 @@ public:
     void stop() override;
     ActionPtr clone() const override;
     float duration() const override;
+    bool runsGameCode() const override;
 
 private:
     std::vector<ActionPtr> actions_;
@@ -34,6 +35,7 @@ public:
     void stop() override;
     ActionPtr clone() const override;
     float duration() const override;
+    bool runsGameCode() const override;
 
 private:
     std::vector<ActionPtr> actions_;
@@ -51,6 +53,7 @@ public:
     void stop() override;
     ActionPtr clone() const override { return std::make_unique<Repeat>(action_->clone(), times_); }
     float duration() const override { return times_ > 0 ? action_->duration() * times_ : 0; }
+    bool runsGameCode() const override { return action_->runsGameCode(); }
 
 private:
     ActionPtr action_;
@@ -68,6 +71,7 @@ public:
     void stop() override;
     ActionPtr clone() const override { return std::make_unique<RepeatForever>(action_->clone()); }
     float duration() const override { return kForever; }
+    bool runsGameCode() const override { return action_->runsGameCode(); }
 
 private:
     ActionPtr action_;

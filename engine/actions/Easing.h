@@ -23,6 +23,7 @@ public:
     void start(Node* target) override;
     void update(float t) override { inner_->update(curve_(t, param_)); }
     void stop() override { inner_->stop(); }
+    bool runsGameCode() const override { return inner_->runsGameCode(); }
     ActionPtr clone() const override {
         return std::make_unique<EaseAction>(inner_->cloneInterval(), curve_, param_);
     }

@@ -24,6 +24,7 @@ class Place : public InstantAction {
 public:
     explicit Place(Vec2 p) : pos_(p) {}
     ActionPtr clone() const override { return std::make_unique<Place>(pos_); }
+    bool runsGameCode() const override { return false; }
 
 protected:
     void execute() override;
@@ -35,6 +36,7 @@ private:
 class Show : public InstantAction {
 public:
     ActionPtr clone() const override { return std::make_unique<Show>(); }
+    bool runsGameCode() const override { return false; }
 
 protected:
     void execute() override;
@@ -43,6 +45,7 @@ protected:
 class Hide : public InstantAction {
 public:
     ActionPtr clone() const override { return std::make_unique<Hide>(); }
+    bool runsGameCode() const override { return false; }
 
 protected:
     void execute() override;
@@ -51,6 +54,7 @@ protected:
 class ToggleVisibility : public InstantAction {
 public:
     ActionPtr clone() const override { return std::make_unique<ToggleVisibility>(); }
+    bool runsGameCode() const override { return false; }
 
 protected:
     void execute() override;

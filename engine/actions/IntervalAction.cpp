@@ -24,7 +24,7 @@ float IntervalAction::step(float dt) {
         return static_cast<float>(std::max(0.0, elapsed_ - duration_));
     }
     // A ratio just below 1 may round to 1.0f; keep "exactly 1" for the finishing step.
-    float t = static_cast<float>(elapsed_ / duration_);
+    float t = static_cast<float>(elapsed_ * perSecond_);
     if (t >= 1.0f) t = std::nextafter(1.0f, 0.0f);
     update(t);
     return -1;

@@ -8,11 +8,14 @@ namespace mg {
 
 class IntervalAction : public Action {
 public:
-    explicit IntervalAction(float duration) : duration_(duration > 0 ? duration : 0) {}
+    explicit IntervalAction(float duration)
+        : duration_(duration > 0 ? duration : 0), perSecond_(duration_ > 0 ? 1.0 / duration_ : 0) {}
 
     void start(Node* target) override;
     float step(float dt) override;
     float duration() const override { return duration_; }
+    // update() sets the target's own properties; a subclass that calls out says so.
+    bool runsGameCode() const override { return false; }
 
     // Applies progress t (0 at the start, exactly 1 at the end; eased values may leave
     // 0..1 on the way). Called by step() and by easing wrappers.
@@ -25,6 +28,7 @@ public:
 
 protected:
     float duration_;
+    double perSecond_;  // 1 / duration: progress is a product, not a division, every frame
     double elapsed_ = 0;
 };
 

@@ -4,47 +4,57 @@
 
 namespace mg {
 namespace {
-// The node by weak reference, and its address for the sweep, which needs no ownership: a
-// node whose reference has not expired is alive, as nothing else runs meanwhile.
+// The node by weak reference, and its address, which needs no ownership: a node whose
+// reference has not expired is alive, as nothing else runs meanwhile. Advancing a node
+// that may run game code keeps it alive itself (Node::advance).
 struct Entry {
     std::weak_ptr<Node> ref;
     Node* node;
 };
 std::vector<Entry> g_nodes;
-uint64_t g_pass = 0;
+uint64_t g_resets = 0;
 bool g_inUpdate = false;
 }  // namespace
 
 void ActionScheduler::add(const std::weak_ptr<Node>& node) {
     if (auto n = node.lock()) g_nodes.push_back({node, n.get()});
 }
-uint64_t ActionScheduler::pass() { return g_pass; }
 bool ActionScheduler::inUpdate() { return g_inUpdate; }
 size_t ActionScheduler::registeredCount() { return g_nodes.size(); }
-void ActionScheduler::reset() { g_nodes.clear(); }
+void ActionScheduler::reset() {
+    g_nodes.clear();
+    ++g_resets;
+}
 
 void ActionScheduler::update(float dt) {
-    ++g_pass;
+    ++pass_;
     g_inUpdate = true;
-    const size_t n = g_nodes.size();  // nodes registered during this pass start next frame
-    for (size_t i = 0; i < n; ++i) {
-        std::shared_ptr<Node> node = g_nodes[i].ref.lock();
-        if (node && node->isRunning()) node->advance(dt);
-    }
-    g_inUpdate = false;
-    // Drop nodes that are gone or have nothing left to run.
-    size_t w = 0;
-    for (size_t i = 0; i < g_nodes.size(); ++i) {
+    const uint64_t resets = g_resets;
+    // One walk advances every node and drops those that are gone or have nothing left to
+    // run, so each node is touched once a frame. Nodes registered during this pass (at
+    // the end of the list) start next frame.
+    const size_t n = g_nodes.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < n && resets == g_resets; ++i) {
         if (g_nodes[i].ref.expired()) continue;
         Node* node = g_nodes[i].node;
+        if (node->isRunning()) node->advance(dt);
+        if (resets != g_resets) break;
+        // The node's own game code may have let it go, or stopped everything it ran.
+        if (g_nodes[i].ref.expired()) continue;
         if (node->actions_.empty() && node->timers_.empty()) {
             node->registered_ = false;
             continue;
         }
-        if (w != i) g_nodes[w] = std::move(g_nodes[i]);
-        ++w;
+        if (kept != i) g_nodes[kept] = std::move(g_nodes[i]);
+        ++kept;
     }
-    g_nodes.resize(w);
+    g_inUpdate = false;
+    if (resets != g_resets) return;  // a reset during the pass already emptied the list
+    // (Never onto itself: a weak pointer moved onto itself comes out empty.)
+    for (size_t i = n; i < g_nodes.size(); ++i, ++kept)
+        if (kept != i) g_nodes[kept] = std::move(g_nodes[i]);
+    g_nodes.resize(kept);
 }
 
 }  // namespace mg

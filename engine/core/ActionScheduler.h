@@ -16,10 +16,13 @@ public:
     // One update pass: every running node's timers, then its actions.
     static void update(float dt);
     // Number of the update pass in progress (or of the last one).
-    static uint64_t pass();
+    static uint64_t pass() { return pass_; }
     static bool inUpdate();
     static size_t registeredCount();
     static void reset();  // tests: forget every node
+
+private:
+    static inline uint64_t pass_ = 0;
 };
 
 }  // namespace mg

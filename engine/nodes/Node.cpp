@@ -11,6 +11,7 @@ namespace mg {
 struct Node::Running {
     ActionPtr action;
     bool stopped = false;
+    bool runsGameCode = true;  // the action's answer when it started (it cannot change)
     uint64_t pass = 0;
 };
 
@@ -71,11 +72,6 @@ Node::~Node() {
 
 void Node::markTransformDirty() { transformDirty_ = true; }
 
-void Node::setPosition(Vec2 p) {
-    if (p == position_) return;
-    position_ = p;
-    markTransformDirty();
-}
 void Node::setAnchorPoint(Vec2 a) {
     anchor_ = a;
     markTransformDirty();
@@ -232,6 +228,8 @@ Action* Node::runAction(ActionPtr action) {
     if (!action) return nullptr;
     auto r = std::make_shared<Running>();
     r->action = std::move(action);
+    r->runsGameCode = r->action->runsGameCode();
+    callingOut_ += r->runsGameCode;
     r->pass = ActionScheduler::inUpdate() ? ActionScheduler::pass() : 0;
     Action* raw = r->action.get();
     actions_.push_back(r);
@@ -243,6 +241,7 @@ Action* Node::runAction(ActionPtr action) {
 void Node::stopAllActions() {
     auto acts = std::move(actions_);
     actions_.clear();
+    callingOut_ = 0;
     for (auto& r : acts) {
         if (r->stopped) continue;
         r->stopped = true;
@@ -255,6 +254,7 @@ void Node::stopAction(Action* action) {
         if (actions_[i]->action.get() != action) continue;
         auto r = actions_[i];
         actions_.erase(actions_.begin() + i);
+        callingOut_ -= r->runsGameCode;
         r->stopped = true;
         r->action->stop();
         return;
@@ -323,6 +323,28 @@ bool Node::isScheduled(const std::string& key) const {
 
 void Node::advance(float dt) {
     const uint64_t pass = ActionScheduler::pass();
+    if (timers_.empty() && callingOut_ == 0) {
+        // Only moves, fades and the like: nothing can touch this node's lists or let it go
+        // while they step, so walk the list itself, with no copy and no extra reference.
+        for (size_t i = 0; i < actions_.size();) {
+            Running& r = *actions_[i];
+            if (r.pass != 0 && r.pass == pass) {
+                ++i;
+            } else if (r.action->step(dt) >= 0) {
+                r.stopped = true;
+                actions_.erase(actions_.begin() + std::ptrdiff_t(i));
+            } else {
+                ++i;
+            }
+        }
+        return;
+    }
+    advanceCallingOut(dt, pass);
+}
+
+void Node::advanceCallingOut(float dt, uint64_t pass) {
+    // Game code may let go of this node or change its lists while it runs.
+    const std::shared_ptr<Node> keep = weak_from_this().lock();
     if (!timers_.empty()) {
         forSnapshot(timers_, [&](const std::shared_ptr<Timer>& t) {
             if (t->cancelled || (t->pass != 0 && t->pass == pass)) return;
@@ -348,6 +370,7 @@ void Node::advance(float dt) {
             if (left >= 0 && !r->stopped) {
                 r->stopped = true;
                 actions_.erase(std::remove(actions_.begin(), actions_.end(), r), actions_.end());
+                callingOut_ -= r->runsGameCode;
             }
         });
     }

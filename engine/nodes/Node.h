@@ -33,7 +33,11 @@ public:
 
     // --- transform ---------------------------------------------------------------
     Vec2 position() const { return position_; }
-    void setPosition(Vec2 p);
+    void setPosition(Vec2 p) {  // inline: moves set it on every node every frame
+        if (p == position_) return;
+        position_ = p;
+        transformDirty_ = true;
+    }
     void setPosition(float x, float y) { setPosition({x, y}); }
     float positionX() const { return position_.x; }
     float positionY() const { return position_.y; }
@@ -166,8 +170,18 @@ private:
     struct Running;
     void markTransformDirty();
     void registerForUpdates();
+    // advance() for nodes with timers or callbacks: kept out of line, off the common path.
+    [[gnu::noinline]] void advanceCallingOut(float dt, uint64_t pass);
 
+    // What every frame's update touches comes first, next to the shared pointer's counts.
     Vec2 position_;
+    bool running_ = false;
+    bool registered_ = false;
+    mutable bool transformDirty_ = true;
+    uint32_t callingOut_ = 0;  // running actions that may run game code (see Action::runsGameCode)
+    std::vector<std::shared_ptr<Running>> actions_;
+    std::vector<std::shared_ptr<Timer>> timers_;
+
     Vec2 anchor_;
     Size contentSize_;
     bool ignoreAnchor_ = false;
@@ -181,16 +195,10 @@ private:
     int localZ_ = 0;
     uint64_t arrival_ = 0;
     bool childrenSorted_ = true;
-    bool running_ = false;
-    bool registered_ = false;
-
-    mutable bool transformDirty_ = true;
     mutable AffineTransform transform_;
 
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
-    std::vector<std::shared_ptr<Running>> actions_;
-    std::vector<std::shared_ptr<Timer>> timers_;
     std::vector<std::shared_ptr<EventListener>> listeners_;
 
     friend class ActionScheduler;

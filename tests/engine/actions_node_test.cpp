@@ -136,5 +136,98 @@ TEST_F(ActionsOnNodes, OneRecipeClonedOntoManyNodes) {
     }
 }
 
+// Which recipes the scheduler must guard (keep the node alive, walk a copy of its list):
+// anything that can run game code or change the tree, however deeply nested.
+TEST(ActionGuard, OnlyActionsThatCanRunGameCodeAskForIt) {
+    struct Case {
+        const char* what;
+        ActionPtr action;
+        bool runsGameCode;
+    };
+    Case cases[] = {
+        {"move", moveBy(1, {1, 0}), false},
+        {"eased move", easeSineInOut(moveBy(1, {1, 0})), false},
+        {"delay", delayTime(1), false},
+        {"fade", fadeOut(1), false},
+        {"place/show/hide", sequence(place({1, 1}), show(), hide(), toggleVisibility()), false},
+        {"loop of moves", repeatForever(sequence(moveBy(1, {1, 0}), moveBy(1, {-1, 0}))), false},
+        {"callback", callFunc([] {}), true},
+        {"remove self", removeSelf(), true},
+        {"callback at the end of a sequence", sequence(moveBy(1, {1, 0}), callFunc([] {})), true},
+        {"callback in a spawn", spawn(fadeOut(1), callFunc([] {})), true},
+        {"remove self in a repeat", repeat(sequence(delayTime(1), removeSelf()), 2), true},
+        {"callback deep in a loop", repeatForever(sequence(delayTime(1), spawn(scaleTo(1, 2), callFunc([] {})))),
+         true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.action->runsGameCode(), c.runsGameCode) << c.what;
+}
+
+// A callback that lets go of nodes on both sides of its own in the update list, and starts
+// a new node moving: the gone ones drop out, the rest keep moving, the new one starts next
+// frame. Under the sanitizers this also proves nothing freed is touched.
+TEST_F(ActionsOnNodes, CallbackReleasingNodesAroundItKeepsTheRestRunning) {
+    std::vector<NodePtr> movers;
+    for (int i = 0; i < 4; ++i) {
+        movers.push_back(Node::create());
+        root->addChild(movers.back());
+        if (i == 2) {
+            movers.back()->runAction(sequence(delayTime(0.1f), callFunc([&] {
+                root->removeChild(movers[1].get());  // advanced already this frame
+                root->removeChild(movers[3].get());  // not yet reached
+                movers[1].reset();
+                movers[3].reset();
+                auto late = Node::create();
+                root->addChild(late);
+                late->runAction(moveBy(1, {10, 0}));
+                movers.push_back(late);
+            })));
+        } else {
+            movers.back()->runAction(moveBy(1, {10, 0}));
+        }
+    }
+    frame(0.1f);
+    EXPECT_EQ(movers[1], nullptr);
+    EXPECT_EQ(movers[3], nullptr);
+    EXPECT_NEAR(movers[0]->positionX(), 1, 1e-5);
+    EXPECT_EQ(movers[4]->positionX(), 0);  // started during the pass: moves from the next one
+    frame(0.1f);
+    EXPECT_NEAR(movers[0]->positionX(), 2, 1e-5);
+    EXPECT_NEAR(movers[4]->positionX(), 1, 1e-5);
+    EXPECT_EQ(ActionScheduler::registeredCount(), 2u);  // the gone, and the one with nothing left, dropped
+}
+
+// A node that ran a callback recipe, had it stopped, and then runs another one whose
+// callback lets go of the node's last owner: the scheduler still guards it.
+TEST_F(ActionsOnNodes, AStoppedCallbackRecipeDoesNotUnguardTheNextOne) {
+    Action* first = node->runAction(sequence(delayTime(1), callFunc([] {})));
+    node->runAction(moveBy(1, {10, 0}));
+    node->stopAction(first);
+    bool ran = false;
+    node->runAction(sequence(delayTime(0.1f), callFunc([&] {
+        root->removeChild(node.get());
+        node.reset();
+        ran = true;
+    }), moveBy(1, {10, 0})));
+    frame(0.2f);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(node, nullptr);
+    frame(0.2f);
+    EXPECT_EQ(ActionScheduler::registeredCount(), 0u);
+}
+
+// A node started during the pass while every node before it was kept: it joins the list
+// in place and keeps running on the following frames.
+TEST_F(ActionsOnNodes, ANodeStartedWhileNothingWasDroppedKeepsRunning) {
+    auto late = Node::create();
+    root->addChild(late);
+    node->runAction(moveBy(1, {10, 0}));
+    node->runAction(sequence(delayTime(0.1f), callFunc([&] { late->runAction(moveBy(1, {10, 0})); })));
+    frame(0.1f);
+    for (int i = 1; i <= 3; ++i) {
+        frame(0.1f);
+        EXPECT_NEAR(late->positionX(), float(i), 1e-5) << "frame " << i;
+    }
+}
+
 }  // namespace
 }  // namespace mg
