@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "app/Globals.h"
 #include "bridge/BridgeClass.h"
@@ -19,6 +20,7 @@ std::unique_ptr<AppDelegate>& slot() {
     static auto* s = new std::unique_ptr<AppDelegate>;
     return *s;
 }
+bool g_prepared = false;  // prepareLaunch ran for the launch to come
 }  // namespace
 
 AppDelegate* application() { return slot().get(); }
@@ -66,10 +68,17 @@ std::vector<std::string> lockKeysInSeedOrder() {
     return keys;
 }
 
+void AppDelegate::prepareLaunch(PictureDecoder decode) {
+    Director::get().textures().preloadAhead(LoadingPanel::pictures(), decode);
+    g_prepared = decode != nullptr;
+}
+
 bool AppDelegate::applicationDidFinishLaunching() {
     Director& director = Director::get();
     // 1. The render view.
     if (!director.hasRenderer() && renderViewFactory) director.setRenderer(renderViewFactory(kWindowTitle));
+    // The first screen's pictures decode while the launch steps run.
+    if (!std::exchange(g_prepared, false) && director.hasRenderer()) director.textures().preload(LoadingPanel::pictures());
     // 2. Frame statistics off, 60 frames per second, 2D projection.
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 60);

@@ -30,6 +30,11 @@ public:
     ~AppDelegate();  // shuts the audio player down
 
     static GLContextAttrs glContextAttrs();
+    // The first step of a launch, before the render view is made: starts decoding the
+    // first screen's pictures off the game thread with `decode`, the decoder the render
+    // view will have, so that they are ready by the time the screen is built. Without it
+    // the launch starts them itself once the render view exists.
+    static void prepareLaunch(PictureDecoder decode);
     bool applicationDidFinishLaunching();
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();

@@ -122,7 +122,9 @@ void replay(SDL_Renderer* r, const Frame& frame) {
                 const float w = std::hypot(br.x - bl.x, br.y - bl.y), h = std::hypot(tl.x - bl.x, tl.y - bl.y);
                 const SDL_FPoint mid{(br.x + tl.x) / 2, (br.y + tl.y) / 2};
                 const SDL_FRect dst{mid.x - w / 2, mid.y - h / 2, w, h};
-                const SDL_BlendMode blend = q.blend == mg::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+                // The same blending the game chooses, so both sides do the same pixel work:
+                // an opaque picture drawn untinted and upright is copied, not blended.
+                const SDL_BlendMode blend = mg::SdlRenderer::blendFor(q);
                 if (!c.texture) {
                     SDL_SetRenderDrawBlendMode(r, blend);
                     SDL_SetRenderDrawColor(r, q.color.r, q.color.g, q.color.b, q.color.a);

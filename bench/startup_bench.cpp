@@ -6,6 +6,9 @@
 // of an installation (no settings file yet) and for a later one.
 // Also: the fsyncs a launch pays, and the lock seeding alone against one synced write of
 // the settings file (what a single durable flush would cost on its own).
+// SDL's dummy video driver makes its own start far cheaper than on any real device, so
+// scripts/bench.sh runs the launch figures a second time with a real X11 window (under a
+// virtual X server); those figures say "X11 window" in their names.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -44,6 +47,8 @@ std::string freshDataDir() {
     return dir.string() + "/";
 }
 
+std::string g_videoDriver;  // the driver SDL's own start ran on
+
 void BM_SdlOwnStartup(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -51,6 +56,7 @@ void BM_SdlOwnStartup(benchmark::State& state) {
             state.SkipWithError("no video");
             return;
         }
+        if (const char* driver = SDL_GetCurrentVideoDriver()) g_videoDriver = driver;
         SDL_Window* w = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowW, kWindowH,
                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
@@ -80,6 +86,7 @@ double launchOnce(const std::string& dir, uint64_t& syncs) {
     mg::setUserDefault(nullptr);  // the launch opens the store itself
     mg::Director& d = mg::Director::get();
     const auto start = Clock::now();
+    mg::AppDelegate::prepareLaunch(mg::SdlRenderer::decoder());  // as a launch begins: before the window
     auto renderer = mg::SdlRenderer::createWindow(mg::AppDelegate::kWindowTitle, kWindowW, kWindowH, {768, 1024}, false);
     if (!renderer) return -1;
     d.setRenderer(std::move(renderer));
@@ -172,12 +179,15 @@ int main(int argc, char** argv) {
         for (const auto& [name, secs] : t) std::printf("%s %g\n", name.c_str(), secs);
     const double ms = 1000, us = 1e6;
     const double sdl = t["BM_SdlOwnStartup"], first = t["BM_FirstLaunch"], later = t["BM_LaterLaunch"];
+    const bool x11 = g_videoDriver == "x11";
+    const std::string where = x11 ? ", X11 window" : "";
     if (sdl > 0 && first > 0 && later > 0) {
-        mg::bench::report("launch to first frame, first launch: our share (vs SDL's own start)", (first - sdl) * ms,
-                          sdl * ms, 1.0, "lower", "ms");
-        mg::bench::report("launch to first frame, later launch: our share (vs SDL's own start)", (later - sdl) * ms,
-                          sdl * ms, 1.0, "lower", "ms");
+        mg::bench::report("launch to first frame, first launch" + where + ": our share (vs SDL's own start)",
+                          (first - sdl) * ms, sdl * ms, 1.0, "lower", "ms");
+        mg::bench::report("launch to first frame, later launch" + where + ": our share (vs SDL's own start)",
+                          (later - sdl) * ms, sdl * ms, 1.0, "lower", "ms");
     }
+    if (x11) return 0;  // the rest does not depend on the display
     mg::bench::report("fsyncs per launch, first launch (vs one)", double(g_syncs[0]), 1, 2, "lower", "fsync");
     mg::bench::report("fsyncs per launch, later launch (vs one)", double(g_syncs[1]), 1, 2, "lower", "fsync");
     const double one = t["BM_OneSyncedWrite"];

@@ -21,11 +21,17 @@ constexpr const char* kText = "LoadingText.png";
 constexpr const char* kDot = "LoadingTextDot.png";
 }  // namespace
 
+std::vector<std::string> LoadingPanel::pictures() { return {kBackground, kText, kDot}; }
+
 bool LoadingPanel::layout() {
     // On screen before every scene: its pictures stay made (and freeing the large picture
     // would cost the first frame of the scene that follows).
     TextureCache& textures = Director::get().textures();
     for (const char* picture : {kBackground, kText, kDot}) textures.keep(picture);
+    // At launch the background is being decoded off the game thread: the small pictures
+    // are made first, here, while it is.
+    textures.get(kText);
+    textures.get(kDot);
     createSpriteBG(this, kBackground, OPoint{{384, 512}, {512, 384}}, 0);
     auto label = Label::createWithSystemFont("", "arial", 50, {}, TextHAlign::Center, TextVAlign::Center);
     label->enableShadow({0, 0, 0, 255}, {2, -2});

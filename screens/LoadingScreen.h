@@ -13,6 +13,9 @@ public:
     int targetSceneId = 0;
     bool showAd = false;
 
+    // The pictures it shows, the largest first: decoded ahead at launch.
+    static std::vector<std::string> pictures();
+
 protected:
     bool layout() override;
     float registrationDelay() const override { return -1; }  // no listeners

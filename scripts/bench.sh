@@ -25,6 +25,18 @@ for exe in "$build"/bench/*_bench; do
   echo "== $(basename "$exe")"
   "$exe" "$@" || { echo "$(basename "$exe") failed (exit $?)"; status=1; }
 done
+# SDL's own start on the dummy driver is far below any real device's: the launch figures
+# again with a real X11 window, on a virtual X server.
+if [ -x "$build/bench/startup_bench" ]; then
+  echo "== startup_bench (X11 window)"
+  if command -v xvfb-run >/dev/null 2>&1; then
+    xvfb-run -a env SDL_VIDEODRIVER=x11 "$build/bench/startup_bench" \
+      --benchmark_filter='BM_SdlOwnStartup|BM_FirstLaunch|BM_LaterLaunch' "$@" ||
+      { echo "startup_bench (X11 window) failed (exit $?)"; status=1; }
+  else
+    echo "xvfb-run not found: the X11 window start-up figures are skipped"
+  fi
+fi
 echo
 "$build/bench/bench_table" "$lines" "$build/bench.json"
 exit $status

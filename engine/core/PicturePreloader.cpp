@@ -16,6 +16,7 @@ void PicturePreloader::start(std::vector<std::pair<std::string, std::string>> pi
     {
         std::lock_guard<std::mutex> lock(mutex_);
         ++generation_;
+        idle_.notify_all();
         queue_.assign(std::make_move_iterator(pictures.begin()), std::make_move_iterator(pictures.end()));
         ready_.clear();
         readyOrder_.clear();
@@ -31,16 +32,31 @@ void PicturePreloader::cancel(bool wait) {
     queue_.clear();
     ready_.clear();
     readyOrder_.clear();
+    idle_.notify_all();  // nobody waits for a picture thrown away
     if (wait) idle_.wait(lock, [this] { return !busy_; });
 }
 
 bool PicturePreloader::take(const std::string& name, DecodedPicturePtr& picture) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
+    // Only a decode still wanted is worth waiting for (a cancel ends the wait).
+    idle_.wait(lock, [&] { return !busy_ || decoding_ != name || decodingGeneration_ != generation_; });
     auto it = ready_.find(name);
-    if (it == ready_.end()) return false;
+    if (it == ready_.end()) {
+        for (auto q = queue_.begin(); q != queue_.end(); ++q)
+            if (q->first == name) {
+                queue_.erase(q);
+                break;
+            }
+        return false;
+    }
     picture = std::move(it->second);
     ready_.erase(it);
     return true;
+}
+
+bool PicturePreloader::decodingNow(const std::string& name) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return busy_ && decoding_ == name && decodingGeneration_ == generation_;
 }
 
 bool PicturePreloader::takeNext(std::string& name, DecodedPicturePtr& picture) {
@@ -72,10 +88,13 @@ void PicturePreloader::run() {
         const uint64_t generation = generation_;
         const PictureDecoder decode = decode_;
         busy_ = true;
+        decoding_ = name;
+        decodingGeneration_ = generation;
         lock.unlock();
         DecodedPicturePtr picture = decode ? decode(path) : nullptr;
         lock.lock();
         busy_ = false;
+        decoding_.clear();
         if (generation == generation_ && !ready_.count(name)) {
             readyOrder_.push_back(name);
             ready_.emplace(std::move(name), std::move(picture));

@@ -30,9 +30,13 @@ public:
     // With `wait`, returns only once the worker is idle (no decoder call in progress).
     void cancel(bool wait = false);
 
-    // The decoded picture of `name` if it is ready (taken out of the preloader). A picture
-    // the decoder could not read is reported here as ready but null.
+    // The decoded picture of `name` (taken out of the preloader): at once when ready, after
+    // waiting when it is being decoded right now. A picture still queued is taken off the
+    // queue instead and false returned: the caller decodes it sooner itself than by waiting
+    // behind the others. A picture the decoder could not read is reported as ready but null.
     bool take(const std::string& name, DecodedPicturePtr& picture);
+    // True while the picture of `name` is being decoded for the current request.
+    bool decodingNow(const std::string& name) const;
     // Any one ready picture, in decoding order; false when none is ready.
     bool takeNext(std::string& name, DecodedPicturePtr& picture);
     // Pictures queued or being decoded, and ready ones not yet taken.
@@ -45,6 +49,8 @@ private:
     std::condition_variable wake_, idle_;
     std::thread worker_;
     bool stopping_ = false, busy_ = false;
+    std::string decoding_;            // the name being decoded while busy_
+    uint64_t decodingGeneration_ = 0;  // and the request it belongs to
     uint64_t generation_ = 0;
     PictureDecoder decode_ = nullptr;
     std::deque<std::pair<std::string, std::string>> queue_;

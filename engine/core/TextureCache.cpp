@@ -4,6 +4,8 @@
 #include "engine/core/PicturePreloader.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Image.h"
+#include "engine/render/PngInfo.h"
 
 namespace mg {
 
@@ -16,6 +18,8 @@ TexturePtr TextureCache::get(const std::string& name) {
     if (it != cache_.end()) return it->second;
     TexturePtr tex;
     DecodedPicturePtr picture;
+    checkAhead();
+    if (preloader_ && preloader_->decodingNow(name)) expectUpload(name);
     if (preloader_ && preloader_->take(name, picture) && picture) {
         tex = make(name, *picture);
     } else {
@@ -32,6 +36,15 @@ TexturePtr TextureCache::get(const std::string& name) {
     return tex;
 }
 
+// The renderer may make the texture of a picture still being decoded while it waits.
+void TextureCache::expectUpload(const std::string& name) {
+    const std::string path = FileUtils::get().findQuietly(name);
+    const auto bytes = path.empty() ? std::nullopt : readFileBytes(path);
+    const auto info = bytes ? readPngInfo(*bytes) : std::nullopt;
+    if (info && pictureSizeAllowed(info->width, info->height))
+        Director::get().renderer().expectUpload(info->width, info->height);
+}
+
 // The texture of a preloaded picture, made as loadTexture would have made it.
 TexturePtr TextureCache::make(const std::string& name, const DecodedPicture& picture) {
     TexturePtr tex = Director::get().renderer().upload(picture);
@@ -41,11 +54,31 @@ TexturePtr TextureCache::make(const std::string& name, const DecodedPicture& pic
 
 void TextureCache::preload(const std::vector<std::string>& names) {
     const PictureDecoder decode = Director::get().hasRenderer() ? Director::get().renderer().pictureDecoder() : nullptr;
+    aheadDecoder_ = nullptr;
+    spareNextClear_ = false;
+    if (decode) start(names, decode, true);
+}
+
+void TextureCache::preloadAhead(const std::vector<std::string>& names, PictureDecoder decode) {
     if (!decode) return;
+    start(names, decode, false);  // what is cached now belongs to the renderer on its way out
+    aheadDecoder_ = decode;
+    spareNextClear_ = true;
+}
+
+void TextureCache::checkAhead() {
+    if (!aheadDecoder_) return;
+    Director& d = Director::get();
+    if ((!d.hasRenderer() || d.renderer().pictureDecoder() != aheadDecoder_) && preloader_) preloader_->cancel();
+    aheadDecoder_ = nullptr;
+    spareNextClear_ = false;
+}
+
+void TextureCache::start(const std::vector<std::string>& names, PictureDecoder decode, bool skipCached) {
     std::vector<std::pair<std::string, std::string>> pictures;
     std::unordered_set<std::string> seen;
     for (const std::string& name : names) {
-        if (cache_.count(name) || !seen.insert(name).second) continue;
+        if ((skipCached && cache_.count(name)) || !seen.insert(name).second) continue;
         std::string path = FileUtils::get().findQuietly(name);
         if (!path.empty()) pictures.emplace_back(name, std::move(path));
     }
@@ -57,6 +90,7 @@ void TextureCache::preload(const std::vector<std::string>& names) {
 }
 
 size_t TextureCache::uploadPreloaded(std::chrono::microseconds budget) {
+    checkAhead();
     if (!preloader_) return 0;
     const auto start = std::chrono::steady_clock::now();
     std::string name;
@@ -101,8 +135,12 @@ size_t TextureCache::purgeUnused() {
 }
 
 void TextureCache::clear() {
-    // Nothing is left decoding once the cache is reset (a new renderer, a new test).
-    if (preloader_) preloader_->cancel(true);
+    // Nothing is left decoding once the cache is reset (a new renderer, a new test), except
+    // an ahead preload meant for the renderer being set now.
+    if (spareNextClear_)
+        spareNextClear_ = false;
+    else if (preloader_)
+        preloader_->cancel(true);
     cache_.clear();
     kept_.clear();
 }

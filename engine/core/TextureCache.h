@@ -29,6 +29,12 @@ public:
     // Starts decoding these pictures off the game thread, in order, replacing any earlier
     // preload; names already cached or not in the pack are skipped (and not reported).
     void preload(const std::vector<std::string>& names);
+    // The same before the renderer exists, as the very first thing of a launch, so that
+    // decoding runs while the window and renderer are made: `decode` is the decoder the
+    // renderer about to be made will have. This preload survives the one renderer change
+    // that follows it (clear() then keeps it); if the new renderer's decoder is another,
+    // the pictures are dropped unused at the first lookup.
+    void preloadAhead(const std::vector<std::string>& names, PictureDecoder decode);
     // Makes textures of preloaded pictures that are ready, until `budget` has passed (at
     // least one). get() takes a ready picture itself. Returns the pictures still to come.
     size_t uploadPreloaded(std::chrono::microseconds budget);
@@ -49,9 +55,14 @@ public:
 
 private:
     TexturePtr make(const std::string& name, const DecodedPicture& picture);
+    void start(const std::vector<std::string>& names, PictureDecoder decode, bool skipCached);
+    void checkAhead();  // drops an ahead preload the renderer cannot use
+    void expectUpload(const std::string& name);
 
     std::unordered_map<std::string, TexturePtr> cache_;
     std::unique_ptr<PicturePreloader> preloader_;
+    PictureDecoder aheadDecoder_ = nullptr;  // an ahead preload's decoder, until checked
+    bool spareNextClear_ = false;
     bool recording_ = false;
     std::vector<std::string> recorded_;
     std::unordered_set<std::string> recordedSet_;

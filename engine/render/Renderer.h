@@ -16,10 +16,14 @@ public:
     virtual ~Texture() = default;
     int width() const { return width_; }
     int height() const { return height_; }
+    // Every pixel fully opaque (a full-screen background, say): drawn untinted with normal
+    // blending it simply covers what is under it, so a backend may copy instead of blend.
+    bool opaque() const { return opaque_; }
 
 protected:
-    Texture(int w, int h) : width_(w), height_(h) {}
+    Texture(int w, int h, bool opaque = false) : width_(w), height_(h), opaque_(opaque) {}
     int width_, height_;
+    bool opaque_;
 };
 using TexturePtr = std::shared_ptr<Texture>;
 
@@ -74,6 +78,9 @@ public:
     // backend. A backend without a decoder cannot have pictures decoded ahead.
     virtual PictureDecoder pictureDecoder() const { return nullptr; }
     virtual TexturePtr upload(const DecodedPicture& /*picture*/) { return nullptr; }
+    // A picture of this size is still being decoded elsewhere and will be uploaded next: a
+    // backend may make room for it now, while the drawing thread waits for the decoder.
+    virtual void expectUpload(int /*width*/, int /*height*/) {}
     // Text rendered to a picture; its size is the label's content size.
     virtual TexturePtr createText(const TextSpec& spec) = 0;
     // An empty picture that can be drawn into (render-to-texture).

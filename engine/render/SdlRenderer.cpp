@@ -13,8 +13,8 @@ namespace mg {
 // textures with it, so the handle is destroyed here only while the renderer lives.
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(std::weak_ptr<SdlRenderer::Owner> owner, SDL_Texture* handle, int w, int h, bool target)
-        : Texture(w, h), owner(std::move(owner)), handle(handle), isTarget(target) {}
+    SdlTexture(std::weak_ptr<SdlRenderer::Owner> owner, SDL_Texture* handle, int w, int h, bool target, bool opaque)
+        : Texture(w, h, opaque), owner(std::move(owner)), handle(handle), isTarget(target) {}
     ~SdlTexture() override {
         if (auto o = owner.lock()) o->renderer->release(*this);
     }
@@ -108,9 +108,9 @@ bool SdlRenderer::makeCanvas(int w, int h) {
     return true;
 }
 
-TexturePtr SdlRenderer::wrap(SDL_Texture* tex, int w, int h, bool target) {
+TexturePtr SdlRenderer::wrap(SDL_Texture* tex, int w, int h, bool target, bool opaque) {
     lastTexture_ = nullptr;  // a new texture may reuse the address of a freed one
-    return std::make_shared<SdlTexture>(owner_, tex, w, h, target);
+    return std::make_shared<SdlTexture>(owner_, tex, w, h, target, opaque);
 }
 
 void SdlRenderer::release(SdlTexture& t) {
@@ -133,39 +133,106 @@ SDL_Texture* SdlRenderer::handleOf(const Texture* t) const {
 }
 
 namespace {
-// A picture as SDL_image decoded it.
+// A picture as SDL_image decoded it, in the pixel format its texture will have: an opaque
+// one already in the renderer's own format (so that its texture is filled by one copy and
+// drawing it can be a plain copy too), others as decoded (blended exactly as before).
 class SdlPicture final : public DecodedPicture {
 public:
-    explicit SdlPicture(SDL_Surface* s) : surface(s) {}
+    SdlPicture(SDL_Surface* s, Uint32 format, bool opaque) : surface(s), format(format), opaque(opaque) {}
     ~SdlPicture() override { SDL_FreeSurface(surface); }
-    SDL_Surface* surface;
+    SDL_Surface* surface;  // holds the pixels, in `format` whatever the surface's own label says
+    Uint32 format;
+    bool opaque;  // no pixel with any transparency
 };
 
+// Every pixel fully opaque? For 32-bit pixels with the alpha in the top byte of the word:
+// kFormat, and RGBA bytes on a little-endian machine.
+bool allOpaque(const SDL_Surface* s) {
+    const uint32_t mask = 0xff000000u;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+        uint32_t all = mask;
+        for (int x = 0; x < s->w; ++x) all &= row[x];
+        if (all != mask) return false;
+    }
+    return true;
+}
+
+// RGBA bytes (as SDL_image decodes a PNG with alpha) to kFormat, in place: no second
+// picture-size buffer.
+void rgbaToNativeInPlace(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+        for (int x = 0; x < s->w; ++x) {
+            const uint32_t p = row[x];  // A B G R from the top byte down
+            row[x] = (p & 0xff00ff00u) | (p & 0xffu) << 16 | (p >> 16 & 0xffu);
+        }
+    }
+}
+
 DecodedPicturePtr decodeSurface(const std::string& fullPath) {
+    static_assert(kFormat == SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* s = decodePictureFile(fullPath);
-    return s ? std::make_unique<SdlPicture>(s) : nullptr;
+    if (!s) return nullptr;
+    if (s->format->format == SDL_PIXELFORMAT_RGBA32 && SDL_BYTEORDER == SDL_LIL_ENDIAN && !SDL_MUSTLOCK(s) &&
+        !SDL_HasColorKey(s)) {
+        if (!allOpaque(s)) return std::make_unique<SdlPicture>(s, SDL_PIXELFORMAT_RGBA32, false);
+        rgbaToNativeInPlace(s);
+        return std::make_unique<SdlPicture>(s, kFormat, true);
+    }
+    // Other layouts (grey, palette, no alpha, a colour key): one conversion, which also
+    // turns a colour key into transparency.
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, kFormat, 0);
+    SDL_FreeSurface(s);
+    if (!c) return nullptr;
+    return std::make_unique<SdlPicture>(c, kFormat, allOpaque(c));
 }
 }  // namespace
 
-PictureDecoder SdlRenderer::pictureDecoder() const {
+PictureDecoder SdlRenderer::decoder() {
     // SDL_image sets its PNG decoder up on first use, which is not safe from two threads at
     // once: do it here, on the drawing thread, before any decoder runs elsewhere.
     IMG_Init(IMG_INIT_PNG);
     return &decodeSurface;
 }
 
+PictureDecoder SdlRenderer::pictureDecoder() const { return decoder(); }
+
 TexturePtr SdlRenderer::upload(const DecodedPicture& picture) {
     auto* p = dynamic_cast<const SdlPicture*>(&picture);
     if (!p) return nullptr;
     SDL_Surface* s = p->surface;
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
-    const int w = s->w, h = s->h;
+    SDL_Texture* tex = nullptr;
+    if (room_ && roomW_ == s->w && roomH_ == s->h) {
+        std::swap(tex, room_);  // made for this picture: used if it has the format
+        if (p->format != kFormat) {
+            SDL_DestroyTexture(tex);
+            tex = nullptr;
+        }
+    }
+    if (!tex) tex = SDL_CreateTexture(renderer_, p->format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
     if (!tex) {
         logSdl("picture too big for the renderer");
         return nullptr;
     }
+    if (SDL_UpdateTexture(tex, nullptr, s->pixels, s->pitch) != 0) {
+        logSdl("picture could not be uploaded");
+        SDL_DestroyTexture(tex);
+        return nullptr;
+    }
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    return wrap(tex, w, h, false);
+    return wrap(tex, s->w, s->h, false, p->opaque);
+}
+
+void SdlRenderer::expectUpload(int width, int height) {
+    // Making a large texture is mostly the system handing over and clearing fresh memory:
+    // done now, it overlaps the decoding. One such texture waits at a time.
+    if (room_ && roomW_ == width && roomH_ == height) return;
+    if (room_) SDL_DestroyTexture(room_);
+    room_ = width > 0 && height > 0 ? SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, width, height)
+                                    : nullptr;
+    roomW_ = width;
+    roomH_ = height;
 }
 
 TexturePtr SdlRenderer::createText(const TextSpec& spec) {
@@ -254,6 +321,24 @@ void SdlRenderer::endTarget() {
     lastTexture_ = nullptr;
 }
 
+SDL_BlendMode SdlRenderer::blendFor(const Quad& q) {
+    if (q.blend == BlendMode::Additive) return SDL_BLENDMODE_ADD;
+    // An opaque picture drawn untinted covers what is under it: blending gives exactly its
+    // own pixels, and a plain copy gives them several times faster. Only upright, unmirrored
+    // and not enlarged, though: SDL's software copy of flipped, mirrored, turned or enlarged
+    // pictures is slower without blending than with it (and unsafe for some turned ones).
+    const Color4B& c = q.color;
+    if (!q.texture || !q.texture->opaque() || c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255 || q.flipX ||
+        q.flipY)
+        return SDL_BLENDMODE_BLEND;
+    const Vec2* p = q.corners;  // bottom-left, bottom-right, top-left, top-right
+    const bool upright = p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[2].x && p[1].x == p[3].x &&
+                         p[1].x > p[0].x && p[2].y > p[0].y;
+    if (!upright || p[1].x - p[0].x > q.source.size.width || p[2].y - p[0].y > q.source.size.height)
+        return SDL_BLENDMODE_BLEND;
+    return SDL_BLENDMODE_NONE;
+}
+
 void SdlRenderer::draw(const Quad& q) {
     if (targets_.empty() || !targets_.back().texture) return;
     SDL_Texture* tex = nullptr;
@@ -272,10 +357,13 @@ void SdlRenderer::draw(const Quad& q) {
         if (!tex) return;
     }
     ++quads_;
-    if (tex != batchTexture_ || q.blend != batchBlend_) {
+    const SDL_BlendMode blend = copyOpaque_                       ? blendFor(q)
+                                : q.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                                                                 : SDL_BLENDMODE_BLEND;
+    if (tex != batchTexture_ || blend != batchBlend_) {
         flush();
         batchTexture_ = tex;
-        batchBlend_ = q.blend;
+        batchBlend_ = blend;
     }
 
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;  // v0 = top row
@@ -299,11 +387,10 @@ void SdlRenderer::flush() {
         for (int i = int(indices_.size() / 6); i < quads; ++i)
             for (int k : {0, 1, 2, 1, 3, 2}) indices_.push_back(4 * i + k);
     }
-    const SDL_BlendMode mode = batchBlend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (batchTexture_)
-        SDL_SetTextureBlendMode(batchTexture_, mode);
+        SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
     else
-        SDL_SetRenderDrawBlendMode(renderer_, mode);
+        SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
     SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
                        quads * 6);
     vertices_.clear();

@@ -26,7 +26,11 @@ public:
     ~SdlRenderer() override;
 
     PictureDecoder pictureDecoder() const override;
+    // The decoder every SDL renderer has, to be had before one exists (decoding while the
+    // window is being made). Call it on the drawing thread.
+    static PictureDecoder decoder();
     TexturePtr upload(const DecodedPicture& picture) override;
+    void expectUpload(int width, int height) override;
     TexturePtr createText(const TextSpec& spec) override;
     TexturePtr createTarget(int width, int height) override;
 
@@ -51,6 +55,12 @@ public:
     SDL_Texture* canvasTexture() const { return canvas_; }
     Size canvasSize() const { return {float(canvasW_), float(canvasH_)}; }
     uint64_t quadsDrawn() const { return quads_; }
+    // How a quad is blended: additive, normal, or not at all for an opaque picture drawn
+    // untinted and upright (blending would give its own pixels anyway). Benchmarks drawing
+    // the same quads through raw SDL use it too.
+    static SDL_BlendMode blendFor(const Quad& q);
+    // On by default; off, every picture is blended (to compare the two ways' pixels).
+    void setCopyOpaque(bool on) { copyOpaque_ = on; }
 
 private:
     friend class SdlTexture;
@@ -63,7 +73,7 @@ private:
     SDL_Texture* handleOf(const Texture* t) const;  // null when not ours or without pixels
     void flush();
     void bindTarget(SDL_Texture* target, int height);
-    TexturePtr wrap(SDL_Texture* tex, int w, int h, bool target);
+    TexturePtr wrap(SDL_Texture* tex, int w, int h, bool target, bool opaque = false);
     void release(SdlTexture& t);  // a texture of ours is going away
     void rebind();
 
@@ -88,11 +98,14 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     SDL_Texture* batchTexture_ = nullptr;
-    BlendMode batchBlend_ = BlendMode::Normal;
+    SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     const Texture* lastTexture_ = nullptr;  // handle lookups are cached per texture run
     SDL_Texture* lastHandle_ = nullptr;
     float lastW_ = 1, lastH_ = 1;
     uint64_t quads_ = 0;
+    bool copyOpaque_ = true;
+    SDL_Texture* room_ = nullptr;  // made by expectUpload, not yet filled
+    int roomW_ = 0, roomH_ = 0;
 };
 
 }  // namespace mg
