@@ -13,6 +13,7 @@
 namespace {
 
 constexpr const char* kFileName = "ScenePictures.json";
+constexpr const char* kShippedName = "FirstVisitPictures.json";
 
 // Tells whether the file changed since it was last read or written (a new launch, or the
 // file replaced from outside).
@@ -33,11 +34,30 @@ Stamp stampOf(const std::string& path) {
     return {true, st.st_size, st.st_ino, st.st_mtim};
 }
 
+using ByScene = std::map<int, std::vector<std::string>>;
+
 struct Lists {
     std::string path;
     Stamp stamp;
-    std::map<int, std::vector<std::string>> byScene;
+    ByScene byScene;
 };
+
+// {"<scene id>": ["<picture>", ...], ...}; anything else in the file is skipped.
+ByScene readLists(const std::string& path) {
+    ByScene out;
+    const auto text = mg::FileUtils::readFile(path);
+    if (!text) return out;
+    const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    if (!j.is_object()) return out;
+    for (const auto& [key, names] : j.items()) {
+        if (!names.is_array()) continue;
+        std::vector<std::string> list;
+        for (const auto& n : names)
+            if (n.is_string()) list.push_back(n.get<std::string>());
+        out[std::atoi(key.c_str())] = std::move(list);
+    }
+    return out;
+}
 
 Lists& lists() {
     static auto* l = new Lists;
@@ -51,18 +71,17 @@ Lists& current() {
     const Stamp stamp = stampOf(path);
     if (l.path == path && l.stamp == stamp) return l;
     l = Lists{path, stamp, {}};
-    const auto text = stamp.exists ? mg::FileUtils::readFile(path) : std::nullopt;
-    if (!text) return l;
-    const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-    if (!j.is_object()) return l;
-    for (const auto& [key, names] : j.items()) {
-        if (!names.is_array()) continue;
-        std::vector<std::string> list;
-        for (const auto& n : names)
-            if (n.is_string()) list.push_back(n.get<std::string>());
-        l.byScene[std::atoi(key.c_str())] = std::move(list);
-    }
+    if (stamp.exists) l.byScene = readLists(path);
     return l;
+}
+
+// The lists shipped with the game, for scenes not built yet on this installation: what
+// each scene asked for when built on a new installation, recorded when the pack was made.
+const std::map<int, std::vector<std::string>>& shipped() {
+    static auto* cache = new std::pair<std::string, std::map<int, std::vector<std::string>>>;
+    const std::string path = mg::FileUtils::get().findQuietly(kShippedName);
+    if (path != cache->first) *cache = {path, path.empty() ? ByScene{} : readLists(path)};
+    return cache->second;
 }
 
 // Written through a temporary file, so a killed process leaves the old lists or the new.
@@ -86,8 +105,10 @@ void save(Lists& l) {
 const std::vector<std::string>& scenePictures(int sceneId) {
     static const std::vector<std::string> none;
     const Lists& l = current();
-    auto it = l.byScene.find(sceneId);
-    return it == l.byScene.end() ? none : it->second;
+    if (auto it = l.byScene.find(sceneId); it != l.byScene.end()) return it->second;
+    const ByScene& first = shipped();
+    auto it = first.find(sceneId);
+    return it == first.end() ? none : it->second;
 }
 
 void rememberScenePictures(int sceneId, std::vector<std::string> names) {

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/core/Director.h"
+#include "engine/io/FileUtils.h"
 #include "engine/nodes/Sprite.h"
 #include "screens/LoadingScreen.h"
 #include "screens/ScenePictures.h"
@@ -95,7 +96,6 @@ TEST(ScenePictures, RepeatedToursKeepTheCacheToTheSceneOnStage) {
 TEST(ScenePictures, LoadingScreenPreloadsWhatTheSceneAskedForLastTime) {
     GameHarness h({.launch = false});
     TextureCache& cache = Director::get().textures();
-    EXPECT_TRUE(scenePictures(11).empty());
     go(h, 11);
     ASSERT_EQ(h.runningName(), "MakeupView");
     const std::vector<std::string> asked = scenePictures(11);
@@ -119,12 +119,51 @@ TEST(ScenePictures, LoadingScreenPreloadsWhatTheSceneAskedForLastTime) {
     EXPECT_EQ(scenePictures(11), asked);
 }
 
+// A scene's first visit on a new installation preloads the list shipped in the pack, which
+// names only pictures of the pack and is what the scene then asks for.
+TEST(ScenePictures, AFirstVisitPreloadsTheListShippedWithTheGame) {
+    GameHarness h({.launch = false});
+    TextureCache& cache = Director::get().textures();
+    const std::vector<std::string> shipped = scenePictures(11);
+    ASSERT_GT(shipped.size(), 100u) << "no FirstVisitPictures.json in " << GameHarness::packDir();
+    for (int id : {0, 1, 5, 13, 16, 20}) EXPECT_FALSE(scenePictures(id).empty()) << "scene " << id;
+    for (const std::string& name : shipped) EXPECT_NE(FileUtils::get().findQuietly(name), "") << name;
+
+    h.show(LoadingScreen::createScene(11, false));
+    finishPreload();
+    std::map<std::string, TexturePtr> preloaded;
+    for (const std::string& name : shipped) {
+        ASSERT_TRUE(cache.contains(name)) << name;
+        preloaded[name] = cache.get(name);
+    }
+    h.wait(2.1);
+    ASSERT_EQ(h.runningName(), "MakeupView");
+    size_t same = 0;
+    for (const auto& [name, tex] : preloaded) same += cache.get(name) == tex;
+    EXPECT_EQ(same, preloaded.size());
+    EXPECT_EQ(scenePictures(11), shipped);  // now the installation's own record, and the same
+}
+
+TEST(ScenePictures, ADamagedShippedListOnlyMeansNothingIsPreloaded) {
+    for (const char* damage : {"", "{\"11\": [\"Makeup", "[\"11\"]", "{\"11\": {\"a\": 1}}"}) {
+        SCOPED_TRACE(damage);
+        GameHarness h({.launch = false});
+        std::ofstream(h.overrideDir() + "/FirstVisitPictures.json", std::ios::trunc) << damage;
+        EXPECT_TRUE(scenePictures(11).empty());
+        go(h, 11);
+        EXPECT_EQ(h.runningName(), "MakeupView");
+        EXPECT_EQ(h.countEvents("log"), 0);
+        EXPECT_EQ(h.countEvents("missing"), 0);
+    }
+}
+
 TEST(ScenePictures, ListsSurviveARestartAndADamagedFileIsIgnored) {
     char tmpl[] = "/tmp/marigold-pictures-XXXXXX";
     const std::string data = mkdtemp(tmpl);
-    std::vector<std::string> asked;
+    std::vector<std::string> asked, shipped;
     {
         GameHarness h({.launch = false, .dataDir = data});
+        shipped = scenePictures(20);
         go(h, 20);
         asked = scenePictures(20);
         ASSERT_FALSE(asked.empty());
@@ -138,7 +177,7 @@ TEST(ScenePictures, ListsSurviveARestartAndADamagedFileIsIgnored) {
         SCOPED_TRACE(damage);
         std::ofstream(data + "/ScenePictures.json", std::ios::trunc) << damage;
         GameHarness h({.launch = false, .dataDir = data});
-        EXPECT_TRUE(scenePictures(20).empty());
+        EXPECT_EQ(scenePictures(20), shipped);  // as on a new installation
         go(h, 20);  // a name outside the pack is never looked up, nor reported
         EXPECT_EQ(h.runningName(), "LevelScreen");
         EXPECT_EQ(h.countEvents("log"), 0);

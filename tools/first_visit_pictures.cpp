@@ -1,0 +1,50 @@
+// Records, for every scene the loading screen can open, the pictures the scene asks for
+// while it is built on a new installation, and writes them as the pack's
+// "FirstVisitPictures.json": the loading screen preloads from it on a scene's first visit,
+// before the installation has a record of its own. Each scene is reached as the game
+// reaches it, through the loading screen, in the in-process game (null renderer), and its
+// list is the one the game itself recorded in the writable directory.
+// Usage: first_visit_pictures OUT.json
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "screens/LoadingScreen.h"
+#include "screens/Router.h"
+#include "tests/harness/GameHarness.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUT.json\n", argv[0]);
+        return 2;
+    }
+    const std::string out = argv[1], tmp = out + ".tmp";
+    nlohmann::json lists = nlohmann::json::object();
+    for (int id = 0; id < 100; ++id) {
+        if (!isRoutableSceneId(id)) continue;
+        // A new installation for each scene, so no list depends on another scene's visit.
+        mg::GameHarness h({.launch = false});
+        h.show(LoadingScreen::createScene(id, false));
+        h.wait(2.1);
+        std::ifstream in(std::filesystem::path(h.dataDir()) / "ScenePictures.json");
+        const nlohmann::json record = nlohmann::json::parse(in, nullptr, false);
+        const std::string key = std::to_string(id);
+        if (!record.is_object() || !record.contains(key)) {
+            std::fprintf(stderr, "scene %d recorded no pictures\n", id);
+            return 1;
+        }
+        lists[key] = record[key];
+    }
+    const std::string text = lists.dump(1);
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    const bool written = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (!f || std::fclose(f) != 0 || !written || std::rename(tmp.c_str(), out.c_str()) != 0) {
+        std::fprintf(stderr, "cannot write %s\n", out.c_str());
+        std::remove(tmp.c_str());
+        return 1;
+    }
+    return 0;
+}
