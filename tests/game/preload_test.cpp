@@ -2,7 +2,8 @@
 // while it is only pushed under, nor the loading screen's, which is back before every
 // scene), so repeated tours do not grow the cache; the loading screen preloads what its
 // target scene asked for the last time it was built, and the scene is then built from
-// those very textures; the lists survive a restart and a damaged list file is ignored;
+// those very textures (on a first visit, from the list shipped in the pack); the lists
+// survive a restart and a damaged list file, recorded or shipped, is ignored;
 // preloading an undecodable picture reports it exactly as a plain load would.
 #include <gtest/gtest.h>
 
@@ -35,6 +36,26 @@ void finishPreload() {
 void go(GameHarness& h, int sceneId) {
     h.show(LoadingScreen::createScene(sceneId, false));
     h.wait(2.1);
+}
+
+// Through the loading screen into the makeup scene: every picture of `list` is made while
+// the loading screen shows, the scene is built from those very textures, and what it asked
+// for (its record for the next visit) is `list` again.
+void expectMakeupBuiltFromPreloaded(GameHarness& h, const std::vector<std::string>& list) {
+    TextureCache& cache = Director::get().textures();
+    h.show(LoadingScreen::createScene(11, false));
+    finishPreload();
+    std::map<std::string, TexturePtr> preloaded;
+    for (const std::string& name : list) {
+        ASSERT_TRUE(cache.contains(name)) << name << " of " << list.size();
+        preloaded[name] = cache.get(name);
+    }
+    h.wait(2.1);
+    ASSERT_EQ(h.runningName(), "MakeupView");
+    size_t same = 0;
+    for (const auto& [name, tex] : preloaded) same += cache.get(name) == tex;
+    EXPECT_EQ(same, preloaded.size());
+    EXPECT_EQ(scenePictures(11), list);
 }
 
 Scene* probeWith(std::initializer_list<const char*> pictures) {
@@ -103,45 +124,19 @@ TEST(ScenePictures, LoadingScreenPreloadsWhatTheSceneAskedForLastTime) {
     go(h, 20);
     EXPECT_FALSE(cache.contains(asked.front()));
 
-    h.show(LoadingScreen::createScene(11, false));
-    finishPreload();
-    std::map<std::string, TexturePtr> preloaded;
-    for (const std::string& name : asked) {
-        ASSERT_TRUE(cache.contains(name)) << name << " of " << asked.size();
-        preloaded[name] = cache.get(name);
-    }
-    h.wait(2.1);
-    ASSERT_EQ(h.runningName(), "MakeupView");
-    // The scene was built from the preloaded textures, not from fresh loads.
-    size_t same = 0;
-    for (const auto& [name, tex] : preloaded) same += cache.get(name) == tex;
-    EXPECT_EQ(same, preloaded.size());
-    EXPECT_EQ(scenePictures(11), asked);
+    expectMakeupBuiltFromPreloaded(h, asked);
 }
 
 // A scene's first visit on a new installation preloads the list shipped in the pack, which
 // names only pictures of the pack and is what the scene then asks for.
 TEST(ScenePictures, AFirstVisitPreloadsTheListShippedWithTheGame) {
     GameHarness h({.launch = false});
-    TextureCache& cache = Director::get().textures();
     const std::vector<std::string> shipped = scenePictures(11);
     ASSERT_GT(shipped.size(), 100u) << "no FirstVisitPictures.json in " << GameHarness::packDir();
     for (int id : {0, 1, 5, 13, 16, 20}) EXPECT_FALSE(scenePictures(id).empty()) << "scene " << id;
     for (const std::string& name : shipped) EXPECT_NE(FileUtils::get().findQuietly(name), "") << name;
 
-    h.show(LoadingScreen::createScene(11, false));
-    finishPreload();
-    std::map<std::string, TexturePtr> preloaded;
-    for (const std::string& name : shipped) {
-        ASSERT_TRUE(cache.contains(name)) << name;
-        preloaded[name] = cache.get(name);
-    }
-    h.wait(2.1);
-    ASSERT_EQ(h.runningName(), "MakeupView");
-    size_t same = 0;
-    for (const auto& [name, tex] : preloaded) same += cache.get(name) == tex;
-    EXPECT_EQ(same, preloaded.size());
-    EXPECT_EQ(scenePictures(11), shipped);  // now the installation's own record, and the same
+    expectMakeupBuiltFromPreloaded(h, shipped);  // and its record is then the same list
 }
 
 TEST(ScenePictures, ADamagedShippedListOnlyMeansNothingIsPreloaded) {
