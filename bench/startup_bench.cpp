@@ -2,8 +2,9 @@
 // alone in the same program (video initialisation, a window, a renderer, one clear and
 // present). The launch is that same SDL work through our renderer, the settings store
 // opened, the application's launch steps (among them the 88 lock keys, each written and
-// flushed) and the first frame built, drawn and presented. Measured for the first launch
-// of an installation (no settings file yet) and for a later one.
+// flushed) and the first frame built, drawn and presented. It begins as a launch does, by
+// starting to decode the first screen's pictures before the window is made. Measured for
+// the first launch of an installation (no settings file yet) and for a later one.
 // Also: the fsyncs a launch pays, and the lock seeding alone against one synced write of
 // the settings file (what a single durable flush would cost on its own).
 // SDL's dummy video driver makes its own start far cheaper than on any real device, so
@@ -12,11 +13,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -49,12 +53,31 @@ std::string freshDataDir() {
 
 std::string g_videoDriver;  // the driver SDL's own start ran on
 
+// Every timed start, by case: the figures use medians, as one start now and then takes far
+// longer than the rest (a real display server most of all) and would swing a mean.
+std::map<std::string, std::vector<double>> g_starts;
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// Under a virtual X server, opening the display again right after closing it now and then
+// fails once; a start that could not even connect is started again (timed afresh), on
+// both sides alike.
+constexpr int kConnectTries = 3;
+
 void BM_SdlOwnStartup(benchmark::State& state) {
     for (auto _ : state) {
-        const auto start = Clock::now();
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            state.SkipWithError("no video");
-            return;
+        auto start = Clock::now();
+        int tries = 0;
+        while (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            if (++tries == kConnectTries) {
+                g_starts.erase("sdl");
+                state.SkipWithError("no video");
+                return;
+            }
+            start = Clock::now();
         }
         if (const char* driver = SDL_GetCurrentVideoDriver()) g_videoDriver = driver;
         SDL_Window* w = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowW, kWindowH,
@@ -66,11 +89,14 @@ void BM_SdlOwnStartup(benchmark::State& state) {
             SDL_RenderClear(r);
             SDL_RenderPresent(r);
         }
-        state.SetIterationTime(since(start));
+        const double took = since(start);
+        state.SetIterationTime(took);
+        g_starts["sdl"].push_back(took);
         if (r) SDL_DestroyRenderer(r);
         if (w) SDL_DestroyWindow(w);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         if (!r) {
+            g_starts.erase("sdl");
             state.SkipWithError("no renderer");
             return;
         }
@@ -85,9 +111,13 @@ double launchOnce(const std::string& dir, uint64_t& syncs) {
     mg::GameHarness h({.launch = false, .dataDir = dir});
     mg::setUserDefault(nullptr);  // the launch opens the store itself
     mg::Director& d = mg::Director::get();
-    const auto start = Clock::now();
-    mg::AppDelegate::prepareLaunch(mg::SdlRenderer::decoder());  // as a launch begins: before the window
-    auto renderer = mg::SdlRenderer::createWindow(mg::AppDelegate::kWindowTitle, kWindowW, kWindowH, {768, 1024}, false);
+    auto start = Clock::now();
+    std::unique_ptr<mg::SdlRenderer> renderer;
+    for (int tries = 0; !renderer && tries < kConnectTries; ++tries) {
+        start = Clock::now();
+        mg::AppDelegate::prepareLaunch(mg::SdlRenderer::decoder());  // as a launch begins: before the window
+        renderer = mg::SdlRenderer::createWindow(mg::AppDelegate::kWindowTitle, kWindowW, kWindowH, {768, 1024}, false);
+    }
     if (!renderer) return -1;
     d.setRenderer(std::move(renderer));
     mg::setUserDefault(std::make_unique<mg::KeyValueStore>(dir + "UserDefault.kv"));
@@ -111,10 +141,12 @@ void launches(benchmark::State& state, bool first) {
         }
         const double took = launchOnce(dir, syncs);
         if (took < 0) {
+            g_starts.erase(first ? "first" : "later");
             state.SkipWithError("no window");
             return;
         }
         state.SetIterationTime(took);
+        g_starts[first ? "first" : "later"].push_back(took);
     }
     g_syncs[first ? 0 : 1] = syncs;
     fs::remove_all(dir);
@@ -178,7 +210,7 @@ int main(int argc, char** argv) {
     if (std::getenv("MG_BENCH_NAMES"))
         for (const auto& [name, secs] : t) std::printf("%s %g\n", name.c_str(), secs);
     const double ms = 1000, us = 1e6;
-    const double sdl = t["BM_SdlOwnStartup"], first = t["BM_FirstLaunch"], later = t["BM_LaterLaunch"];
+    const double sdl = median(g_starts["sdl"]), first = median(g_starts["first"]), later = median(g_starts["later"]);
     const bool x11 = g_videoDriver == "x11";
     const std::string where = x11 ? ", X11 window" : "";
     if (sdl > 0 && first > 0 && later > 0) {
