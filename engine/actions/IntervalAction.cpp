@@ -3,12 +3,12 @@
 #include "engine/actions/IntervalAction.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace mg {
 namespace {
 // Frames of 1/60 s must add up to whole durations (the node timers use the same margin).
 constexpr double kTimeEpsilon = 1e-6;
+constexpr float kJustBelowOne = 0x1.fffffep-1f;  // the float before 1
 }  // namespace
 
 void IntervalAction::start(Node* target) {
@@ -25,7 +25,7 @@ float IntervalAction::step(float dt) {
     }
     // A ratio just below 1 may round to 1.0f; keep "exactly 1" for the finishing step.
     float t = static_cast<float>(elapsed_ * perSecond_);
-    if (t >= 1.0f) t = std::nextafter(1.0f, 0.0f);
+    if (t >= 1.0f) t = kJustBelowOne;
     update(t);
     return -1;
 }
