@@ -3,13 +3,25 @@
 // change (the one whose update builds the scene and the one that first draws it) against
 // a steady frame of the same scene, both on the SDL software renderer at canvas size (per
 // level, the median of three visits).
+// MG_BENCH_VERBOSE=1 prints every level's figures (building frame, first drawn frame, steady
+// frame, ratio). `--level N` visits only level N (each round coming from the level before it,
+// as Next goes) and `--rounds R` sets how many times, for profiling one level's change.
+// `--profile N` with MG_BENCH_PERF_CTL and MG_BENCH_PERF_ACK (the fifos of `perf record
+// --control fifo:CTL,ACK -D -1`) records only level N's two frames around each change in the
+// timed rounds: the building frame and the first drawn one.
 // Frames are paced at 60 per second as on a device, so work spread over the loading
 // screen's frames (and any worker thread) gets the wall time it would get there.
 #include <algorithm>
 #include <cstdio>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "bench/BenchReport.h"
 #include "engine/core/Director.h"
@@ -25,6 +37,7 @@ constexpr float kDt = 1.0f / 60;
 struct ChangeCost {
     double change = 0;  // seconds, the worse of the building frame and the first frame drawn
     double steady = 0;  // seconds, median frame of the scene once it runs
+    double building = 0, firstDrawn = 0;  // seconds, the two frames around the change
 };
 
 double median(std::vector<double> v) {
@@ -32,11 +45,31 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// One frame, timed; then the rest of its 1/60 s passes.
-double pacedFrame(Clock::time_point& next) {
+// perf's control fifos, when a profile of one level's changes is asked for.
+struct PerfControl {
+    int ctl = -1, ack = -1;
+    void open() {
+        const char* c = std::getenv("MG_BENCH_PERF_CTL");
+        const char* a = std::getenv("MG_BENCH_PERF_ACK");
+        if (!c || !a) return;
+        ctl = ::open(c, O_WRONLY);
+        ack = ::open(a, O_RDONLY);
+    }
+    void send(const char* command) {
+        if (ctl < 0) return;
+        if (::write(ctl, command, std::strlen(command)) < 0) return;
+        char reply[16];
+        if (ack >= 0 && ::read(ack, reply, sizeof reply) < 0) return;
+    }
+} perf;
+
+// One frame, timed (and recorded by perf when `profiled`); then the rest of its 1/60 s passes.
+double pacedFrame(Clock::time_point& next, bool profiled = false) {
+    if (profiled) perf.send("enable\n");
     const auto start = Clock::now();
     mg::Director::get().mainLoop(kDt);
     const double took = std::chrono::duration<double>(Clock::now() - start).count();
+    if (profiled) perf.send("disable\n");
     next += std::chrono::microseconds(16667);
     std::this_thread::sleep_until(std::max(next, Clock::now()));
     if (Clock::now() > next) next = Clock::now();
@@ -44,15 +77,23 @@ double pacedFrame(Clock::time_point& next) {
 }
 
 // The loading screen for `sceneId` over whatever runs now, until the scene has run for 1.5 s.
-ChangeCost visit(int sceneId) {
+// The loading screen's frames are game time, so the frame that builds a level is the same
+// on every visit: the first visit finds it, so that a profile records only that one.
+int buildingFrame[17];
+
+ChangeCost visit(int sceneId, bool profiled = false) {
     mg::Director& d = mg::Director::get();
     d.replaceScene(LoadingScreen::createScene(sceneId, false));
     Clock::time_point next = Clock::now();
     pacedFrame(next);  // the loading screen takes over
     double building = 0;
-    for (int i = 0; i < 600 && !d.hasPendingScene(); ++i) building = pacedFrame(next);
+    int i = 0;
+    for (; i < 600 && !d.hasPendingScene(); ++i) building = pacedFrame(next, profiled && i == buildingFrame[sceneId]);
+    buildingFrame[sceneId] = i - 1;
     ChangeCost c;
-    c.change = std::max(building, pacedFrame(next));
+    c.building = building;
+    c.firstDrawn = pacedFrame(next, profiled);
+    c.change = std::max(c.building, c.firstDrawn);
     std::vector<double> steady;
     for (int i = 0; i < 90; ++i) {
         const double t = pacedFrame(next);
@@ -64,18 +105,37 @@ ChangeCost visit(int sceneId) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    int only = 0, rounds = 3, profiled = 0;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--level")) only = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--rounds")) rounds = std::max(1, std::atoi(argv[i + 1]));
+        else if (!std::strcmp(argv[i], "--profile")) profiled = std::atoi(argv[i + 1]);
+    }
+    if (profiled) perf.open();
+    if (only < 0 || only > 16) only = 0;
+    const bool verbose = std::getenv("MG_BENCH_VERBOSE") != nullptr;
     mg::GameHarness h({.launch = false, .dataDir = {}});
     auto renderer = mg::SdlRenderer::createOffscreen({768, 1024});
     if (!renderer) return 1;
     mg::Director::get().setRenderer(std::move(renderer));
     h.show(LoadingScreen::createScene(20, false));
 
+    // The levels visited in each pass: all of them, or one level after the one before it.
+    std::vector<int> pass;
+    if (only == 0) {
+        for (int id = 1; id <= 16; ++id) pass.push_back(id);
+    } else {
+        if (only > 1) pass.push_back(only - 1);
+        pass.push_back(only);
+    }
+    const auto measured = [&](int id) { return only == 0 || id == only; };
+
     // First visits: no scene has been built on this installation, so nothing is known to
     // preload yet. The makeup scene's figure is printed for comparison.
     const int makeup = 11;
     const double ms = 1000;
-    for (int id = 1; id <= 16; ++id) {
+    for (int id : pass) {
         const ChangeCost c = visit(id);
         if (id == makeup) std::printf("makeup, first visit: %.2f ms vs steady %.2f ms\n", c.change * ms, c.steady * ms);
     }
@@ -83,20 +143,25 @@ int main() {
     // (the pictures of the scene it replaced are dropped as it comes in, as after Next).
     // Each level is visited three times over (level to level, as Next goes) and judged by its
     // median: the worst of single samples would mostly measure the noisiest moment.
-    constexpr int kRounds = 3;
-    std::vector<double> levelChange[17], levelSteady[17];
-    for (int round = 0; round < kRounds; ++round)
-        for (int id = 1; id <= 16; ++id) {
-            if (id == makeup) continue;
-            const ChangeCost c = visit(id);
+    std::vector<double> levelChange[17], levelSteady[17], levelBuilding[17], levelFirst[17];
+    for (int round = 0; round < rounds; ++round)
+        for (int id : pass) {
+            if (only == 0 && id == makeup) continue;
+            const ChangeCost c = visit(id, id == profiled);
+            if (!measured(id)) continue;
             levelChange[id].push_back(c.change);
             levelSteady[id].push_back(c.steady);
+            levelBuilding[id].push_back(c.building);
+            levelFirst[id].push_back(c.firstDrawn);
         }
     double worstRatio = 0, worstChange = 0, worstSteady = 0;
     int worstId = 0;
     for (int id = 1; id <= 16; ++id) {
-        if (id == makeup) continue;
+        if (levelChange[id].empty()) continue;
         const double c = median(levelChange[id]), st = median(levelSteady[id]);
+        if (verbose)
+            std::printf("level %2d: change %6.2f ms (building %6.2f, first drawn %6.2f), steady %5.2f ms, ratio %.2f\n",
+                        id, c * ms, median(levelBuilding[id]) * ms, median(levelFirst[id]) * ms, st * ms, c / st);
         if (c / st > worstRatio) {
             worstRatio = c / st;
             worstChange = c;
@@ -104,12 +169,20 @@ int main() {
             worstId = id;
         }
     }
+    if (only != 0) {
+        mg::bench::report("scene change frame, level " + std::to_string(only) + " (vs steady frame)", worstChange * ms,
+                          worstSteady * ms, 2.0, "lower", "ms");
+        return 0;
+    }
     std::vector<double> change, steady;
     for (int i = 0; i < 5; ++i) {
         const ChangeCost c = visit(makeup);
         change.push_back(c.change);
         steady.push_back(c.steady);
     }
+    if (verbose)
+        std::printf("level 11: change %6.2f ms, steady %5.2f ms, ratio %.2f\n", median(change) * ms,
+                    median(steady) * ms, median(change) / median(steady));
     mg::bench::report("scene change frame, makeup (vs steady frame)", median(change) * ms, median(steady) * ms, 2.0,
                       "lower", "ms");
     mg::bench::report("scene change frame, worst other level (" + std::to_string(worstId) + ", vs steady frame)",
