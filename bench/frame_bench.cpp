@@ -89,13 +89,20 @@ private:
 
 // The floor: the frame's quads straight to SDL, one SDL_RenderCopyEx each.
 void replay(SDL_Renderer* r, const Frame& frame) {
-    std::vector<std::pair<SDL_Texture*, int>> targets;
-    float H = 0;
+    struct Bound {
+        SDL_Texture* texture;
+        float width, height;
+    };
+    std::vector<Bound> targets;
+    float W = 0, H = 0;
     auto bind = [&](SDL_Texture* t, int h, mg::Color4B clear) {
-        targets.push_back({t, h});
+        int w = 0;
+        if (t) SDL_QueryTexture(t, nullptr, nullptr, &w, nullptr);
+        targets.push_back({t, float(w), float(h)});
         SDL_SetRenderTarget(r, t);
         SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(r);
+        W = float(w);
         H = float(h);
     };
     for (const Command& c : frame) {
@@ -107,8 +114,9 @@ void replay(SDL_Renderer* r, const Frame& frame) {
             case Command::EndTarget:
                 targets.pop_back();
                 if (!targets.empty()) {
-                    SDL_SetRenderTarget(r, targets.back().first);
-                    H = float(targets.back().second);
+                    SDL_SetRenderTarget(r, targets.back().texture);
+                    W = targets.back().width;
+                    H = targets.back().height;
                 }
                 break;
             case Command::EndFrame:
@@ -116,6 +124,9 @@ void replay(SDL_Renderer* r, const Frame& frame) {
                 break;
             case Command::Draw: {
                 const mg::Quad& q = c.quad;
+                // What the game leaves out for lying wholly outside the target, so does the
+                // floor: neither side pays SDL for pixels nobody sees.
+                if (mg::SdlRenderer::outside(q, W, H)) break;
                 // Corners: bottom-left, bottom-right, top-left (y up) to SDL's y down.
                 const SDL_FPoint bl{q.corners[0].x, H - q.corners[0].y}, br{q.corners[1].x, H - q.corners[1].y},
                     tl{q.corners[2].x, H - q.corners[2].y};

@@ -263,16 +263,18 @@ TexturePtr SdlRenderer::createTarget(int width, int height) {
 void SdlRenderer::rebind() {
     if (targets_.empty()) {
         SDL_SetRenderTarget(renderer_, canvas_);
+        targetW_ = canvasW_;
         targetH_ = canvasH_;
     } else {
         SDL_SetRenderTarget(renderer_, targets_.back().texture ? targets_.back().texture : canvas_);
+        targetW_ = targets_.back().width;
         targetH_ = targets_.back().height;
     }
 }
 
-void SdlRenderer::bindTarget(SDL_Texture* target, int height) {
+void SdlRenderer::bindTarget(SDL_Texture* target, int width, int height) {
     flush();
-    targets_.push_back({target, height});
+    targets_.push_back({target, width, height});
     rebind();
     lastTexture_ = nullptr;
 }
@@ -282,7 +284,7 @@ void SdlRenderer::beginFrame(Size canvas, Color4B clear) {
     const int w = toPixels(canvas.width), h = toPixels(canvas.height);
     if (w > 0 && h > 0 && (w != canvasW_ || h != canvasH_)) makeCanvas(w, h);
     targets_.clear();
-    bindTarget(canvas_, canvasH_);
+    bindTarget(canvas_, canvasW_, canvasH_);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
 }
@@ -308,7 +310,7 @@ void SdlRenderer::beginTarget(Texture* target, Color4B clear) {
     auto* st = dynamic_cast<SdlTexture*>(target);
     SDL_Texture* tex = st && st->isTarget ? handleOf(st) : nullptr;
     if (!tex) logLine("drawing into a picture that is not a render target of this renderer");
-    bindTarget(tex, target ? target->height() : 0);
+    bindTarget(tex, target ? target->width() : 0, target ? target->height() : 0);
     if (!tex) return;
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
@@ -319,6 +321,15 @@ void SdlRenderer::endTarget() {
     if (!targets_.empty()) targets_.pop_back();
     rebind();
     lastTexture_ = nullptr;
+}
+
+bool SdlRenderer::outside(const Quad& q, float width, float height) {
+    float x0 = q.corners[0].x, x1 = x0, y0 = q.corners[0].y, y1 = y0;
+    for (const Vec2& p : q.corners) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return x1 <= 0 || y1 <= 0 || x0 >= width || y0 >= height;  // covers no pixel's centre
 }
 
 SDL_BlendMode SdlRenderer::blendFor(const Quad& q) {
@@ -356,6 +367,9 @@ void SdlRenderer::draw(const Quad& q) {
         tex = lastHandle_;
         if (!tex) return;
     }
+    // Nothing of it would show (a background's mirrored copies past the canvas edges): SDL
+    // would still copy and flip the whole picture for it.
+    if (outside(q, float(targetW_), float(targetH_))) return;
     ++quads_;
     const SDL_BlendMode blend = copyOpaque_                       ? blendFor(q)
                                 : q.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD

@@ -59,6 +59,9 @@ public:
     // untinted and upright (blending would give its own pixels anyway). Benchmarks drawing
     // the same quads through raw SDL use it too.
     static SDL_BlendMode blendFor(const Quad& q);
+    // Whether a quad lies wholly outside a target of this size (in points): nothing of it
+    // would show, so it is not drawn at all.
+    static bool outside(const Quad& q, float width, float height);
     // On by default; off, every picture is blended (to compare the two ways' pixels).
     void setCopyOpaque(bool on) { copyOpaque_ = on; }
 
@@ -72,7 +75,7 @@ private:
     bool makeCanvas(int w, int h);
     SDL_Texture* handleOf(const Texture* t) const;  // null when not ours or without pixels
     void flush();
-    void bindTarget(SDL_Texture* target, int height);
+    void bindTarget(SDL_Texture* target, int width, int height);
     TexturePtr wrap(SDL_Texture* tex, int w, int h, bool target, bool opaque = false);
     void release(SdlTexture& t);  // a texture of ours is going away
     void rebind();
@@ -89,10 +92,10 @@ private:
     int canvasW_ = 0, canvasH_ = 0;
     struct Bound {
         SDL_Texture* texture;
-        int height;
+        int width, height;
     };
     std::vector<Bound> targets_;  // the canvas below, pushed targets above
-    int targetH_ = 0;             // height of what is drawn into now (y flip)
+    int targetW_ = 0, targetH_ = 0;  // size of what is drawn into now (height: y flip)
 
     // The batch waiting for SDL.
     std::vector<SDL_Vertex> vertices_;

@@ -154,6 +154,50 @@ TEST_F(OpaquePictureTest, RoomMadeAheadHoldsThePictureItWasMadeFor) {
     }
 }
 
+// Quads lying wholly outside what is drawn into are left out (SDL would still copy and flip
+// the whole picture for them); any that reaches inside is drawn.
+TEST_F(OpaquePictureTest, QuadsWhollyOutsideTheTargetAreLeftOut) {
+    auto r = SdlRenderer::createOffscreen({64, 64});
+    ASSERT_TRUE(r);
+    Image img(8, 8);
+    for (size_t i = 0; i < img.rgba.size(); ++i) img.rgba[i] = i % 4 == 0 || i % 4 == 3 ? 255 : 0;  // red
+    ASSERT_TRUE(savePng(path("red.png"), img));
+    TexturePtr red = r->loadTexture(path("red.png"));
+    TexturePtr target = r->createTarget(16, 16);
+    ASSERT_TRUE(red && target);
+    struct Case {
+        const char* what;
+        bool intoTarget;
+        Quad quad;
+        bool drawn;
+    } cases[] = {
+        {"above the canvas", false, quadAt(*red, {0, 64}, 64, 64), false},
+        {"left of it, touching its edge", false, quadAt(*red, {-8, 10}, 8, 8), false},
+        {"below and right of it", false, quadAt(*red, {64, -20}, 8, 8), false},
+        {"half in", false, quadAt(*red, {0, 32}, 64, 64), true},
+        {"turned, one corner in", false, turned(quadAt(*red, {-6, -6}, 12, 12), 45), true},
+        {"inside the canvas but past a small target", true, quadAt(*red, {20, 20}, 8, 8), false},
+        {"inside the small target", true, quadAt(*red, {4, 4}, 8, 8), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        r->beginFrame({64, 64}, {0, 0, 255, 255});
+        const uint64_t before = r->quadsDrawn();
+        if (c.intoTarget) r->beginTarget(target.get(), {0, 0, 0, 0});
+        r->draw(c.quad);
+        if (c.intoTarget) r->endTarget();
+        r->endFrame();
+        EXPECT_EQ(r->quadsDrawn() - before, c.drawn ? 1u : 0u);
+        if (c.intoTarget) continue;
+        Image got;
+        ASSERT_TRUE(r->readPixels(nullptr, got.rgba, got.width, got.height));
+        size_t redPixels = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) redPixels += got.at(x, y).r == 255;
+        EXPECT_EQ(redPixels > 0, c.drawn);
+    }
+}
+
 // Which quads of an opaque picture are copied: only untinted, upright, unmirrored and not
 // enlarged ones; anything see-through, tinted, turned, flipped or additive is blended.
 TEST_F(OpaquePictureTest, OnlyUntintedUprightOpaqueQuadsAreCopied) {
