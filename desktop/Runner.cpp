@@ -113,6 +113,7 @@ bool Runner::prepare() {
             return false;
         }
     }
+    installFiles();  // first: the loading screen's pictures start decoding before the window
     if (!makeRenderer()) return false;
     installServices();
     std::signal(SIGINT, onSignal);
@@ -123,6 +124,10 @@ bool Runner::prepare() {
 bool Runner::makeRenderer() {
     Director& d = Director::get();
     const Size canvas = classifyDevice(float(o_.width), float(o_.height)).canvas;
+    // An SDL renderer is on its way (a window, or offscreen for screenshots): its decoder can
+    // start on the first screen's pictures now, alongside SDL's own start. Should no SDL
+    // renderer come, the null renderer's decoder differs and the early pictures are dropped.
+    if (!headless_ || !o_.shots.empty()) AppDelegate::prepareLaunch(SdlRenderer::decoder());
     if (!headless_) {
         // No vsync under a script: it plays in game time, as fast as the machine allows.
         auto r = SdlRenderer::createWindow(AppDelegate::kWindowTitle, o_.width, o_.height, canvas, o_.script.empty());
@@ -152,12 +157,7 @@ bool Runner::makeRenderer() {
     return true;
 }
 
-void Runner::installServices() {
-    Platform::set(std::make_unique<DesktopPlatform>(window_, [this](int code) {
-        exitCode_ = code;
-        if (host_) host_->halt();
-    }));
-
+void Runner::installFiles() {
     FileUtils& files = FileUtils::get();
     std::vector<std::string> search;
     if (!o_.assets.empty()) search.push_back(o_.assets);
@@ -165,6 +165,15 @@ void Runner::installServices() {
     files.setSearchPaths(search);
     files.setWritablePath(o_.data);
     files.forgetMissingReports();
+}
+
+void Runner::installServices() {
+    FileUtils& files = FileUtils::get();
+    Platform::set(std::make_unique<DesktopPlatform>(window_, [this](int code) {
+        exitCode_ = code;
+        if (host_) host_->halt();
+    }));
+
     setUserDefault(std::make_unique<KeyValueStore>(files.writablePath() + "UserDefault.kv"));
 
     // Without a device the sounds are still recorded, and traced either way.

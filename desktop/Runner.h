@@ -31,6 +31,7 @@ public:
 
 private:
     bool prepare();
+    void installFiles();  // asset search paths and the writable directory
     bool makeRenderer();
     void installServices();
     void launch();
