@@ -9,7 +9,9 @@
 // the settings file (what a single durable flush would cost on its own).
 // SDL's dummy video driver makes its own start far cheaper than on any real device, so
 // scripts/bench.sh runs the launch figures a second time with a real X11 window (under a
-// virtual X server); those figures say "X11 window" in their names.
+// virtual X server): those are the figures against SDL's own start. On the dummy driver
+// the launch is set against the one thing its first frame cannot skip, decoding the
+// loading screen's background.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -103,6 +105,27 @@ void BM_SdlOwnStartup(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SdlOwnStartup)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// What no first frame can do without: decoding the loading screen's full-screen background
+// once (in the renderer's decoder, on this thread). On the dummy driver, where SDL's own
+// start is next to nothing, the launch is judged against this instead.
+void BM_DecodeLoadingBackground(benchmark::State& state) {
+    const std::string path = mg::GameHarness::packDir() + "/LoadingScreen.png";
+    const mg::PictureDecoder decode = mg::SdlRenderer::decoder();
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        mg::DecodedPicturePtr picture = decode(path);
+        const double took = since(start);
+        if (!picture) {
+            g_starts.erase("decode");
+            state.SkipWithError("cannot decode the loading screen's background");
+            return;
+        }
+        state.SetIterationTime(took);
+        g_starts["decode"].push_back(took);
+    }
+}
+BENCHMARK(BM_DecodeLoadingBackground)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 uint64_t g_syncs[2] = {0, 0};  // fsyncs of the last first launch and the last later launch
 
@@ -212,14 +235,22 @@ int main(int argc, char** argv) {
     const double ms = 1000, us = 1e6;
     const double sdl = median(g_starts["sdl"]), first = median(g_starts["first"]), later = median(g_starts["later"]);
     const bool x11 = g_videoDriver == "x11";
-    const std::string where = x11 ? ", X11 window" : "";
-    if (sdl > 0 && first > 0 && later > 0) {
-        mg::bench::report("launch to first frame, first launch" + where + ": our share (vs SDL's own start)",
+    if (x11 && sdl > 0 && first > 0 && later > 0) {
+        mg::bench::report("launch to first frame, first launch, X11 window: our share (vs SDL's own start)",
                           (first - sdl) * ms, sdl * ms, 1.0, "lower", "ms");
-        mg::bench::report("launch to first frame, later launch" + where + ": our share (vs SDL's own start)",
+        mg::bench::report("launch to first frame, later launch, X11 window: our share (vs SDL's own start)",
                           (later - sdl) * ms, sdl * ms, 1.0, "lower", "ms");
     }
     if (x11) return 0;  // the rest does not depend on the display
+    // No display: SDL's own start (printed above) is next to nothing, so our share is set
+    // against the one decode the first frame needs; at most twice that is the goal.
+    const double decode = median(g_starts["decode"]);
+    if (sdl > 0 && first > 0 && later > 0 && decode > 0) {
+        mg::bench::report("launch to first frame, first launch, no display: our share (vs one decode of its background)",
+                          (first - sdl) * ms, decode * ms, 2.0, "lower", "ms");
+        mg::bench::report("launch to first frame, later launch, no display: our share (vs one decode of its background)",
+                          (later - sdl) * ms, decode * ms, 2.0, "lower", "ms");
+    }
     mg::bench::report("fsyncs per launch, first launch (vs one)", double(g_syncs[0]), 1, 2, "lower", "fsync");
     mg::bench::report("fsyncs per launch, later launch (vs one)", double(g_syncs[1]), 1, 2, "lower", "fsync");
     const double one = t["BM_OneSyncedWrite"];
