@@ -2,7 +2,9 @@
 // builds the next scene. The figure is the cost of the worst of the two frames around the
 // change (the one whose update builds the scene and the one that first draws it) against
 // a steady frame of the same scene, both on the SDL software renderer at canvas size (per
-// level, the median of three visits).
+// level, the median of three visits). Judged twice: on later visits (the loading screen
+// preloads what the scene asked for last time) and on first visits of new installations
+// (it preloads the lists shipped with the game).
 // MG_BENCH_VERBOSE=1 prints every level's figures (building frame, first drawn frame, steady
 // frame, ratio). `--level N` visits only level N (each round coming from the level before it,
 // as Next goes) and `--rounds R` sets how many times, for profiling one level's change.
@@ -16,6 +18,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -115,11 +118,15 @@ int main(int argc, char** argv) {
     if (profiled) perf.open();
     if (only < 0 || only > 16) only = 0;
     const bool verbose = std::getenv("MG_BENCH_VERBOSE") != nullptr;
-    mg::GameHarness h({.launch = false, .dataDir = {}});
-    auto renderer = mg::SdlRenderer::createOffscreen({768, 1024});
-    if (!renderer) return 1;
-    mg::Director::get().setRenderer(std::move(renderer));
-    h.show(LoadingScreen::createScene(20, false));
+    // A new installation, at level selection, drawing on the software renderer.
+    const auto install = [] {
+        auto h = std::make_unique<mg::GameHarness>(mg::HarnessOptions{.launch = false, .dataDir = {}});
+        auto renderer = mg::SdlRenderer::createOffscreen({768, 1024});
+        if (!renderer) return std::unique_ptr<mg::GameHarness>();
+        mg::Director::get().setRenderer(std::move(renderer));
+        h->show(LoadingScreen::createScene(20, false));
+        return h;
+    };
 
     // The levels visited in each pass: all of them, or one level after the one before it.
     std::vector<int> pass;
@@ -131,13 +138,22 @@ int main(int argc, char** argv) {
     }
     const auto measured = [&](int id) { return only == 0 || id == only; };
 
-    // First visits: no scene has been built on this installation, so nothing is known to
-    // preload yet. The makeup scene's figure is printed for comparison.
+    // First visits: no scene has been built on this installation, so the loading screen
+    // preloads the lists shipped with the game. Each level's first visit is judged by its
+    // median over `rounds` new installations (the last one goes on to the later visits).
     const int makeup = 11;
     const double ms = 1000;
-    for (int id : pass) {
-        const ChangeCost c = visit(id);
-        if (id == makeup) std::printf("makeup, first visit: %.2f ms vs steady %.2f ms\n", c.change * ms, c.steady * ms);
+    std::vector<double> firstChange[17], firstSteady[17];
+    std::unique_ptr<mg::GameHarness> h;
+    for (int round = 0; round < (only == 0 ? rounds : 1); ++round) {
+        h.reset();
+        h = install();
+        if (!h) return 1;
+        for (int id : pass) {
+            const ChangeCost c = visit(id);
+            firstChange[id].push_back(c.change);
+            firstSteady[id].push_back(c.steady);
+        }
     }
     // Every later visit: the loading screen preloads what the scene asked for last time
     // (the pictures of the scene it replaced are dropped as it comes in, as after Next).
@@ -185,6 +201,21 @@ int main(int argc, char** argv) {
                     median(steady) * ms, median(change) / median(steady));
     mg::bench::report("scene change frame, makeup (vs steady frame)", median(change) * ms, median(steady) * ms, 2.0,
                       "lower", "ms");
+    double worstFirst = 0;
+    int worstFirstId = 0;
+    for (int id = 1; id <= 16; ++id) {
+        if (id == makeup || firstChange[id].empty()) continue;
+        const double r = median(firstChange[id]) / median(firstSteady[id]);
+        if (verbose) std::printf("level %2d, first visit: ratio %.2f\n", id, r);
+        if (r > worstFirst) worstFirst = r, worstFirstId = id;
+    }
+    mg::bench::report("scene change frame, makeup, first visit on a new installation (vs steady frame)",
+                      median(firstChange[makeup]) * ms, median(firstSteady[makeup]) * ms, 2.0, "lower", "ms");
+    if (worstFirstId)
+        mg::bench::report("scene change frame, first visit, worst other level (" + std::to_string(worstFirstId) +
+                              ", vs steady frame)",
+                          median(firstChange[worstFirstId]) * ms, median(firstSteady[worstFirstId]) * ms, 2.0, "lower",
+                          "ms");
     mg::bench::report("scene change frame, worst other level (" + std::to_string(worstId) + ", vs steady frame)",
                       worstChange * ms, worstSteady * ms, 2.0, "lower", "ms");
     return 0;

@@ -54,7 +54,6 @@ bool MenDressup::layout() {
     whichLevel = 13;
     allItemsUnlocked = true;
     backgroundSprite = createSpriteBG(this, "MD_Bg.png", canvasCentre(), 0);
-    studio::hideOffCanvasChildren(backgroundSprite);  // it never moves here
     characterLayer = studio::addLayer(this, {50, 0}, 0);
     groomFace = createSprite(characterLayer, "MD_Face1.png", {329, 843}, 2);
     for (int c = 1; c <= 3; ++c) {

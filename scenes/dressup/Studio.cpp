@@ -2,7 +2,6 @@
 #include "scenes/dressup/Studio.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/core/Director.h"
 
 using namespace mg;
 
@@ -17,16 +16,6 @@ Sprite* createBottomPanelPicture(Node* parent, float y, int z) {
     Sprite* panel = createSprite(parent, "panel.png", {OFloat{384, 512}.get(), y}, unsigned(z));
     panel->setAnchorPoint({0.5f, 0});
     return panel;
-}
-
-void hideOffCanvasChildren(Node* n) {
-    const Size canvas = Director::get().canvasSize();
-    for (const auto& child : n->children()) {
-        const Size s = child->contentSize();
-        const Rect box = child->nodeToWorldTransform().applyToRect({0, 0, s.width, s.height});
-        if (box.maxX() <= 0 || box.minX() >= canvas.width || box.maxY() <= 0 || box.minY() >= canvas.height)
-            child->setVisible(false);
-    }
 }
 
 Layer* addLayer(Node* parent, Vec2 pos, int z) {

@@ -22,13 +22,6 @@ TopButtons createTopButtons(mg::Node* layer, const std::string& menuFile, const 
 // "panel.png", the bottom panel, anchored at its bottom centre at height `y` across the canvas.
 mg::Sprite* createBottomPanelPicture(mg::Node* parent, float y, int z);
 
-// Hides the children of `n` that lie wholly outside the canvas: the mirrored copies that
-// createSpriteBG puts beside a background that stays put, in a window shape where they
-// cannot show. Drawing a mirrored picture costs a scratch copy of its whole size every
-// frame, seen or not, and on the frame that first draws the scene that copy is fresh
-// memory the system has to hand over page by page.
-void hideOffCanvasChildren(mg::Node* n);
-
 // An empty canvas-sized layer added to `parent` with its lower-left corner at `pos`.
 mg::Layer* addLayer(mg::Node* parent, mg::Vec2 pos, int z);
 
