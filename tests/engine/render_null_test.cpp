@@ -10,6 +10,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
+#include "tests/engine/TestDir.h"
 
 namespace mg {
 namespace {
@@ -18,14 +19,7 @@ namespace fs = std::filesystem;
 
 class NullRendererTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("mg_null_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string path(const std::string& name) const { return dir_.path(name); }
     std::string writePng(const std::string& name, int w, int h) {
         EXPECT_TRUE(savePng(path(name), Image(w, h)));
         return path(name);
@@ -36,7 +30,7 @@ protected:
         return path(name);
     }
 
-    fs::path dir_;
+    TestDir dir_{"mg_null_"};
     NullRenderer r_;
 };
 

@@ -14,6 +14,7 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/SdlRenderer.h"
+#include "tests/engine/TestDir.h"
 
 namespace mg {
 namespace {
@@ -46,15 +47,9 @@ Quad turned(Quad q, float degrees) {
 
 class OpaquePictureTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("mg_opaque_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string path(const std::string& name) const { return dir_.path(name); }
     static std::string pack(const std::string& name) { return std::string(MG_BINARY_DIR) + "/assets/pack/" + name; }
-    fs::path dir_;
+    TestDir dir_{"mg_opaque_"};
 };
 
 // Every layout a picture file may have: drawn alone onto grey, it shows its own pixels over

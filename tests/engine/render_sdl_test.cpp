@@ -15,6 +15,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
+#include "tests/engine/TestDir.h"
 
 namespace mg {
 
@@ -58,15 +59,10 @@ Quad textured(const Texture& t, Rect r) {
 class SdlRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("mg_sdl_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
         r_ = SdlRenderer::createOffscreen({kW, kH});
         ASSERT_TRUE(r_);
     }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string path(const std::string& name) const { return dir_.path(name); }
     Image pixels(Texture* t = nullptr) {
         Image img;
         EXPECT_TRUE(r_->readPixels(t, img.rgba, img.width, img.height));
@@ -86,7 +82,7 @@ protected:
     }
 
     static constexpr float kW = 200, kH = 100;
-    fs::path dir_;
+    TestDir dir_{"mg_sdl_"};
     std::unique_ptr<SdlRenderer> r_;
 };
 
