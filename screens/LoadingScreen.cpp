@@ -27,7 +27,7 @@ bool LoadingPanel::layout() {
     // On screen before every scene: its pictures stay made (and freeing the large picture
     // would cost the first frame of the scene that follows).
     TextureCache& textures = Director::get().textures();
-    for (const char* picture : {kBackground, kText, kDot}) textures.keep(picture);
+    for (const std::string& picture : pictures()) textures.keep(picture);
     // At launch the background is being decoded off the game thread: the small pictures
     // are made first, here, while it is.
     textures.get(kText);

@@ -14,7 +14,7 @@ Director& Director::get() {
 }
 
 void Director::setRenderer(std::unique_ptr<Renderer> r) {
-    textures_.clear();
+    textures_.rendererChanged(r ? r->pictureDecoder() : nullptr);
     renderer_ = std::move(r);
 }
 

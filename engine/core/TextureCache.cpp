@@ -1,5 +1,7 @@
 #include "engine/core/TextureCache.h"
 
+#include <utility>
+
 #include "engine/core/Director.h"
 #include "engine/core/PicturePreloader.h"
 #include "engine/io/FileUtils.h"
@@ -18,7 +20,6 @@ TexturePtr TextureCache::get(const std::string& name) {
     if (it != cache_.end()) return it->second;
     TexturePtr tex;
     DecodedPicturePtr picture;
-    checkAhead();
     if (preloader_ && preloader_->decodingNow(name)) expectUpload(name);
     if (preloader_ && preloader_->take(name, picture) && picture) {
         tex = make(name, *picture);
@@ -55,7 +56,6 @@ TexturePtr TextureCache::make(const std::string& name, const DecodedPicture& pic
 void TextureCache::preload(const std::vector<std::string>& names) {
     const PictureDecoder decode = Director::get().hasRenderer() ? Director::get().renderer().pictureDecoder() : nullptr;
     aheadDecoder_ = nullptr;
-    spareNextClear_ = false;
     if (decode) start(names, decode, true);
 }
 
@@ -63,15 +63,16 @@ void TextureCache::preloadAhead(const std::vector<std::string>& names, PictureDe
     if (!decode) return;
     start(names, decode, false);  // what is cached now belongs to the renderer on its way out
     aheadDecoder_ = decode;
-    spareNextClear_ = true;
 }
 
-void TextureCache::checkAhead() {
-    if (!aheadDecoder_) return;
-    Director& d = Director::get();
-    if ((!d.hasRenderer() || d.renderer().pictureDecoder() != aheadDecoder_) && preloader_) preloader_->cancel();
-    aheadDecoder_ = nullptr;
-    spareNextClear_ = false;
+void TextureCache::rendererChanged(PictureDecoder decode) {
+    const PictureDecoder ahead = std::exchange(aheadDecoder_, nullptr);
+    if (!ahead) return clear();
+    // An ahead preload goes on for a renderer that decodes as it does; for any other it is
+    // dropped unused (not waited for). What is cached belongs to the renderer going away.
+    if (ahead != decode && preloader_) preloader_->cancel();
+    cache_.clear();
+    kept_.clear();
 }
 
 void TextureCache::start(const std::vector<std::string>& names, PictureDecoder decode, bool skipCached) {
@@ -90,7 +91,6 @@ void TextureCache::start(const std::vector<std::string>& names, PictureDecoder d
 }
 
 size_t TextureCache::uploadPreloaded(std::chrono::microseconds budget) {
-    checkAhead();
     if (!preloader_) return 0;
     const auto start = std::chrono::steady_clock::now();
     std::string name;
@@ -135,12 +135,9 @@ size_t TextureCache::purgeUnused() {
 }
 
 void TextureCache::clear() {
-    // Nothing is left decoding once the cache is reset (a new renderer, a new test), except
-    // an ahead preload meant for the renderer being set now.
-    if (spareNextClear_)
-        spareNextClear_ = false;
-    else if (preloader_)
-        preloader_->cancel(true);
+    // Nothing is left decoding once the cache is reset (a new renderer, a new test).
+    aheadDecoder_ = nullptr;
+    if (preloader_) preloader_->cancel(true);
     cache_.clear();
     kept_.clear();
 }

@@ -31,9 +31,8 @@ public:
     void preload(const std::vector<std::string>& names);
     // The same before the renderer exists, as the very first thing of a launch, so that
     // decoding runs while the window and renderer are made: `decode` is the decoder the
-    // renderer about to be made will have. This preload survives the one renderer change
-    // that follows it (clear() then keeps it); if the new renderer's decoder is another,
-    // the pictures are dropped unused at the first lookup.
+    // renderer about to be made will have. The renderer change that follows keeps this
+    // preload if the new renderer decodes with `decode`, and drops it unused otherwise.
     void preloadAhead(const std::vector<std::string>& names, PictureDecoder decode);
     // Makes textures of preloaded pictures that are ready, until `budget` has passed (at
     // least one). get() takes a ready picture itself. Returns the pictures still to come.
@@ -50,19 +49,19 @@ public:
     // A picture shown so often (the loading screen's) that it stays made between its uses.
     void keep(const std::string& name) { kept_.insert(name); }
     void clear();  // also ends any preload
+    // A new renderer, decoding with `decode`, is being set (see preloadAhead).
+    void rendererChanged(PictureDecoder decode);
     size_t size() const { return cache_.size(); }
     size_t loadedCount() const;  // pictures held with pixels (not missing ones)
 
 private:
     TexturePtr make(const std::string& name, const DecodedPicture& picture);
     void start(const std::vector<std::string>& names, PictureDecoder decode, bool skipCached);
-    void checkAhead();  // drops an ahead preload the renderer cannot use
     void expectUpload(const std::string& name);
 
     std::unordered_map<std::string, TexturePtr> cache_;
     std::unique_ptr<PicturePreloader> preloader_;
-    PictureDecoder aheadDecoder_ = nullptr;  // an ahead preload's decoder, until checked
-    bool spareNextClear_ = false;
+    PictureDecoder aheadDecoder_ = nullptr;  // an ahead preload's decoder, until a renderer is set
     bool recording_ = false;
     std::vector<std::string> recorded_;
     std::unordered_set<std::string> recordedSet_;
