@@ -40,6 +40,12 @@ volatile std::sig_atomic_t g_signal = 0;
 
 void onSignal(int sig) { g_signal = sig; }
 
+// The start of a script line, for an error message (a line can be 64 KiB long).
+std::string excerpt(const std::string& text) {
+    constexpr size_t kShown = 120;
+    return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
+}
+
 void say(const std::string& text) { std::fprintf(stderr, "marigold: %s\n", text.c_str()); }
 
 bool hasDisplay() {
@@ -68,6 +74,14 @@ std::optional<bool> askInDialog(SDL_Window* window, const std::string& title, co
 }
 
 }  // namespace
+
+void Runner::installSignalHandlers() {
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    // Past a file-size limit a write fails (and is logged, as on a full disk) instead of the
+    // process being killed with nothing flushed.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 Runner::Runner(RunnerOptions options) : o_(std::move(options)) {}
 
@@ -116,8 +130,7 @@ bool Runner::prepare() {
     installFiles();  // first: the loading screen's pictures start decoding before the window
     if (!makeRenderer()) return false;
     installServices();
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
+    installSignalHandlers();
     return true;
 }
 
@@ -279,11 +292,15 @@ void Runner::playScript() {
             continue;
         }
         ++line;
-        auto parsed = script::parseScriptLine(text);
-        if (auto* e = std::get_if<script::Error>(&parsed))
-            error(line, e->text + ": " + text);
-        else
-            carryOut(std::get<script::Command>(parsed), line);
+        if (st == ScriptSource::Status::TooLong) {
+            error(line, "line longer than " + std::to_string(ScriptSource::kMaxLine) + " bytes: " + excerpt(text));
+        } else {
+            auto parsed = script::parseScriptLine(text);
+            if (auto* e = std::get_if<script::Error>(&parsed))
+                error(line, e->text + ": " + excerpt(text));
+            else
+                carryOut(std::get<script::Command>(parsed), line);
+        }
         Trace::emit({{"ev", "ack"}, {"line", line}});
         if (trace_) trace_->flush();
     }

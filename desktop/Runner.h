@@ -29,6 +29,10 @@ public:
     // or `quit`; returns the process exit code (2 when the run could not be set up).
     int run();
 
+    // SIGINT/SIGTERM end the run in order (flushing what is pending); SIGXFSZ is ignored.
+    // Called first thing in main, so a signal in the first moments is not lost.
+    static void installSignalHandlers();
+
 private:
     bool prepare();
     void installFiles();  // asset search paths and the writable directory

@@ -29,12 +29,16 @@ bool number(std::string_view word, double& out) {
 
 bool isPlainName(std::string_view name) {
     if (name.empty() || name.find("..") != std::string_view::npos) return false;
+    if (name.find_first_not_of('.') == std::string_view::npos) return false;  // ".", "..png"
     for (unsigned char c : name)
         if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f) return false;
     return true;
 }
 
-std::string quoted(std::string_view w) { return "'" + std::string(w) + "'"; }
+std::string quoted(std::string_view w) {
+    constexpr size_t kShown = 60;  // of a word in an error; the line itself is quoted beside it
+    return "'" + std::string(w.substr(0, kShown)) + (w.size() > kShown ? "...'" : "'");
+}
 
 }  // namespace
 

@@ -9,11 +9,37 @@
 #include <thread>
 
 namespace mg {
+namespace {
+
+// One line, of which at most kMaxLine bytes are kept (a huge line must not take memory
+// without bound); false at the end of the input.
+bool readLine(std::istream& in, std::string& line, bool& cut) {
+    line.clear();
+    cut = false;
+    bool any = false;
+    char buf[4096];
+    for (;;) {
+        in.getline(buf, sizeof buf);
+        const size_t got = size_t(in.gcount());
+        const bool full = in.fail() && !in.eof() && got == sizeof buf - 1;  // no newline yet
+        const bool ended = !full && !in.eof();                               // newline taken
+        const size_t len = ended && got > 0 ? got - 1 : got;
+        if (line.size() + len <= ScriptSource::kMaxLine)
+            line.append(buf, len);
+        else
+            cut = true;
+        any = any || got > 0;
+        if (!full) return ended || any;
+        in.clear();
+    }
+}
+
+}  // namespace
 
 struct ScriptSource::Shared {
     std::mutex mutex;
     std::condition_variable arrived;
-    std::deque<std::string> lines;
+    std::deque<std::pair<std::string, bool>> lines;  // text, cut short
     bool ended = false;
     std::unique_ptr<std::ifstream> file;  // null: standard input
 };
@@ -29,9 +55,10 @@ std::unique_ptr<ScriptSource> ScriptSource::open(const std::string& path) {
     std::thread([shared] {
         std::istream& in = shared->file ? static_cast<std::istream&>(*shared->file) : std::cin;
         std::string line;
-        while (std::getline(in, line)) {
+        bool cut = false;
+        while (readLine(in, line, cut)) {
             std::lock_guard lock(shared->mutex);
-            shared->lines.push_back(std::move(line));
+            shared->lines.emplace_back(std::move(line), cut);
             shared->arrived.notify_one();
         }
         std::lock_guard lock(shared->mutex);
@@ -47,9 +74,11 @@ ScriptSource::Status ScriptSource::next(std::string& line, std::chrono::millisec
     std::unique_lock lock(shared_->mutex);
     shared_->arrived.wait_for(lock, wait, [&] { return !shared_->lines.empty() || shared_->ended; });
     if (!shared_->lines.empty()) {
-        line = std::move(shared_->lines.front());
+        auto& [text, cut] = shared_->lines.front();
+        line = std::move(text);
+        const Status st = cut ? Status::TooLong : Status::Line;
         shared_->lines.pop_front();
-        return Status::Line;
+        return st;
     }
     return shared_->ended ? Status::End : Status::Pending;
 }

@@ -3,6 +3,7 @@
 // next line of a program that drives the game through a pipe.
 #pragma once
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -10,7 +11,9 @@ namespace mg {
 
 class ScriptSource {
 public:
-    enum class Status { Line, Pending, End };
+    // TooLong: a line past kMaxLine bytes; `line` holds its start, the rest is dropped.
+    enum class Status { Line, TooLong, Pending, End };
+    static constexpr size_t kMaxLine = 64 * 1024;
 
     // "-" reads standard input. nullptr when the file cannot be opened.
     static std::unique_ptr<ScriptSource> open(const std::string& path);

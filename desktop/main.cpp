@@ -30,6 +30,7 @@ std::string homeDir() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    mg::Runner::installSignalHandlers();
     mg::ParsedOptions parsed = mg::parseOptions(argc, argv, executableDir(argv[0]), homeDir());
     if (parsed.exitCode) return *parsed.exitCode;
     SDL_SetMainReady();

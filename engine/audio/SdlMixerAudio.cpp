@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -16,6 +17,20 @@
 
 namespace mg {
 namespace {
+
+// SDL_mixer opens files itself; a FIFO or device in place of a sound would block it or
+// stream without end, so only regular files of a sane size reach it.
+bool isPlainFile(const std::string& path) {
+    constexpr uint64_t kMaxSound = 64ull << 20;
+    const int fd = FileUtils::openRegular(path, kMaxSound);
+    if (fd < 0) {
+        SDL_SetError("not a regular file of sane size");
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
 constexpr int kInitialChannels = 16;
 
 int level(float v) { return volumeLevel(v, MIX_MAX_VOLUME); }
@@ -79,7 +94,7 @@ struct SdlMixerAudio::Impl {
     Mix_Chunk* chunkFor(const std::string& path) {
         auto it = chunks.find(path);
         if (it != chunks.end()) return it->second;
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        Mix_Chunk* chunk = isPlainFile(path) ? Mix_LoadWAV(path.c_str()) : nullptr;
         if (!chunk) logLine("audio: cannot decode " + path + " (" + Mix_GetError() + ")");
         chunks.emplace(path, chunk);
         return chunk;
@@ -181,7 +196,7 @@ void SdlMixerAudio::playBackgroundMusic(const std::string& file, bool loop) {
     if (!m.open()) return;
     stopBackgroundMusic();
     for (const std::string& path : paths) {  // a bad replacement: the next copy
-        m.music = Mix_LoadMUS(path.c_str());
+        m.music = isPlainFile(path) ? Mix_LoadMUS(path.c_str()) : nullptr;
         if (m.music) break;
         if (m.badMusic.insert(path).second) logLine("audio: cannot decode " + path + " (" + Mix_GetError() + ")");
     }

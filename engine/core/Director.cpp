@@ -154,7 +154,8 @@ void Director::reset() {
     paused_ = false;
     time_ = 0;
     frames_ = 0;
-    Trace::setGameTime(0);
+    // The trace clock is the run's, not the director's: events traced after a reset (the
+    // exit that follows the back key) keep the time they happened at.
 }
 
 }  // namespace mg

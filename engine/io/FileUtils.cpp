@@ -78,6 +78,20 @@ void FileUtils::reportMissing(const std::string& name) {
     Trace::emit({{"ev", "missing"}, {"file", name}});
 }
 
+std::vector<std::string> FileUtils::laterPathsFor(const std::string& fullPath) const {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < searchPaths_.size(); ++i) {
+        const std::string& dir = searchPaths_[i];
+        if (fullPath.size() <= dir.size() || fullPath.compare(0, dir.size(), dir) != 0) continue;
+        const std::string name = fullPath.substr(dir.size());
+        if (!isSafeName(name)) break;
+        for (size_t j = i + 1; j < searchPaths_.size(); ++j)
+            if (isRegularFile(searchPaths_[j] + name)) out.push_back(searchPaths_[j] + name);
+        break;
+    }
+    return out;
+}
+
 void FileUtils::reportUnusable(const std::string& fullPath, const std::string& text) {
     if (unusable_.insert(fullPath).second) logLine(text);
 }
@@ -89,29 +103,59 @@ void FileUtils::setWritablePath(const std::string& dir) {
     if (ec) logLine("could not create writable directory " + writablePath_ + ": " + ec.message());
 }
 
-std::optional<std::string> FileUtils::readFile(const std::string& fullPath) {
-    if (fullPath.empty() || fullPath.find('\0') != std::string::npos) return std::nullopt;
-    int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+int FileUtils::openRegular(const std::string& fullPath, uint64_t maxBytes, OpenError* why, uint64_t* size) {
+    OpenError dummy;
+    OpenError& err = why ? *why : dummy;
+    err = OpenError::None;
+    if (fullPath.empty() || fullPath.find('\0') != std::string::npos) {
+        err = OpenError::Missing;
+        return -1;
+    }
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
+    int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        err = errno == ENOENT || errno == ENOTDIR ? OpenError::Missing
+              : errno == EACCES || errno == EPERM ? OpenError::Denied
+              : errno == EISDIR                   ? OpenError::NotRegular
+                                                  : OpenError::Failed;
+        return -1;
+    }
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
+        err = OpenError::NotRegular;
+    } else if (uint64_t(st.st_size) > maxBytes) {
+        err = OpenError::TooLarge;
+    } else {
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0) (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        if (size) *size = uint64_t(st.st_size);
+        return fd;
     }
-    std::string out;
-    out.reserve(size_t(st.st_size));
+    ::close(fd);
+    return -1;
+}
+
+bool FileUtils::readUpTo(int fd, uint64_t maxBytes, std::string& out) {
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        if (out.size() + uint64_t(n) > maxBytes) return false;  // grew while being read
         out.append(buf, size_t(n));
     }
+}
+
+std::optional<std::string> FileUtils::readFile(const std::string& fullPath, uint64_t maxBytes) {
+    uint64_t size = 0;
+    int fd = openRegular(fullPath, maxBytes, nullptr, &size);
+    if (fd < 0) return std::nullopt;
+    std::string out;
+    out.reserve(size_t(size));
+    const bool ok = readUpTo(fd, maxBytes, out);
     ::close(fd);
+    if (!ok) return std::nullopt;
     return out;
 }
 

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/io/FileUtils.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Trace.h"
 
@@ -29,6 +30,7 @@ constexpr size_t kFrameSize = 8;
 constexpr size_t kPayloadFixed = 5;            // type + key length
 constexpr uint64_t kMinJournal = 16 * 1024;    // never compact a file smaller than this
 constexpr uint64_t kJournalFactor = 4;         // ... or one under 4x the live data
+constexpr uint64_t kMaxFileBytes = 16u << 20;  // far beyond any real settings file
 
 enum Type : uint8_t { kBool = 0, kInt = 1, kFloat = 2, kDouble = 3, kString = 4 };
 
@@ -220,17 +222,6 @@ bool writeAll(int fd, const std::string& buf, uint64_t offset, uint64_t& written
     return true;
 }
 
-bool readAll(int fd, std::string& out) {
-    char buf[16384];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) return true;
-        out.append(buf, size_t(n));
-    }
-}
-
 std::string directoryOf(const std::string& path) {
     std::string dir = std::filesystem::path(path).parent_path().string();
     return dir.empty() ? "." : dir;
@@ -244,6 +235,7 @@ KeyValueStore::~KeyValueStore() {
     // Writes made since the last flush are not dropped on an orderly shutdown.
     writePending();
     if (fd_ >= 0) ::close(fd_);
+    if (lockFd_ >= 0) ::close(lockFd_);
 }
 
 bool KeyValueStore::parse(const std::string& bytes, Map& out) {
@@ -252,14 +244,32 @@ bool KeyValueStore::parse(const std::string& bytes, Map& out) {
 }
 
 void KeyValueStore::load() {
-    int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    lockDirectory();
+    FileUtils::OpenError why = FileUtils::OpenError::None;
+    uint64_t size = 0;
+    int fd = FileUtils::openRegular(path_, kMaxFileBytes, &why, &size);
     // First launch (or a writable directory that is not there): every key at its default.
-    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return;
+    if (fd < 0 && why == FileUtils::OpenError::Missing) return;
     std::string bytes;
-    const bool readOk = fd >= 0 && readAll(fd, bytes);
-    if (fd >= 0) ::close(fd);
-    ParseResult r;
-    if (readOk) r = parseInto(bytes, values_);
+    bool readOk = false;
+    if (fd >= 0) {
+        bytes.reserve(size_t(size));
+        readOk = FileUtils::readUpTo(fd, kMaxFileBytes, bytes);
+        ::close(fd);
+    }
+    if (!readOk) {
+        // Something is there that cannot be read (a FIFO, a device, a huge file, no read
+        // permission): it may still hold the player's settings, so it is left alone and the
+        // game plays on defaults without saving.
+        readOnly_ = true;
+        const char* what = why == FileUtils::OpenError::NotRegular ? "is not a regular file"
+                           : why == FileUtils::OpenError::TooLarge ? "is too large to be a settings file"
+                           : why == FileUtils::OpenError::Denied   ? "may not be read"
+                                                                   : "could not be read";
+        logLine(std::string("settings file ") + what + "; playing on defaults and not saving: " + path_);
+        return;
+    }
+    ParseResult r = parseInto(bytes, values_);
     for (const auto& [k, v] : values_) liveBytes_ += recordSize(k, v);
     liveBytes_ += kHeaderSize;
     if (!r.headerOk) {
@@ -277,7 +287,28 @@ void KeyValueStore::load() {
         return;
     }
     // Replace the damaged file now, so nothing is ever appended after bad bytes.
-    compact();
+    if (!readOnly_) compact();
+}
+
+// One game process at a time writes a data directory: a second one on the same directory
+// would tear the other's records. The lock is a POSIX record lock on a file beside the
+// store, held for the store's life (released by the system should the process die).
+void KeyValueStore::lockDirectory() {
+    const std::string lockPath = path_ + ".lock";
+    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
+    if (fd < 0) return;  // a directory we cannot write: the writes fail and are logged anyway
+    struct flock lk{};
+    lk.l_type = F_WRLCK;
+    lk.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_SETLK, &lk) == 0) {
+        lockFd_ = fd;
+        return;
+    }
+    ::close(fd);
+    if (errno == EACCES || errno == EAGAIN) {
+        readOnly_ = true;
+        logLine("another game process uses this data directory; playing without saving: " + path_);
+    }
 }
 
 bool KeyValueStore::getBool(const std::string& key, bool def) const {
@@ -341,7 +372,7 @@ void KeyValueStore::sync() {
 }
 
 void KeyValueStore::writePending() {
-    if (dirty_.empty() && !needsRewrite_) return;
+    if (readOnly_ || (dirty_.empty() && !needsRewrite_)) return;
     if (needsRewrite_ || !haveFile_ || !appendDirty()) compact();
 }
 

@@ -42,6 +42,9 @@ public:
     const std::string& path() const { return path_; }
     uint64_t syncCount() const { return syncs_; }     // durable syncs performed
     uint64_t bytesWritten() const { return bytesWritten_; }
+    // False when this run must not write the file: it could not be read (it may still hold
+    // the player's settings) or another game process holds the data directory.
+    bool saving() const { return !readOnly_; }
 
     // Parses the file's bytes; false when corrupt (out may hold what was read before the fault).
     static bool parse(const std::string& bytes, Map& out);
@@ -59,6 +62,9 @@ private:
     bool needsRewrite_ = false;  // the file on disk must be replaced by a snapshot first
     bool unsynced_ = false;      // appended since the last fsync
     bool failureLogged_ = false; // one log line per run of failed writes
+    bool readOnly_ = false;      // see saving()
+    int lockFd_ = -1;            // holds the data directory's lock
+    void lockDirectory();
     void set(const std::string& key, Value v);
     void load();
     void writePending();

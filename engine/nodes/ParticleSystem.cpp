@@ -18,6 +18,7 @@ constexpr const char* kTickKey = "particles";
 constexpr int kMaxParticles = 2000;  // a hostile file cannot make us allocate without bound
 float rnd11() { return Random::between(-1.f, 1.f); }
 float clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
+constexpr double kMaxMagnitude = 1e6;  // of any number read from a particle file
 }  // namespace
 
 ParticleSystem::ParticleSystem() { setAnchorPoint({0.5f, 0.5f}); }
@@ -43,17 +44,20 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistF
 
 void ParticleSystem::load(const PlistValue& v) {
     const PlistDict& d = *v.dict();
+    // Every number comes from a file that may be damaged or hostile: NaN gives the default,
+    // and anything else is held to a range where the float and int conversions below are
+    // defined and the motion stays on a screen.
     auto num = [&](const char* k, double def) {
         auto it = d.find(k);
         double x = it == d.end() ? def : it->second.number(def);
-        return std::isfinite(x) ? float(x) : float(def);
+        return float(std::isnan(x) ? def : std::clamp(x, -kMaxMagnitude, kMaxMagnitude));
     };
     auto color = [&](const char* prefix, Color4F def) {
         std::string p = prefix;
         return Color4F{clamp01(num((p + "Red").c_str(), def.r)), clamp01(num((p + "Green").c_str(), def.g)),
                        clamp01(num((p + "Blue").c_str(), def.b)), clamp01(num((p + "Alpha").c_str(), def.a))};
     };
-    setTotalParticles(int(num("maxParticles", 0)));
+    setTotalParticles(int(std::clamp(num("maxParticles", 0), 0.f, float(kMaxParticles))));
     duration_ = num("duration", -1);
     life_ = std::max(0.f, num("particleLifespan", 1));
     lifeVar_ = num("particleLifespanVariance", 0);

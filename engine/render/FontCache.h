@@ -1,9 +1,9 @@
 // Open fonts by (file, pixel size), shared by every text a backend makes. SDL_ttf needs no
 // window, so the null backend uses the same fonts (and so the same metrics) as SDL's.
-// A font file that cannot be opened is logged once and remembered as missing.
+// A font file that cannot be opened, or whose letters do not draw, is logged once and the
+// next copy of the font (the shipped one behind a replacement) is used instead.
 #pragma once
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -30,7 +30,8 @@ public:
 private:
     bool ready_ = false;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
-    std::set<std::string> missing_;
+    std::map<std::string, bool> usable_;
+    bool usable(const std::string& file);
 };
 
 }  // namespace mg

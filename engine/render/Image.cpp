@@ -7,10 +7,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cmath>
 #include <cstdio>
+
+#include <unistd.h>
+
+#include "engine/io/FileUtils.h"
 
 namespace mg {
 
@@ -101,15 +106,29 @@ bool savePngRgba(const std::string& path, const uint8_t* rgba, int width, int he
 int toPixels(float v) { return std::isfinite(v) && v > 0 ? int(std::lround(std::min(v, 16384.f))) : 0; }
 
 std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return std::nullopt;
-    std::vector<uint8_t> out;
-    uint8_t buf[16384];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) return std::nullopt;
+    // Through the regular-file check: a FIFO or device in place of a picture is refused
+    // rather than waited on.
+    constexpr uint64_t kMaxPicture = 64ull << 20;
+    uint64_t size = 0;
+    int fd = FileUtils::openRegular(path, kMaxPicture, nullptr, &size);
+    if (fd < 0) return std::nullopt;
+    std::vector<uint8_t> out(size_t(size) + 1);  // one spare byte: the final read sees the end
+    size_t got = 0;
+    bool ok = true;
+    while (ok) {
+        if (got == out.size()) out.resize(std::min<size_t>(kMaxPicture + 1, out.size() * 2));  // it grew
+        ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        got += size_t(n);
+        ok = got <= kMaxPicture;
+    }
+    ::close(fd);
+    if (!ok) return std::nullopt;
+    out.resize(got);
     return out;
 }
 

@@ -49,6 +49,7 @@ std::string GameHarness::packDir() {
 
 GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) {
     Director::get().reset();
+    Trace::setGameTime(0);  // each harness is a run of its own
     resetGlobals();
     Random::seed(options_.seed);
     ownsDataDir_ = options_.dataDir.empty();
