@@ -10,8 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 
+#include "engine/io/FileUtils.h"
+#include "engine/render/FontCache.h"
 #include "engine/render/Image.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
@@ -270,6 +273,33 @@ TEST_F(SdlRendererTest, MissingFontGivesAnEmptyTextOfNominalSize) {
     r_->draw(textured(*b, {0, 0, 120, 40}));
     r_->endFrame();
     EXPECT_EQ(litBox(pixels())[2], -1);
+}
+
+// A damaged replacement of a font (garbage, or cut short so that it opens and draws
+// nothing) gives way to the shipped copy: the text measures as with the shipped font.
+TEST_F(SdlRendererTest, DamagedReplacementFontFallsBackToTheShippedCopy) {
+    const std::string shipped = FontCache::defaultFontPath();
+    std::ifstream in(shipped, std::ios::binary);
+    const std::string whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_GT(whole.size(), 3000u);
+    const std::string garbage(3000, '\x5a');
+    for (const std::string& bytes : {garbage, whole.substr(0, whole.size() / 3)}) {
+        TestDir roots{"mg_fonts_"};
+        std::filesystem::create_directories(roots.path("override/fonts"));
+        std::filesystem::create_directories(roots.path("pack/fonts"));
+        std::ofstream(roots.path("override/fonts/arial.ttf"), std::ios::binary) << bytes;
+        std::ofstream(roots.path("pack/fonts/arial.ttf"), std::ios::binary) << whole;
+        FileUtils& files = FileUtils::get();
+        const auto saved = files.searchPaths();
+        files.setSearchPaths({roots.path("override"), roots.path("pack")});
+        auto fresh = SdlRenderer::createOffscreen({kW, kH});  // its own font cache
+        auto damaged = fresh->createText({roots.path("override/fonts/arial.ttf"), 24, "Hello", kWhite, {}});
+        auto good = fresh->createText({roots.path("pack/fonts/arial.ttf"), 24, "Hello", kWhite, {}});
+        files.setSearchPaths(saved);
+        ASSERT_TRUE(damaged && good);
+        EXPECT_GT(damaged->width(), 20);
+        EXPECT_EQ(damaged->width(), good->width());
+    }
 }
 
 TEST_F(SdlRendererTest, RenderTargetKeepsYUpAndShowsAsAPicture) {

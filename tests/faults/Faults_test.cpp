@@ -4,8 +4,11 @@
 // without its fonts. Every run must end normally on the same scenes as a clean run, with
 // each fault logged once and nothing else logged.
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -35,6 +38,7 @@ struct Dirs {
     std::string data = root.path() + "/data";
     std::string override = root.path() + "/override";
     std::string pack = kPack;
+    std::shared_ptr<KeyValueStore> otherProcess;  // a store held open meanwhile (its lock)
     Dirs() { fs::create_directories(override); }
 };
 
@@ -74,6 +78,23 @@ std::string goodStoreFile() {
     return readBytes(dir.path() + "/" + kStoreName);
 }
 
+// A settings file with a key that a launch never writes, so losing the file shows.
+std::string storeWithVideoKey() {
+    TempDir dir;
+    {
+        KeyValueStore s(dir.path() + "/" + kStoreName);
+        s.setBool("isVideoCompleted", true);
+        s.setInt("Music", 1);
+        s.flush();
+    }
+    return readBytes(dir.path() + "/" + kStoreName);
+}
+
+void makeFifo(const std::string& path) {
+    fs::create_directories(fs::path(path).parent_path());
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0) << path;
+}
+
 struct Played {
     int exitCode = -1;
     std::vector<json> trace;
@@ -99,7 +120,7 @@ enum class Mode { Tour, TourNoFiles, WindowWalk };
 
 // Plays the script to its end. TourNoFiles leaves out the screenshots, which a full disk
 // could not take either.
-Played play(const Dirs& d, Mode mode, long fileSizeLimit) {
+Played play(const Dirs& d, Mode mode, long fileSizeLimit, bool withoutFileOverride = false) {
     const std::string script = d.root.path() + "/run.script";
     std::istringstream source(readBytes(mode == Mode::WindowWalk ? MG_WALK_SCRIPT : MG_TOUR_SCRIPT));
     std::string lines, line;
@@ -111,17 +132,21 @@ Played play(const Dirs& d, Mode mode, long fileSizeLimit) {
     if (mode != Mode::WindowWalk) args.push_back("--headless");
     if (mode == Mode::Tour) args.insert(args.end(), {"--shots", d.root.path() + "/shots"});
     const bool window = mode == Mode::WindowWalk;
-    RunnerProcess runner(args, [window, fileSizeLimit] {
+    RunnerProcess runner(args, [window, fileSizeLimit, withoutFileOverride] {
         if (window) {
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             setenv("DISPLAY", ":0", 0);
             setenv("LSAN_OPTIONS", "suppressions=" MG_LSAN_SUPPRESSIONS ":print_suppressions=0", 1);
         }
+        if (withoutFileOverride) {
+            // Root reads any file; without these capabilities permissions bind it as well.
+            prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+            prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+        }
         if (fileSizeLimit >= 0) {
-            // A full disk: writes past this size fail (with EFBIG instead of the process
-            // being stopped by SIGXFSZ), as they would with no space left.
-            signal(SIGXFSZ, SIG_IGN);
+            // A full disk: writes past this size fail with EFBIG, as they would with no space
+            // left (the runner itself keeps SIGXFSZ from killing it).
             const rlimit lim{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
             setrlimit(RLIMIT_FSIZE, &lim);
         }
@@ -151,6 +176,7 @@ struct Fault {
     Mode mode = Mode::Tour;
     long fileSizeLimit = -1;
     std::function<void(const Dirs&)> after = {};  // what must hold of the files afterwards
+    bool withoutFileOverride = false;             // as a user for whom permissions bind
 };
 
 // The settings file loads cleanly and holds the launch's keys.
@@ -186,6 +212,50 @@ const std::vector<Fault>& faults() {
          .make = [](Dirs& d) { writeBytes(d.data + "/" + kStoreName, "\x89garbage, not settings\n"); },
          .logs = {"settings file is unreadable or corrupt"},
          .after = storeIsWhole},
+        {.name = "settings file that never ends",
+         .make =
+             [](Dirs& d) {
+                 fs::create_directories(d.data);
+                 fs::create_symlink("/dev/zero", d.data + "/" + kStoreName);
+             },
+         .logs = {"settings file is not a regular file; playing on defaults and not saving"},
+         .mode = Mode::TourNoFiles,
+         .after = [](const Dirs& d) { EXPECT_TRUE(fs::is_symlink(d.data + "/" + kStoreName)); }},
+        {.name = "settings file that is a FIFO",
+         .make = [](Dirs& d) { makeFifo(d.data + "/" + kStoreName); },
+         .logs = {"settings file is not a regular file; playing on defaults and not saving"},
+         .mode = Mode::TourNoFiles,
+         .after = [](const Dirs& d) { EXPECT_TRUE(fs::is_fifo(d.data + "/" + kStoreName)); }},
+        {.name = "settings file the player may not read",
+         .make =
+             [](Dirs& d) {
+                 writeBytes(d.data + "/" + kStoreName, storeWithVideoKey());
+                 fs::permissions(d.data + "/" + kStoreName, fs::perms::none);
+             },
+         .logs = {"settings file may not be read; playing on defaults and not saving"},
+         .mode = Mode::TourNoFiles,
+         .after =
+             [](const Dirs& d) {
+                 EXPECT_EQ(readBytes(d.data + "/" + kStoreName), storeWithVideoKey());
+             },
+         .withoutFileOverride = true},
+        {.name = "data directory in use by another game process",
+         .make =
+             [](Dirs& d) {
+                 writeBytes(d.data + "/" + kStoreName, storeWithVideoKey());
+                 // The lock belongs to a process: the other game must be another process.
+                 // This test's own process holds it, through a store kept open meanwhile.
+                 d.otherProcess = std::make_shared<KeyValueStore>(d.data + "/" + kStoreName);
+             },
+         .logs = {"another game process uses this data directory; playing without saving"},
+         .mode = Mode::TourNoFiles,
+         .after =
+             [](const Dirs& d) {
+                 EXPECT_EQ(readBytes(d.data + "/" + kStoreName), storeWithVideoKey());
+             }},
+        {.name = "scene picture records that are a FIFO",
+         .make = [](Dirs& d) { makeFifo(d.data + "/ScenePictures.json"); },
+         .mode = Mode::TourNoFiles},
         {.name = "settings file cut short",
          .make =
              [](Dirs& d) {
@@ -211,6 +281,13 @@ const std::vector<Fault>& faults() {
                   "particle file could not be read: flowerFall_Main.plist"}},
         {.name = "font of garbage",
          .make = [](Dirs& d) { garbage(d, "fonts/arial.ttf"); },
+         .logs = {"font could not be opened"}},
+        {.name = "font cut to its first third",
+         .make =
+             [](Dirs& d) {
+                 const std::string whole = readBytes(kPack + "/fonts/arial.ttf");
+                 writeBytes(d.override + "/fonts/arial.ttf", whole.substr(0, whole.size() / 3));
+             },
          .logs = {"font could not be opened"}},
         {.name = "pack without its fonts",
          .make =
@@ -263,7 +340,7 @@ TEST_P(FaultRun, GameRunsToTheEndAndLogsTheFaultOnce) {
     SCOPED_TRACE(f.name);
     Dirs d;
     if (f.make) f.make(d);
-    const Played r = play(d, f.mode, f.fileSizeLimit);
+    const Played r = play(d, f.mode, f.fileSizeLimit, f.withoutFileOverride);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.scenes(), cleanRun(f.mode).scenes());
     EXPECT_EQ(r.texts("error", "text"), std::vector<std::string>{});

@@ -188,6 +188,36 @@ TEST(Runner, BackKeyCallbackOnTheTitleEndsTheRunWithCodeZero) {
     EXPECT_TRUE(r.events("error").empty());
 }
 
+TEST(Runner, ExitAfterTheBackKeyKeepsTheTraceClock) {
+    Headless h;
+    RunnerProcess r(h.args());
+    r.line("wait 3");
+    r.line("host back");
+    EXPECT_EQ(r.finish(), 0);
+    ASSERT_EQ(r.events("exit").size(), 1u);
+    EXPECT_GE(r.events("exit")[0]["t"].get<double>(), 3.0);
+    double last = 0;
+    for (auto& e : r.trace()) {
+        EXPECT_GE(e["t"].get<double>(), last) << e;
+        last = e["t"].get<double>();
+    }
+}
+
+TEST(Runner, OverlongLineIsOneErrorWithItsTextCut) {
+    Headless h;
+    RunnerProcess r(h.args());
+    r.line("wait 0.1");
+    auto bad = r.line("tap " + std::string(1 << 20, '7'));
+    auto after = r.line("wait 0.1");
+    ASSERT_EQ(r.events("error").size(), 1u);
+    const std::string text = r.events("error")[0]["text"];
+    EXPECT_NE(text.find("longer than"), std::string::npos) << text.substr(0, 200);
+    EXPECT_LT(text.size(), 1000u);
+    EXPECT_EQ(after.back()["ev"], "ack");
+    EXPECT_EQ(after.back()["line"], 3) << "the line counts as one";
+    EXPECT_EQ(r.finish(), 0);
+}
+
 TEST(Runner, ConnectivityFollowsHostOnlineAndOffline) {
     if (!kHasMainScreen) GTEST_SKIP() << "Play on the title screen is the flow that asks";
     for (bool online : {true, false}) {

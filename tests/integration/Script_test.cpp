@@ -85,6 +85,8 @@ const char* const kBad[] = {
     "screenshot a b",  // one name only
     "screenshot ../escape",
     "screenshot ..",
+    "screenshot .",       // would write "..png"
+    "screenshot ..png",
     "screenshot sub/dir",
     "screenshot /etc/passwd",
     "screenshot back\\slash",
