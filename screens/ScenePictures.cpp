@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -54,7 +55,10 @@ ByScene readLists(const std::string& path) {
         std::vector<std::string> list;
         for (const auto& n : names)
             if (n.is_string()) list.push_back(n.get<std::string>());
-        out[std::atoi(key.c_str())] = std::move(list);
+        int id = 0;
+        const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
+        if (ec != std::errc() || end != key.data() + key.size()) continue;  // not a scene id
+        out[id] = std::move(list);
     }
     return out;
 }

@@ -150,6 +150,30 @@ TEST_F(AssetTest, BurstRemovesItselfWhenSpentAndEndlessKeepsGoing) {
     EXPECT_GT(endless->particleCount(), 0u);
 }
 
+// Numbers from outside the float and int ranges (or at their edges) load as bounded values:
+// no undefined conversion, no unbounded allocation, and the system still runs.
+TEST_F(AssetTest, HostileParticleNumbersAreHeldToRange) {
+    struct Case {
+        const char* key;
+        const char* value;
+    };
+    for (const Case& c : {Case{"maxParticles", "1e30"}, Case{"maxParticles", "-1e30"}, Case{"maxParticles", "1e300"},
+                          Case{"speed", "1e300"}, Case{"particleLifespan", "1e39"}, Case{"duration", "-1e300"},
+                          Case{"startParticleSize", "3.5e38"}, Case{"gravityx", "-1e308"}}) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+        std::ofstream(dir / "hostile.plist", std::ios::trunc) << R"(<plist version="1.0"><dict>
+<key>maxParticles</key><integer>30</integer><key>particleLifespan</key><real>0.5</real>
+<key>)" << c.key << "</key><real>" << c.value << R"(</real></dict></plist>)";
+        auto ps = ParticleSystem::create("hostile.plist");
+        scene->addChild(ps);
+        frame(30);
+        EXPECT_LE(ps->particleCount(), 2000u);
+        EXPECT_LE(ps->totalParticles(), 2000);
+        EXPECT_GE(ps->totalParticles(), 0);
+        ps->removeFromParent();
+    }
+}
+
 TEST_F(AssetTest, MalformedParticleFileGivesAnInertSystem) {
     std::ofstream(dir / "bad.plist") << "<plist><dict><key>maxParticles</key>";
     auto ps = ParticleSystem::create("bad.plist");

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for a bounded time on its committed seed corpus (new inputs go to
 # a scratch copy, so the committed corpus stays small). Usage: tests/fuzz/run.sh [SECONDS]
-# Builds into build-fuzz/ unless $FUZZ_OUT names another directory.
+# Builds them in the clang sanitizer build (build-asan/), with the rest of its tree.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 secs=${1:-10}
-export FUZZ_OUT=${FUZZ_OUT:-build-fuzz}
+FUZZ_OUT=build-asan/tests/fuzz
 export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0"
 bash tests/fuzz/build.sh
-for target in "$FUZZ_OUT"/fuzz_*; do
+for target in $(find "$FUZZ_OUT" -maxdepth 1 -name 'fuzz_*' -type f -perm -u+x | sort); do
   name=$(basename "$target"); name=${name#fuzz_}
   work=$FUZZ_OUT/corpus-$name
   mkdir -p "$work"
