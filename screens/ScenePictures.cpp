@@ -93,7 +93,8 @@ const std::map<int, std::vector<std::string>>& shipped() {
 void save(Lists& l) {
     nlohmann::json j = nlohmann::json::object();
     for (const auto& [id, names] : l.byScene) j[std::to_string(id)] = names;
-    const std::string text = j.dump(), tmp = l.path + ".tmp";
+    // A name that is not UTF-8 must not make the dump throw: it is written replaced.
+    const std::string text = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), tmp = l.path + ".tmp";
     std::FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return;
     const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
