@@ -2,6 +2,9 @@
 // changed, recovery from corrupt and torn files, survival of a process killed at random
 // moments, and the number of fsyncs a launch costs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -176,6 +179,40 @@ TEST_F(StoreTest, SyncFsyncsOnlyWhatWasNotYetDurable) {
     s.sync();
     s.sync();
     EXPECT_EQ(s.syncCount(), afterCreate + 1);
+}
+
+// What stands at the store's path may not be a file at all: loading never blocks or reads
+// without end, plays on defaults, saves nothing and leaves the thing as it was.
+TEST_F(StoreTest, WhatIsNotARegularFileIsLeftAloneAndNothingIsSaved) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        std::function<bool(const std::string&)> unchanged;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         [](const std::string& p) { return fs::is_fifo(p); }},
+        {"directory", [](const std::string& p) { fs::create_directory(p); },
+         [](const std::string& p) { return fs::is_directory(p) && fs::is_empty(p); }},
+        {"endless device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+         [](const std::string& p) { return fs::is_symlink(p) && fs::read_symlink(p) == "/dev/zero"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(path_);
+        c.make(path_);
+        events_.clear();
+        {
+            KeyValueStore s(path_);
+            EXPECT_FALSE(s.saving());
+            EXPECT_EQ(s.getInt("Music", 7), 7);
+            s.setInt("Music", 1);
+            s.flush();
+            EXPECT_EQ(s.getInt("Music"), 1) << "the game plays on in memory";
+        }
+        EXPECT_EQ(count("log"), 1);
+        EXPECT_TRUE(c.unchanged(path_));
+    }
 }
 
 TEST_F(StoreTest, CorruptFileLoadsAsDefaultsWithOneLogLine) {
