@@ -44,7 +44,7 @@ bool WeddingView::layout() {
                      createSprite(this, "WV_Kalsh2.png", {503, 230}, 0)};
     thaliSprite = createSprite(this, "WV_Thali.png", {581, 251}, 0);
 
-    const Vec2 sky = OPoint{{384, 1024 + phonePosChange}, {512, 768 + phonePosChange}};
+    const Vec2 sky = OPoint{{384, 1024 + layoutPosChange()}, {512, 768 + layoutPosChange()}};
     auto sparkle = ParticleSystem::create("wed_finish.plist");
     sparkleParticles = sparkle.get();
     addChild(sparkle, 12);
@@ -71,7 +71,7 @@ bool WeddingView::layout() {
 }
 
 void WeddingView::createBottomPanel() {
-    panelSprite = createSprite(this, "panel.png", OPoint{{384, -phonePosChange / 3}, {512, -phonePosChange / 3}}, 2);
+    panelSprite = createSprite(this, "panel.png", OPoint{{384, -layoutPosChange() / 3}, {512, -layoutPosChange() / 3}}, 2);
     panelSprite->setAnchorPoint({0.5f, 0.0f});
     const Vec2 waiting = panelSprite->position() + Vec2{1000, 150};
     for (int n = 1; n <= kSteps; ++n) {

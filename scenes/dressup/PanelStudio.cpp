@@ -38,7 +38,7 @@ void PanelStudio::createCategoryButtons(Node* parent, int z, std::span<const std
 
 void PanelStudio::createPagedBottomPanel(Node* parent, int z, std::span<const std::string> files,
                                          std::span<const Vec2> positions) {
-    const float k = phonePosChange / 3;
+    const float k = layoutPosChange() / 3;
     studio::createBottomPanelPicture(parent, -k, z);
     bottomNextButton = createSprite(parent, "Next.png", {718, 150 - k}, unsigned(z));
     bottomPrevButton = createSprite(parent, "Next.png", {49, 150 - k}, unsigned(z));

@@ -19,8 +19,7 @@ Sprite* createBottomPanelPicture(Node* parent, float y, int z) {
 }
 
 Layer* addLayer(Node* parent, Vec2 pos, int z) {
-    auto layer = Layer::create();
-    layer->init();
+    auto layer = createDesignLayer();
     Layer* raw = layer.get();
     parent->addChild(std::move(layer), z);
     raw->setPosition(pos);

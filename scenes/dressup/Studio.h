@@ -22,7 +22,7 @@ TopButtons createTopButtons(mg::Node* layer, const std::string& menuFile, const 
 // "panel.png", the bottom panel, anchored at its bottom centre at height `y` across the canvas.
 mg::Sprite* createBottomPanelPicture(mg::Node* parent, float y, int z);
 
-// An empty canvas-sized layer added to `parent` with its lower-left corner at `pos`.
+// An empty design-sized layer added to `parent` with its lower-left corner at `pos`.
 mg::Layer* addLayer(mg::Node* parent, mg::Vec2 pos, int z);
 
 // A pressed button that leaves the scene without the loading screen: the button sound,
