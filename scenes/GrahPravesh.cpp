@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/RenderTexture.h"
+#include "scenes/shared/LevelButtons.h"
 #include "toolkit/SceneExit.h"
 #include "toolkit/Toolkit.h"
 
@@ -71,7 +72,7 @@ bool GrahPravesh::layout() {
     ladyKalash = createSprite(this, "GP_LadyKalash1.png", {492, 353}, 0);
     ladyKalash->setOpacity(0);
     panelItems[0]->runAction(moveTo(1, panelSlot(100)));  // the plate rises into view
-    menuButton = createCornerButton(this, "setting_Menu.png", opoint(60, 964, 60, 708));
+    menuButton = level::createMenuButton(this);
     return true;
 }
 
@@ -113,11 +114,7 @@ void GrahPravesh::CreateAartiLyr() {
 
 bool GrahPravesh::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
-    if (!isIdle(menuButton)) return true;
-    if (menuButton->boundingBox().containsPoint(touchPoint)) {
-        leaveThroughLoading(menuButton, menuButton, 20, true);
-        return true;
-    }
+    if (level::cornerButtonsTake(touchPoint, menuButton, nullptr, {})) return true;
     if (ladyKalash->opacity() == 255 && ladyKalash->boundingBox().containsPoint(touchPoint)) {
         offerKalash();
         return true;

@@ -4,6 +4,7 @@
 
 #include "app/Globals.h"
 #include "engine/actions/Actions.h"
+#include "scenes/shared/LevelButtons.h"
 #include "toolkit/SceneExit.h"
 #include "toolkit/Toolkit.h"
 
@@ -64,8 +65,8 @@ bool WeddingView::layout() {
     flowerParticles->stopSystem();
 
     createBottomPanel();
-    menuButton = createCornerButton(this, "setting_Menu.png", opoint(60, 964, 60, 708));
-    nextButton = createCornerButton(this, "setting_next.png", opoint(708, 964, 964, 708));
+    menuButton = level::createMenuButton(this);
+    nextButton = level::createNextButton(this);
     nextButton->setScale(0);
     return true;
 }
@@ -99,12 +100,8 @@ bool WeddingView::overlayShowing() const {
 
 bool WeddingView::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
-    if (!isIdle(menuButton)) return true;
-    // The buttons do not end the handling; nothing else lies under them.
-    if (menuButton->boundingBox().containsPoint(touchPoint))
-        leaveThroughLoading(menuButton, menuButton, 20, true);
-    else if (nextButton->boundingBox().containsPoint(touchPoint))
-        leaveThroughLoading(nextButton, menuButton, 16, true);
+    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton, [] { openThroughLoading(16, true); }))
+        return true;
     selectedTool = -1;
     if (overlayShowing()) return false;
     for (int i = 0; i < kSteps; ++i) {

@@ -68,6 +68,17 @@ TEST(WeddingView, SixStepsByTapsThenNextLeadsToTheHouseEntry) {
     EXPECT_EQ(w.h.runningName(), "GrahPravesh");
 }
 
+// A tap taken by Menu goes no further, even when a tool lay under the button.
+TEST(WeddingView, ATapOnMenuIsTakenByMenuAlone) {
+    Wedding w;
+    auto& s = *w.s;
+    s.panelTools[0]->setPosition(s.menuButton->position());
+    tapOn(w.h, s.menuButton);
+    EXPECT_EQ(s.ritualItems[0]->opacity(), 0) << "the garland step ran as well";
+    EXPECT_EQ(s.selectedTool, -1);
+    expectLoadingFor(w.h, 20);
+}
+
 TEST(WeddingView, TheFullScreenStepsShowTheirOverlayAndParticlesForTwoSeconds) {
     Wedding w(true);
     auto& s = *w.s;
