@@ -72,7 +72,8 @@ bool WeddingView::layout() {
 }
 
 void WeddingView::createBottomPanel() {
-    panelSprite = createSprite(this, "panel.png", OPoint{{384, -layoutPosChange() / 3}, {512, -layoutPosChange() / 3}}, 2);
+    const float bottom = -layoutPosChange() / 3;
+    panelSprite = createSprite(this, "panel.png", OPoint{{384, bottom}, {512, bottom}}, 2);
     panelSprite->setAnchorPoint({0.5f, 0.0f});
     const Vec2 waiting = panelSprite->position() + Vec2{1000, 150};
     for (int n = 1; n <= kSteps; ++n) {

@@ -15,7 +15,8 @@ Sprite* createNextButton(Node* layer, const std::string& file) {
     return createCornerButton(layer, file, opoint(708, 964, 964, 708));
 }
 
-bool cornerButtonsTake(Vec2 touchPoint, Sprite* menu, Sprite* next, std::function<void()> onNext, NextPress press) {
+bool cornerButtonsTake(Vec2 touchPoint, Sprite* menu, Sprite* next, std::function<void()> onNext,
+                       NextPress press) {
     if (!isIdle(menu)) return true;
     if (menu->boundingBox().containsPoint(touchPoint)) {
         leaveThroughLoading(menu, menu, 20, true);

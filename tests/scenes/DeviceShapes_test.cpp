@@ -219,7 +219,9 @@ void playHaldi(GameHarness& h, SceneFrame* f) {
     h.wait(0.5);
 }
 
-void playMehndi(GameHarness& h, SceneFrame* f) { mehndi_test::applyEveryCategory(h, static_cast<MehndiScene*>(f)); }
+void playMehndi(GameHarness& h, SceneFrame* f) {
+    mehndi_test::applyEveryCategory(h, static_cast<MehndiScene*>(f));
+}
 
 // Item 1 of every category of a panel studio.
 void playPanelStudio(GameHarness& h, SceneFrame* f, int categories, int toolsPerPage) {
@@ -334,16 +336,22 @@ using Nodes = std::vector<const Node*>;
 const std::vector<SceneRow>& sceneRows() {
     static const std::vector<SceneRow> rows = {
         {"CallView", maker<CallView>(), 2, playCall, menuAndNext<CallView>(), nextPulses<CallView>(),
-         subjectOf<CallView>([](CallView* s) { return Nodes{s->bubbleSprites[0], s->bubbleSprites[1]}; }), 2},
+         subjectOf<CallView>([](CallView* s) {
+             return Nodes{s->bubbleSprites[0], s->bubbleSprites[1]};
+         }),
+         2},
         {"EngegmentView", maker<EngegmentView>(), 2, playEngagement, menuAndNext<EngegmentView>(),
-         nextPulses<EngegmentView>(),
-         subjectOf<EngegmentView>([](EngegmentView* s) { return Nodes{s->brideHands[1], s->groomHands[1]}; }), 3},
+         nextPulses<EngegmentView>(), subjectOf<EngegmentView>([](EngegmentView* s) {
+             return Nodes{s->brideHands[1], s->groomHands[1]};
+         }),
+         3},
         {"PhotoShoot", maker<PhotoShoot>(), 2, playPhotoShoot,
          [](SceneFrame* f) {
              auto* s = static_cast<PhotoShoot*>(f);
              return std::vector<Sprite*>{s->menuButton, s->nextButton, s->cameraButton};
          },
-         nextPulses<PhotoShoot>(), subjectOf<PhotoShoot>([](PhotoShoot* s) { return Nodes{s->characterSprite}; }), 4},
+         nextPulses<PhotoShoot>(),
+         subjectOf<PhotoShoot>([](PhotoShoot* s) { return Nodes{s->characterSprite}; }), 4},
         {"CardView", maker<CardView>(), 1, playDesignStudio, menuAndNext<CardView>(), nextPulses<CardView>(),
          subjectOf<CardView>([](CardView* s) { return Nodes{s->cardParts[0]}; }), "CardOpen"},
         {"CardOpen", maker<CardOpen>(), 2, playCardOpen, menuAndNext<CardOpen>(), nextPulses<CardOpen>(),
@@ -358,25 +366,34 @@ const std::vector<SceneRow>& sceneRows() {
         {"LegSpa", maker<LegSpa>(), 2, playLegSpa, menuAndNext<LegSpa>(), nextPulses<LegSpa>(),
          subjectOf<LegSpa>([](LegSpa* s) { return Nodes{s->legSprite}; }), 8},
         {"HaldiMaking", maker<HaldiMaking>(), 2, playHaldiMaking, menuAndNext<HaldiMaking>(),
-         nextPulses<HaldiMaking>(), subjectOf<HaldiMaking>([](HaldiMaking* s) { return Nodes{s->bigJar, s->mixture}; }),
+         nextPulses<HaldiMaking>(), subjectOf<HaldiMaking>([](HaldiMaking* s) {
+             return Nodes{s->bigJar, s->mixture};
+         }),
          "Haldi"},
         {"Haldi", maker<Haldi>(), 2, playHaldi, menuAndNext<Haldi>(), nextPulses<Haldi>(),
          subjectOf<Haldi>([](Haldi* s) { return Nodes{s->girl}; }), 9},
         {"HandDecoration", maker<HandDecoration>(), 2, playMehndi, menuAndNext<HandDecoration>(),
-         nextPulses<HandDecoration>(), subjectOf<HandDecoration>([](HandDecoration* s) { return Nodes{s->handSprite}; }),
-         10},
+         nextPulses<HandDecoration>(),
+         subjectOf<HandDecoration>([](HandDecoration* s) { return Nodes{s->handSprite}; }), 10},
         {"LegDecoration", maker<LegDecoration>(), 2, playMehndi, menuAndNext<LegDecoration>(),
-         nextPulses<LegDecoration>(), subjectOf<LegDecoration>([](LegDecoration* s) { return Nodes{s->legSprite}; }),
-         11},
-        {"MakeupView", maker<MakeupView>(), 1, [](GameHarness& h, SceneFrame* f) { playPanelStudio(h, f, 12, 2); },
-         menuAndNext<MakeupView>(), nextPulses<MakeupView>(),
-         subjectOf<MakeupView>([](MakeupView* s) { return Nodes{s->face.face}; }), 12},
-        {"DressupView", maker<DressupView>(), 2, [](GameHarness& h, SceneFrame* f) { playPanelStudio(h, f, 6, 2); },
-         menuAndNext<DressupView>(), nextPulses<DressupView>(),
-         subjectOf<DressupView>([](DressupView* s) { return Nodes{s->figure.face.face, s->figure.dress}; }), 13},
-        {"MenDressup", maker<MenDressup>(), 2, [](GameHarness& h, SceneFrame* f) { playPanelStudio(h, f, 3, 0); },
-         menuAndNext<MenDressup>(), nextPulses<MenDressup>(),
-         subjectOf<MenDressup>([](MenDressup* s) { return Nodes{s->groomFace, s->outfitSprites[1]}; }), 14},
+         nextPulses<LegDecoration>(),
+         subjectOf<LegDecoration>([](LegDecoration* s) { return Nodes{s->legSprite}; }), 11},
+        {"MakeupView", maker<MakeupView>(), 1,
+         [](GameHarness& h, SceneFrame* f) { playPanelStudio(h, f, 12, 2); }, menuAndNext<MakeupView>(),
+         nextPulses<MakeupView>(), subjectOf<MakeupView>([](MakeupView* s) { return Nodes{s->face.face}; }),
+         12},
+        {"DressupView", maker<DressupView>(), 2,
+         [](GameHarness& h, SceneFrame* f) { playPanelStudio(h, f, 6, 2); }, menuAndNext<DressupView>(),
+         nextPulses<DressupView>(), subjectOf<DressupView>([](DressupView* s) {
+             return Nodes{s->figure.face.face, s->figure.dress};
+         }),
+         13},
+        {"MenDressup", maker<MenDressup>(), 2,
+         [](GameHarness& h, SceneFrame* f) { playPanelStudio(h, f, 3, 0); }, menuAndNext<MenDressup>(),
+         nextPulses<MenDressup>(), subjectOf<MenDressup>([](MenDressup* s) {
+             return Nodes{s->groomFace, s->outfitSprites[1]};
+         }),
+         14},
         {"GaneshSthapanView1", maker<GaneshSthapanView1>(), 2, playGanesh1, menuAndNext<GaneshSthapanView1>(),
          nextPulses<GaneshSthapanView1>(),
          subjectOf<GaneshSthapanView1>([](GaneshSthapanView1* s) { return Nodes{s->character}; }),
@@ -386,16 +403,20 @@ const std::vector<SceneRow>& sceneRows() {
          subjectOf<GaneshSthapanView2>([](GaneshSthapanView2* s) { return Nodes{s->character}; }),
          "GaneshSthapanView3"},
         {"GaneshSthapanView3", maker<GaneshSthapanView3>(), 2, playGanesh3, menuAndNext<GaneshSthapanView3>(),
-         nextPulses<GaneshSthapanView3>(),
-         subjectOf<GaneshSthapanView3>([](GaneshSthapanView3* s) { return Nodes{s->kundBack, s->kundFront}; }), 15},
-        {"WeddingView", maker<WeddingView>(), 2, playWedding, menuAndNext<WeddingView>(), nextPulses<WeddingView>(),
-         subjectOf<WeddingView>([](WeddingView* s) {
+         nextPulses<GaneshSthapanView3>(), subjectOf<GaneshSthapanView3>([](GaneshSthapanView3* s) {
+             return Nodes{s->kundBack, s->kundFront};
+         }),
+         15},
+        {"WeddingView", maker<WeddingView>(), 2, playWedding, menuAndNext<WeddingView>(),
+         nextPulses<WeddingView>(), subjectOf<WeddingView>([](WeddingView* s) {
              return Nodes{s->couple.bride.dress, s->couple.bride.face.face, s->couple.groomFace,
                           s->couple.groomOutfit[0]};
          }),
          16},
         {"GrahPravesh", maker<GrahPravesh>(), 2, playHouseEntry,
-         [](SceneFrame* f) { return std::vector<Sprite*>{static_cast<GrahPravesh*>(f)->menuButton, nullptr}; },
+         [](SceneFrame* f) {
+             return std::vector<Sprite*>{static_cast<GrahPravesh*>(f)->menuButton, nullptr};
+         },
          [](SceneFrame* f) { return static_cast<GrahPravesh*>(f)->menuButton->numberOfRunningActions() > 0; },
          subjectOf<GrahPravesh>([](GrahPravesh* s) {
              return Nodes{s->couple.bride.dress, s->couple.bride.face.face, s->couple.groomFace,
@@ -443,7 +464,8 @@ TEST_P(EveryLevelInEveryShape, PlaysToItsEndByTouchesWithItsButtonsAndSubjectOnT
     ASSERT_NE(s, nullptr);
     const std::vector<Sprite*> buttons = c.row->buttons(s);
     for (size_t i = 0; i < buttons.size(); ++i)
-        if (buttons[i] && buttons[i]->scaleX() > 0) expectOnCanvas(buttons[i], "a corner button at the start");
+        if (buttons[i] && buttons[i]->scaleX() > 0)
+            expectOnCanvas(buttons[i], "a corner button at the start");
 
     const int measuredAtStart = expectSubjectOnCanvas(c.row->subject(s), s, "at the start");
     c.row->play(*h, s);
