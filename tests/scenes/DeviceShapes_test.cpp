@@ -505,6 +505,82 @@ TEST_P(EveryLevelInEveryShape, MenuLeavesForLevelSelection) {
     EXPECT_EQ(loading->targetSceneId, 20);
 }
 
+// --- controls clear of the corner buttons ------------------------------------------------
+
+// Where a node's picture shows at scale 1 (a category button of a page not shown yet), in
+// canvas points.
+Rect shownBoxAtFullSize(const Node* n) {
+    const Size z = n->contentSize();
+    const Vec2 p = n->position();
+    const Node* parent = n->parent();
+    const Vec2 lo = parent->convertToWorldSpace({p.x - z.width / 2, p.y - z.height / 2});
+    const Vec2 hi = parent->convertToWorldSpace({p.x + z.width / 2, p.y + z.height / 2});
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Rect worldBoxOf(const Node* n) {
+    const Rect b = n->boundingBox();
+    const Vec2 lo = n->parent()->convertToWorldSpace({b.minX(), b.minY()});
+    const Vec2 hi = n->parent()->convertToWorldSpace({b.maxX(), b.maxY()});
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+struct StudioCell {
+    const char* name;
+    std::function<std::shared_ptr<Scene>()> create;
+    int toolsPerPage;
+    DeviceShape shape;
+};
+
+std::vector<StudioCell> studioCells() {
+    const StudioCell studios[] = {{"MakeupView", maker<MakeupView>(), 2, {}},
+                                  {"DressupView", maker<DressupView>(), 2, {}},
+                                  {"MenDressup", maker<MenDressup>(), 0, {}}};
+    std::vector<StudioCell> cells;
+    for (const StudioCell& c : studios)
+        for (const DeviceShape& shape : kDeviceShapes)
+            cells.push_back({c.name, c.create, c.toolsPerPage, shape});
+    return cells;
+}
+
+class StudioControlsInEveryShape : public ::testing::TestWithParam<StudioCell> {};
+
+// Menu and Next are tested before the panels: a category button or a side item under
+// either could never be chosen (a tap on it would leave the level).
+TEST_P(StudioControlsInEveryShape, NoCategoryButtonOrSideItemLiesUnderMenuOrNext) {
+    const StudioCell& c = GetParam();
+    GameHarness h(ceremony_test::sceneOnly(c.shape.width, c.shape.height));
+    ceremony_test::useWindowProfile();
+    h.show(c.create());
+    h.wait(2.1);
+    auto* s = h.layer<PanelStudio>();
+    ASSERT_NE(s, nullptr);
+    const Rect menu = worldBoxOf(s->menuButton), next = shownBoxAtFullSize(s->nextButton);
+    for (size_t n = 1; n < s->bottomTools.size(); ++n) {
+        const Rect b = shownBoxAtFullSize(s->bottomTools[n]);
+        EXPECT_FALSE(overlaps(b, menu)) << "category " << n << " lies under Menu";
+        EXPECT_FALSE(overlaps(b, next)) << "category " << n << " lies under Next";
+    }
+    studio_test::openCategory(h, s, 1, c.toolsPerPage);
+    for (int i = s->firstShownItem; i <= s->lastShownItem; ++i) {
+        const Rect b = worldBoxOf(s->sideItems[1][i]);
+        EXPECT_FALSE(overlaps(b, menu)) << "side item " << i << " lies under Menu";
+        EXPECT_FALSE(overlaps(b, next)) << "side item " << i << " lies under Next";
+    }
+}
+
+std::string studioCellName(const ::testing::TestParamInfo<StudioCell>& info) {
+    return std::string(info.param.name) + "_" + info.param.shape.name;
+}
+void PrintTo(const StudioCell& c, std::ostream* os) { *os << c.name << " on a " << c.shape.name; }
+
+INSTANTIATE_TEST_SUITE_P(DeviceShapes, StudioControlsInEveryShape, ::testing::ValuesIn(studioCells()),
+                         studioCellName);
+
 void PrintTo(const Cell& c, std::ostream* os) { *os << c.row->name << " on a " << c.shape.name; }
 
 std::string cellName(const ::testing::TestParamInfo<Cell>& info) {
