@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "engine/actions/Actions.h"
+#include "scenes/shared/LevelButtons.h"
 #include "toolkit/SceneExit.h"
 #include "toolkit/Toolkit.h"
 
@@ -84,10 +85,6 @@ void CallView::setDialogue() {
 
 bool CallView::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
-    if (!isIdle(menuButton)) return true;
-    if (menuButton->boundingBox().containsPoint(touchPoint))
-        leaveThroughLoading(menuButton, menuButton, 20, true);
-    else if (nextButton->boundingBox().containsPoint(touchPoint))
-        leaveThroughLoading(nextButton, menuButton, 2, true);
+    level::cornerButtonsTake(touchPoint, menuButton, nextButton, [] { openThroughLoading(2, true); });
     return true;
 }

@@ -79,4 +79,6 @@ void CarView::ChangeCharacterItem() {
     completeWhenAllUsed(carDone);
 }
 
-void CarView::leaveForward() { leaveThroughLoading(nextButton, menuButton, 6, allItemsUnlocked); }
+std::function<void()> CarView::forwardOnNext() {
+    return [ad = allItemsUnlocked] { openThroughLoading(6, ad); };
+}

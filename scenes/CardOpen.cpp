@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "engine/actions/Actions.h"
 #include "scenes/dressup/Studio.h"
+#include "scenes/shared/LevelButtons.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;
@@ -44,13 +45,9 @@ bool CardOpen::layout() {
 
 bool CardOpen::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
-    if (!isIdle(menuButton)) return true;
-    if (studio::hits(this, touchPoint, menuButton))
-        leaveThroughLoading(menuButton, menuButton, 20, true);
-    else if (studio::hits(this, touchPoint, nextButton))
-        leaveThroughLoading(nextButton, menuButton, 5, true);
-    else if (studio::hits(this, touchPoint, openerSprite) && openerSprite->opacity() == 255)
-        openCard();
+    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton, [] { openThroughLoading(5, true); }))
+        return true;
+    if (studio::hits(this, touchPoint, openerSprite) && openerSprite->opacity() == 255) openCard();
     return true;
 }
 

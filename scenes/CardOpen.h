@@ -25,5 +25,7 @@ public:
     mg::Sprite* nextButton = nullptr;  // at scale 0 until the card is back
 
 protected:
+    // The envelope opens upwards; it is laid out upright only.
+    bool fitsPortraitDesign() const override { return true; }
     bool layout() override;
 };

@@ -78,6 +78,6 @@ void CardView::ChangeCharacterItem() {
     completeWhenAllUsed(cardDone);
 }
 
-void CardView::leaveForward() {
-    studio::leaveThen(nextButton, menuButton, [] { Director::get().replaceScene(CardOpen::createScene()); });
+std::function<void()> CardView::forwardOnNext() {
+    return [] { Director::get().replaceScene(CardOpen::createScene()); };
 }

@@ -27,5 +27,5 @@ public:
 protected:
     bool layout() override;
     float registrationDelay() const override { return 1.0f; }
-    void leaveForward() override;
+    std::function<void()> forwardOnNext() override;
 };

@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/ParticleSystem.h"
+#include "scenes/shared/LevelButtons.h"
 #include "toolkit/SceneExit.h"
 #include "toolkit/Toolkit.h"
 
@@ -67,8 +68,8 @@ bool EngegmentView::layout() {
     groomHands[0]->setRotation(10);
     groomHands[1] = makeSprite(this, "EV_Men_Hand_1.png", {1611, 652}, 0);
 
-    menuButton = createCornerButton(this, "setting_Menu.png", opoint(60, 964, 60, 708));
-    nextButton = createCornerButton(this, "setting_next.png", opoint(708, 964, 964, 708));
+    menuButton = level::createMenuButton(this);
+    nextButton = level::createNextButton(this);
     nextButton->setTag(1);
     nextButton->setScale(0);
     return true;
@@ -95,13 +96,10 @@ bool EngegmentView::isBusy() const { return !isIdle(menuButton) || toolPanel->nu
 bool EngegmentView::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
     if (isBusy()) return true;
-    if (menuButton->boundingBox().containsPoint(touchPoint)) {
-        leaveThroughLoading(menuButton, menuButton, 20, true);
-    } else if (nextButton->boundingBox().containsPoint(touchPoint)) {
-        nextTapped();
-    } else if (!exchangeRing() && (phase() == 1 || phase() == 2)) {
-        panelToolsTouched();
-    }
+    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton, [this] { nextTapped(); },
+                                 level::NextPress::SceneOwn))
+        return true;
+    if (!exchangeRing() && (phase() == 1 || phase() == 2)) panelToolsTouched();
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/RenderTexture.h"
+#include "scenes/shared/LevelButtons.h"
 #include "toolkit/SceneExit.h"
 #include "toolkit/Toolkit.h"
 
@@ -65,25 +66,25 @@ bool GrahPravesh::layout() {
     flowerParticle->setDuration(-1);
     flowerParticle->setScaleY(-1);
     flowerParticle->setTotalParticles(60);
-    flowerParticle->setPosition(OPoint{{384, 1024 + phonePosChange}, {512, 768 + phonePosChange}});
+    flowerParticle->setPosition(OPoint{{384, 1024 + layoutPosChange()}, {512, 768 + layoutPosChange()}});
     flowerParticle->stopSystem();
 
     ladyKalash = createSprite(this, "GP_LadyKalash1.png", {492, 353}, 0);
     ladyKalash->setOpacity(0);
     panelItems[0]->runAction(moveTo(1, panelSlot(100)));  // the plate rises into view
-    menuButton = createCornerButton(this, "setting_Menu.png", opoint(60, 964, 60, 708));
+    menuButton = level::createMenuButton(this);
     return true;
 }
 
 void GrahPravesh::createPanel() {
-    toolPanel = createSprite(this, "panel.png", panelSlot(-phonePosChange / 3), 1);
+    toolPanel = createSprite(this, "panel.png", panelSlot(-layoutPosChange() / 3), 1);
     toolPanel->setAnchorPoint({0.5f, 0.0f});
     for (int n = 1; n <= 2; ++n)
         panelItems[n - 1] = createSprite(toolPanel, pictureName("GP_PanelItem%d.png", n), panelSlot(-350), 8);
 }
 
 void GrahPravesh::CreateAartiLyr() {
-    auto layer = Layer::create();
+    auto layer = createDesignLayer();
     aartiLayer = layer.get();
     addChild(layer, 10);
     aartiLayer->setScale(0);
@@ -91,15 +92,18 @@ void GrahPravesh::CreateAartiLyr() {
     // A snapshot of the scene as laid out so far, drawn at its own size. Only the close-up's
     // region is drawn: a whole-canvas picture would cost the frame that builds the scene a
     // second full draw, and the close-up shows nothing else of it.
-    const Rect kept = keptOf(kCloseUp, Director::get().canvasSize());
+    const Rect kept = keptOf(kCloseUp, designSize());
     auto snapshot = RenderTexture::create(int(kept.size.width), int(kept.size.height));
     const float sx = scaleX(), sy = scaleY();
+    const Vec2 at = position();  // a fitted design sits off the origin
     setScale(1);
+    setPosition(0, 0);
     snapshot->capture(*this, {0, 0, 0, 0}, kept.origin);
+    setPosition(at);
     setScale(sx, sy);
 
     auto dim = LayerColor::create({0, 0, 0, 255});
-    dim->setScale(2);
+    dim->setScale(fittedPortrait() ? 4 : 2);  // a fitted design is far narrower than the canvas
     dim->setOpacity(150);
     aartiLayer->addChild(dim, 0);
     aartiSnapshot = cutFromSnapshot(aartiLayer, snapshot->texture(), kCloseUp, kept, {384, 570}, kCloseUpScale);
@@ -110,11 +114,7 @@ void GrahPravesh::CreateAartiLyr() {
 
 bool GrahPravesh::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
-    if (!isIdle(menuButton)) return true;
-    if (menuButton->boundingBox().containsPoint(touchPoint)) {
-        leaveThroughLoading(menuButton, menuButton, 20, true);
-        return true;
-    }
+    if (level::cornerButtonsTake(touchPoint, menuButton, nullptr, {})) return true;
     if (ladyKalash->opacity() == 255 && ladyKalash->boundingBox().containsPoint(touchPoint)) {
         offerKalash();
         return true;

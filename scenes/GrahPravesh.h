@@ -42,6 +42,8 @@ public:
     Couple couple;
 
 protected:
+    // The couple and the close-up are laid out upright only.
+    bool fitsPortraitDesign() const override { return true; }
     bool layout() override;
 
 private:

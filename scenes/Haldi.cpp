@@ -26,7 +26,7 @@ Sprite* hidden(Sprite* s) {
 
 bool Haldi::layout() {
     whichLevel = 8;
-    const float bottom = -phonePosChange / 3;
+    const float bottom = -layoutPosChange() / 3;
     createBackground("H_bg.png");
     jarBack = createSprite(this, "HMK_JarBack.png", {665, 103 + bottom}, 6, 0.6f, 0.6f);
     jarMixture = createSprite(this, "HMK_Mixture4.png", {662, 177 + bottom}, 9, 0.6f, 0.6f);

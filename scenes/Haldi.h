@@ -42,6 +42,8 @@ public:
     void reSetDraw() {}
 
 protected:
+    // The bride stands the canvas's height; laid out upright only.
+    bool fitsPortraitDesign() const override { return true; }
     bool layout() override;
     void openNext() override;
 

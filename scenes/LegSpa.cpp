@@ -49,8 +49,7 @@ void LegSpa::createExtras() {
 }
 
 void LegSpa::CreateFishLayer() {
-    auto layer = Layer::create();
-    layer->init();
+    auto layer = createDesignLayer();
     fishLayer = layer.get();
     addChild(std::move(layer), 12);
     fishLayer->setScale(0);

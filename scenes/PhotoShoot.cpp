@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "engine/actions/Actions.h"
+#include "scenes/shared/LevelButtons.h"
 #include "toolkit/SceneExit.h"
 #include "toolkit/Toolkit.h"
 
@@ -12,9 +13,9 @@ bool PhotoShoot::layout() {
     whichLevel = 3;
     backgroundSprite = createSpriteBG(this, "PhotoShoot_Bkg1.png", canvasCentre(), 0);
     characterSprite = createSprite(this, "PhotoShoot_Character1.png", {410, 429}, 0);
-    menuButton = createCornerButton(this, "setting_Menu.png", opoint(60, 964, 60, 708));
+    menuButton = level::createMenuButton(this);
     cameraButton = createCornerButton(this, "Setting_Camera.png", opoint(60, 864, 60, 608));
-    nextButton = createCornerButton(this, "setting_next.png", opoint(708, 964, 964, 708));
+    nextButton = level::createNextButton(this);
     nextButton->setScale(0);
     backdropButton = createSprite(this, "photoshoot next.png", opoint(708, 412, 964, 284), 0);
     poseButton = createSprite(this, "PhotoshootButton_character.png", opoint(708, 312, 964, 184), 0);
@@ -23,13 +24,10 @@ bool PhotoShoot::layout() {
 
 bool PhotoShoot::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
-    if (!isIdle(menuButton)) return true;
+    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton, [] { openThroughLoading(4, true); }))
+        return true;
     auto hit = [this](Sprite* s) { return s->boundingBox().containsPoint(touchPoint); };
-    if (hit(menuButton)) {
-        leaveThroughLoading(menuButton, menuButton, 20, true);
-    } else if (hit(nextButton)) {
-        leaveThroughLoading(nextButton, menuButton, 4, true);
-    } else if (hit(cameraButton)) {
+    if (hit(cameraButton)) {
         takePhoto();
     } else if (hit(backdropButton) && backdropButton->numberOfRunningActions() == 0) {
         backdropIndex = cycle(backdropButton, poseButton, backdropIndex);

@@ -4,6 +4,7 @@
 
 #include "app/Globals.h"
 #include "engine/actions/Actions.h"
+#include "scenes/shared/LevelButtons.h"
 #include "toolkit/SceneExit.h"
 #include "toolkit/Toolkit.h"
 
@@ -44,7 +45,7 @@ bool WeddingView::layout() {
                      createSprite(this, "WV_Kalsh2.png", {503, 230}, 0)};
     thaliSprite = createSprite(this, "WV_Thali.png", {581, 251}, 0);
 
-    const Vec2 sky = OPoint{{384, 1024 + phonePosChange}, {512, 768 + phonePosChange}};
+    const Vec2 sky = OPoint{{384, 1024 + layoutPosChange()}, {512, 768 + layoutPosChange()}};
     auto sparkle = ParticleSystem::create("wed_finish.plist");
     sparkleParticles = sparkle.get();
     addChild(sparkle, 12);
@@ -64,14 +65,15 @@ bool WeddingView::layout() {
     flowerParticles->stopSystem();
 
     createBottomPanel();
-    menuButton = createCornerButton(this, "setting_Menu.png", opoint(60, 964, 60, 708));
-    nextButton = createCornerButton(this, "setting_next.png", opoint(708, 964, 964, 708));
+    menuButton = level::createMenuButton(this);
+    nextButton = level::createNextButton(this);
     nextButton->setScale(0);
     return true;
 }
 
 void WeddingView::createBottomPanel() {
-    panelSprite = createSprite(this, "panel.png", OPoint{{384, -phonePosChange / 3}, {512, -phonePosChange / 3}}, 2);
+    const float bottom = -layoutPosChange() / 3;
+    panelSprite = createSprite(this, "panel.png", OPoint{{384, bottom}, {512, bottom}}, 2);
     panelSprite->setAnchorPoint({0.5f, 0.0f});
     const Vec2 waiting = panelSprite->position() + Vec2{1000, 150};
     for (int n = 1; n <= kSteps; ++n) {
@@ -99,12 +101,8 @@ bool WeddingView::overlayShowing() const {
 
 bool WeddingView::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
-    if (!isIdle(menuButton)) return true;
-    // The buttons do not end the handling; nothing else lies under them.
-    if (menuButton->boundingBox().containsPoint(touchPoint))
-        leaveThroughLoading(menuButton, menuButton, 20, true);
-    else if (nextButton->boundingBox().containsPoint(touchPoint))
-        leaveThroughLoading(nextButton, menuButton, 16, true);
+    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton, [] { openThroughLoading(16, true); }))
+        return true;
     selectedTool = -1;
     if (overlayShowing()) return false;
     for (int i = 0; i < kSteps; ++i) {

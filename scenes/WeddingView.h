@@ -49,6 +49,8 @@ public:
     mg::Sprite* nextButton = nullptr;
 
 protected:
+    // The couple and the fire are laid out upright only.
+    bool fitsPortraitDesign() const override { return true; }
     bool layout() override;
 
 private:

@@ -1,13 +1,53 @@
 #include "toolkit/SceneFrame.h"
 
+#include <vector>
+
 #include "app/Globals.h"
 #include "engine/core/Director.h"
 
 using namespace mg;
 
+namespace {
+// The layouts being built right now, innermost last: whether each is a fitted portrait design.
+std::vector<bool> g_layingOut;
+
+struct LayingOut {
+    explicit LayingOut(bool fitted) { g_layingOut.push_back(fitted); }
+    ~LayingOut() { g_layingOut.pop_back(); }
+};
+
+bool windowIsLandscape() {
+    const Size w = Director::get().windowSize();
+    return w.width > w.height;
+}
+}  // namespace
+
+bool SceneFrame::portraitDesignInUse() {
+    if (!g_layingOut.empty()) return g_layingOut.back();
+    const Scene* running = Director::get().runningScene();
+    if (!running || running->children().empty()) return false;
+    const auto* frame = dynamic_cast<const SceneFrame*>(running->children().front().get());
+    return frame && frame->fittedPortrait_;
+}
+
+// The 768 x 1024 design scaled to the canvas height about its centre, which sits at the
+// canvas centre; on a phone the squeeze along x comes on top, as for any landscape layer.
+void SceneFrame::fitPortraitDesign() {
+    const Size canvas = Director::get().canvasSize();
+    const Size design{768, 1024};
+    const float fit = canvas.height / design.height;
+    setContentSize(design);
+    setPosition((canvas.width - design.width) / 2, (canvas.height - design.height) / 2);
+    setScale(fit * (isPhone ? phoneScale : 1.0f), fit);
+}
+
 bool SceneFrame::init() {
+    fittedPortrait_ = windowIsLandscape() && fitsPortraitDesign();
+    LayingOut scope(fittedPortrait_);
     if (!Layer::init()) return false;
-    if (isPhone) {
+    if (fittedPortrait_) {
+        fitPortraitDesign();
+    } else if (isPhone) {
         // Along the canvas's long axis, about the layer's centre.
         const Size canvas = Director::get().canvasSize();
         if (canvas.width > canvas.height)

@@ -13,8 +13,15 @@ public:
     SceneFrame() = default;
     std::string className() const override { return "SceneFrame"; }
 
-    // Framework init, phone stretch, layout(), then registration after registrationDelay().
+    // Framework init, phone stretch (or the portrait design fitted into a landscape canvas),
+    // layout(), then registration after registrationDelay().
     bool init() override;
+
+    // True while a portrait design fitted into a landscape canvas is being laid out or runs:
+    // its layout values, hit tests and touch points are then those of portrait.
+    static bool portraitDesignInUse();
+    // This layer holds a portrait design fitted into a landscape canvas.
+    bool fittedPortrait() const { return fittedPortrait_; }
 
     // Touch handlers; each starts by storing touchPoint. Began always claims the gesture.
     virtual bool onTouchBegan(mg::Touch* touch);
@@ -49,8 +56,15 @@ public:
 protected:
     // The screen's own sprites; false makes creation fail.
     virtual bool layout() { return true; }
+    // True for a screen whose layout is written for portrait only: in a landscape window the
+    // whole design is scaled to the canvas height, centred, and its background fills the sides.
+    virtual bool fitsPortraitDesign() const { return false; }
     // Seconds from creation until touches and keys are accepted; negative = never.
     virtual float registrationDelay() const { return 2.0f; }
     // Stores the touch location in the layer's space.
     void storeTouchPoint(mg::Touch* touch);
+
+private:
+    void fitPortraitDesign();
+    bool fittedPortrait_ = false;
 };

@@ -8,15 +8,26 @@
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/ParticleSystem.h"
+#include "toolkit/SceneFrame.h"
 
 using namespace mg;
 
 bool isLandscape() {
     const Size w = Director::get().windowSize();
-    return w.width > w.height;
+    return w.width > w.height && !SceneFrame::portraitDesignInUse();
 }
 
+Size designSize() { return isLandscape() ? Size{1024, 768} : Size{768, 1024}; }
+
+float layoutPosChange() { return SceneFrame::portraitDesignInUse() ? 0.0f : phonePosChange; }
+
 Vec2 canvasCentre() { return OPoint{{384, 512}, {512, 384}}; }
+
+std::shared_ptr<Layer> createDesignLayer() {
+    auto layer = Layer::create();
+    layer->setContentSize(designSize());
+    return layer;
+}
 
 Sprite* createSprite(Node* parent, const std::string& file, Vec2 pos, unsigned z, float sx, float sy) {
     auto sprite = file.empty() ? Sprite::create() : Sprite::create(file);
@@ -55,8 +66,15 @@ Sprite* createSpriteBG(Node* parent, const std::string& file, Vec2 pos, unsigned
     return main;
 }
 
+Vec2 cornerButtonPosition(OPoint pos) {
+    const Vec2 p = pos.get();
+    const float shift = layoutPosChange();
+    if (!isLandscape()) return p + Vec2{0, shift};
+    return p + Vec2{p.x < designSize().width / 2 ? -shift : shift, 0};
+}
+
 Sprite* createCornerButton(Node* layer, const std::string& file, OPoint pos) {
-    return createSprite(layer, file, pos.get() + Vec2{0, phonePosChange}, 100);
+    return createSprite(layer, file, cornerButtonPosition(pos), 100);
 }
 
 void playSound(const std::string& file) { audio().playEffect(file, false, 1.0f, 0.0f, 1.0f); }

@@ -6,14 +6,21 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Geometry.h"
+#include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 
 namespace mg {
 class ParticleSystem;
 }
 
-// True when the window is wider than tall (canvas 1024 x 768); evaluated at each use.
+// True when the running layout is landscape: the window is wider than tall (canvas
+// 1024 x 768) and the screen is not a portrait design fitted into it. Evaluated at each use.
 bool isLandscape();
+// The space the running layout is written in: 768 x 1024 in portrait, 1024 x 768 in landscape.
+mg::Size designSize();
+// The phone offset as the running layout uses it: phonePosChange, except for a portrait
+// design fitted into a landscape canvas, whose edges are the canvas's own (0 there).
+float layoutPosChange();
 
 // A layout value with a portrait and a landscape variant, chosen when used.
 template <typename T>
@@ -29,6 +36,10 @@ inline OPoint opoint(float px, float py, float lx, float ly) { return {{px, py},
 // The centre of the design canvas: (384, 512) portrait, (512, 384) landscape.
 mg::Vec2 canvasCentre();
 
+// An empty layer the size of the running layout's design, anchored at its centre (so that
+// scaling it keeps its content where the design puts it).
+std::shared_ptr<mg::Layer> createDesignLayer();
+
 // Sprite added to `parent` at z, then positioned, then scaled. Empty file = empty sprite.
 mg::Sprite* createSprite(mg::Node* parent, const std::string& file, mg::Vec2 pos, unsigned z = 0, float sx = 1,
                          float sy = 1);
@@ -36,9 +47,12 @@ mg::Sprite* createSprite(mg::Node* parent, const std::string& file, mg::Vec2 pos
 mg::Sprite* createSpriteBG(mg::Node* parent, const std::string& file, mg::Vec2 pos, unsigned z = 0, float sx = 1,
                            float sy = 1);
 
-// A button near the top edge of the canvas at z 100 (Menu, Next, camera), lifted by
-// phonePosChange so that it stays at the visible edge of a phone's squeezed layer.
+// A button in a corner of the canvas at z 100 (Menu, Next, camera), moved by the phone
+// offset towards the edge that a phone's squeezed layer pulls it away from: up in portrait,
+// out to its own side in landscape (the squeeze is along x there; y has no margin).
 mg::Sprite* createCornerButton(mg::Node* layer, const std::string& file, OPoint pos);
+// Where createCornerButton puts a button laid out at `pos` in the running layout.
+mg::Vec2 cornerButtonPosition(OPoint pos);
 
 // A printf-style picture name filled with numbers ("MV_Hair%d.png", 3).
 std::string pictureName(const char* format, int a);

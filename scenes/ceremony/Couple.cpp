@@ -17,7 +17,7 @@ struct OutfitRow {
 const OutfitRow kOutfit[3] = {{{328, 454}, 0, true}, {{325, 704}, 1, false}, {{325, 903}, 1, false}};
 
 Layer* addFigureLayer(Node* parent, Vec2 pos) {
-    auto layer = Layer::create();
+    auto layer = createDesignLayer();
     Layer* raw = layer.get();
     parent->addChild(layer, 0);
     raw->setPosition(pos);

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "engine/actions/Actions.h"
 #include "scenes/dressup/Studio.h"
+#include "scenes/shared/LevelButtons.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;
@@ -39,15 +40,7 @@ void DesignStudio::completeWhenAllUsed(bool& done) {
 
 bool DesignStudio::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
-    if (!isIdle(menuButton)) return true;
-    if (studio::hits(this, touchPoint, menuButton)) {
-        leaveThroughLoading(menuButton, menuButton, 20, true);
-        return true;
-    }
-    if (studio::hits(this, touchPoint, nextButton)) {
-        leaveForward();
-        return true;
-    }
+    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton, forwardOnNext())) return true;
     for (int i = 0; i < int(designButtons.size()); ++i) {
         Sprite* button = designButtons[i];
         if (!studio::hits(this, touchPoint, button) || button->numberOfRunningActions() != 0 ||

@@ -2,6 +2,7 @@
 // one button per part, each tap (0.8 / 1.0 press) moves that part to its next design, some
 // buttons are behind a rewarded video, and using every part once celebrates the visit.
 #pragma once
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -33,8 +34,8 @@ protected:
     // `buttonLocks[i]` is the lock index of button i (0 = free).
     explicit DesignStudio(std::vector<int> buttonLocks) : buttonLocks_(std::move(buttonLocks)) {}
 
-    // Next pressed (the busy lock is shut by the caller).
-    virtual void leaveForward() = 0;
+    // Where the pressed Next leads once its press bounce is over (decided when it is pressed).
+    virtual std::function<void()> forwardOnNext() = 0;
 
     void createTopButtons();
     // "panel.png" anchored at its bottom centre at height `panelY`, then button i from

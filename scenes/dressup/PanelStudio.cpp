@@ -7,6 +7,7 @@
 #include "app/Globals.h"
 #include "engine/actions/Actions.h"
 #include "scenes/dressup/Studio.h"
+#include "scenes/shared/LevelButtons.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;
@@ -38,7 +39,7 @@ void PanelStudio::createCategoryButtons(Node* parent, int z, std::span<const std
 
 void PanelStudio::createPagedBottomPanel(Node* parent, int z, std::span<const std::string> files,
                                          std::span<const Vec2> positions) {
-    const float k = phonePosChange / 3;
+    const float k = layoutPosChange() / 3;
     studio::createBottomPanelPicture(parent, -k, z);
     bottomNextButton = createSprite(parent, "Next.png", {718, 150 - k}, unsigned(z));
     bottomPrevButton = createSprite(parent, "Next.png", {49, 150 - k}, unsigned(z));
@@ -147,16 +148,11 @@ bool PanelStudio::arrowTakes(const Node* arrow) const {
 
 bool PanelStudio::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
-    if (!isIdle(menuButton)) return true;
-    if (hit(menuButton)) {
-        leaveThroughLoading(menuButton, menuButton, 20, true);
+    const int nextScene = rules_.nextSceneId;
+    const bool nextAd = rules_.nextAlwaysAsksAd || allItemsUnlocked;
+    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton,
+                                 [nextScene, nextAd] { openThroughLoading(nextScene, nextAd); }))
         return true;
-    }
-    if (hit(nextButton)) {
-        leaveThroughLoading(nextButton, menuButton, rules_.nextSceneId,
-                                    rules_.nextAlwaysAsksAd || allItemsUnlocked);
-        return true;
-    }
     for (Sprite* arrow : {bottomNextButton, bottomPrevButton}) {
         if (!arrowTakes(arrow)) continue;
         TapButton();

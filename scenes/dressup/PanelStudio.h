@@ -69,6 +69,8 @@ public:
     mg::Vec2 eyeBallRestPosition;
 
 protected:
+    // The side panel and the figure are laid out upright only.
+    bool fitsPortraitDesign() const override { return true; }
     explicit PanelStudio(const Rules& rules) : rules_(rules) {}
 
     // Items on each side page of `category`.

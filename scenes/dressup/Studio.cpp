@@ -2,14 +2,14 @@
 #include "scenes/dressup/Studio.h"
 
 #include "engine/actions/Actions.h"
+#include "scenes/shared/LevelButtons.h"
 
 using namespace mg;
 
 namespace studio {
 
 TopButtons createTopButtons(Node* layer, const std::string& menuFile, const std::string& nextFile) {
-    return {createCornerButton(layer, menuFile, opoint(60, 964, 60, 708)),
-            createCornerButton(layer, nextFile, opoint(708, 964, 964, 708))};
+    return {level::createMenuButton(layer, menuFile), level::createNextButton(layer, nextFile)};
 }
 
 Sprite* createBottomPanelPicture(Node* parent, float y, int z) {
@@ -19,18 +19,11 @@ Sprite* createBottomPanelPicture(Node* parent, float y, int z) {
 }
 
 Layer* addLayer(Node* parent, Vec2 pos, int z) {
-    auto layer = Layer::create();
-    layer->init();
+    auto layer = createDesignLayer();
     Layer* raw = layer.get();
     parent->addChild(std::move(layer), z);
     raw->setPosition(pos);
     return raw;
-}
-
-void leaveThen(Node* button, Node* busy, std::function<void()> then) {
-    TapButton();
-    busyForever(busy);
-    button->runAction(pressBounceThen(std::move(then)));
 }
 
 bool hits(const Node* layer, Vec2 layerPoint, const Node* n) {

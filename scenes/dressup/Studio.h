@@ -1,6 +1,5 @@
 // What every dress-up studio scene shares: the Menu and Next buttons in the top corners,
-// leaving through a pressed button, hit tests of sprites inside child layers, the small
-// and completion bursts.
+// hit tests of sprites inside child layers, the small and completion bursts.
 #pragma once
 #include <functional>
 #include <string>
@@ -12,7 +11,7 @@
 
 namespace studio {
 
-// Menu at the top left and Next at the top right, z 100, lifted by phonePosChange.
+// Menu at the top left and Next at the top right, z 100 (the level's corner buttons).
 struct TopButtons {
     mg::Sprite* menu;
     mg::Sprite* next;
@@ -22,13 +21,8 @@ TopButtons createTopButtons(mg::Node* layer, const std::string& menuFile, const 
 // "panel.png", the bottom panel, anchored at its bottom centre at height `y` across the canvas.
 mg::Sprite* createBottomPanelPicture(mg::Node* parent, float y, int z);
 
-// An empty canvas-sized layer added to `parent` with its lower-left corner at `pos`.
+// An empty design-sized layer added to `parent` with its lower-left corner at `pos`.
 mg::Layer* addLayer(mg::Node* parent, mg::Vec2 pos, int z);
-
-// A pressed button that leaves the scene without the loading screen: the button sound,
-// `busy` at 254 for good, the press bounce on `button`, then `then`. (Leaving through the
-// loading screen is the toolkit's leaveThroughLoading.)
-void leaveThen(mg::Node* button, mg::Node* busy, std::function<void()> then);
 
 // True when `layerPoint`, a point in `layer`'s space, lies in `n`'s box (which is in the
 // space of n's parent, wherever that sits under `layer`).

@@ -31,7 +31,7 @@ bool MehndiScene::layout() {
 
 void MehndiScene::CreateAll() {
     createSpriteBG(this, "HD_bg.png", canvasCentre(), 0);
-    const float panelY = -phonePosChange / 3;
+    const float panelY = -layoutPosChange() / 3;
     toolPanel = createSprite(this, "panel.png", {OFloat{384, 512}.get(), panelY}, 0);
     toolPanel->setAnchorPoint({0.5f, 0});
     bottomNextButton = createSprite(this, "Next.png", {718, panelY + 250}, 4);
@@ -40,7 +40,7 @@ void MehndiScene::CreateAll() {
     bottomPrevButton->setOpacity(150);
     const mehndi::MehndiTables& t = tables();
     for (const mehndi::CategoryRow& row : t.categories) {
-        Sprite* button = createSprite(this, row.button, row.buttonPos - Vec2{0, phonePosChange / 3}, 0);
+        Sprite* button = createSprite(this, row.button, row.buttonPos - Vec2{0, layoutPosChange() / 3}, 0);
         if (row.page != 0) button->setScale(0);
         bottomTools.push_back(button);
     }

@@ -62,6 +62,8 @@ public:
     mg::Sprite* nextButton = nullptr;
 
 protected:
+    // The hand and the leg are laid out upright only.
+    bool fitsPortraitDesign() const override { return true; }
     bool layout() override;
     virtual int levelNumber() const = 0;
     // The hand or leg, its shine and whatever belongs to them.

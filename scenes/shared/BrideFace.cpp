@@ -126,8 +126,7 @@ std::string BrideFigure::dressPicture(int item) { return pictureName("DV_Dress%d
 BrideFigure BrideFigure::buildDefault(Node* parent) {
     BrideFigure b;
     b.dress = createSprite(parent, dressPicture(0), {392, 515}, 3);
-    auto head = Layer::create();
-    head->init();
+    auto head = createDesignLayer();
     b.headLayer = head.get();
     parent->addChild(head, 3);
     b.headLayer->setPosition(7, 370);

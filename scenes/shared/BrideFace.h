@@ -62,7 +62,7 @@ struct BrideFace {
 };
 
 // The whole bride of the dress-up, wedding and house-entry scenes: the dress and, above it,
-// the face as a quarter-size head (a canvas-sized layer scaled 0.25 about its centre, its
+// the face as a quarter-size head (a design-sized layer scaled 0.25 about its centre, its
 // lower-left corner at (7, 370) of the parent).
 struct BrideFigure {
     // The dress at (392, 515), then the head layer, both at z 3 of `parent`, showing the

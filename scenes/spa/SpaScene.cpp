@@ -126,7 +126,7 @@ void SpaScene::CreateAll() {
 
 void SpaScene::createPanel() {
     const spa::SpaTables& t = tables();
-    toolPanel = createSprite(this, "panel.png", {OFloat{384, 512}.get(), -phonePosChange / 3}, 8);
+    toolPanel = createSprite(this, "panel.png", {OFloat{384, 512}.get(), -layoutPosChange() / 3}, 8);
     toolPanel->setAnchorPoint({0.5f, 0});
     for (const spa::UnderlayRow& u : t.underlays)
         panelUnderlays.push_back(createSprite(toolPanel, u.picture, u.pos, 0));
@@ -183,7 +183,7 @@ Vec2 SpaScene::adjustPosition() const {
                 break;
         }
     }
-    return grip + Vec2{0, phonePosChange / 3};
+    return grip + Vec2{0, layoutPosChange() / 3};
 }
 
 Vec2 SpaScene::iconPositionInLayer(int i) const {
@@ -387,8 +387,11 @@ void SpaScene::towelMove(int t) {
         wet = wet || spot->opacity() == 255;
     }
     if (wet) return;
-    finishSpotStep([this, t] {
-        panelTools[t]->setOpacity(100);
+    // Only the towel that dries the mask's rinse is dimmed; the others leave their page
+    // as they are, never to be shown again.
+    const bool dims = t > 0 && tables().tools[t - 1].kind == ToolKind::ShowerMask;
+    finishSpotStep([this, t, dims] {
+        if (dims) panelTools[t]->setOpacity(100);
         panelPage = tables().tools[t + 1].page;
         setPanel();
     });
@@ -404,7 +407,7 @@ void SpaScene::drawTexture(Touch* touch, Vec2 offset) {
 
 void SpaScene::brushMove(int t, Touch* touch) {
     const Size brush = toolsInHand[t]->contentSize();
-    drawTexture(touch, {35 - brush.width, brush.height - 25 + phonePosChange / 3});
+    drawTexture(touch, {35 - brush.width, brush.height - 25 + layoutPosChange() / 3});
     bool allBrushed = true;
     for (Sprite* spot : spots) {
         if (maskProbe->boundingBox().intersectsRect(spot->boundingBox()) && spot->tag() != kBrushedTag) {

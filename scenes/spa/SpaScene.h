@@ -129,6 +129,8 @@ public:
     virtual const spa::SpaTables& tables() const = 0;
 
 protected:
+    // The hand and the leg are laid out upright only.
+    bool fitsPortraitDesign() const override { return true; }
     bool layout() override;
     virtual int levelNumber() const = 0;
     virtual int nextSceneId() const = 0;

@@ -168,9 +168,10 @@ TEST(GrahPravesh, TouchesBeforeRegistrationAndTheBackKeyDoNothing) {
 TEST(GrahPravesh, InLandscapeTheHouseEntryCompletesAndTheCloseUpKeepsWhatTheSnapshotHolds) {
     HouseEntry e(true, nullptr, landscapeOnly());
     auto& s = *e.s;
-    // The canvas is 768 high: only rows 598..768 of the region are on it and in the snapshot.
-    EXPECT_EQ(s.aartiSnapshot->texture()->height(), 768 - 598);
-    EXPECT_EQ(s.aartiSnapshot->textureRect(), (Rect{0, 0, 466, 768 - 598}));
+    // The upright design is fitted into the wide canvas, so the snapshot holds what portrait
+    // holds: the region up to the design's top edge, rows 598..1024.
+    EXPECT_EQ(s.aartiSnapshot->texture()->height(), 1024 - 598);
+    EXPECT_EQ(s.aartiSnapshot->textureRect(), (Rect{0, 0, 466, 1024 - 598}));
     EXPECT_NEAR(s.aartiSnapshot->boundingBox().minY(), 570 - 434 / 2.0 * 1.431, 0.01);
     tapOn(e.h, s.panelItems[0]);
     e.h.wait(2.0);

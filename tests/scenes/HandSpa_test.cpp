@@ -119,6 +119,20 @@ TEST(HandSpa, DimmedIconsAndTheHeldToolsIconTakeNothing) {
     EXPECT_EQ(timesPlayed(h, "TapButton63.mp3"), 2);
 }
 
+// At the end of its step only the towel that dries the mask's rinse (icon 5) is dimmed;
+// towels 2 and 10 leave pages that are never shown again as they were.
+TEST(HandSpa, OnlyTheMaskRinseTowelIsDimmedAtTheEndOfItsStep) {
+    GameHarness h(sceneOnly());
+    auto* s = start(h);
+    struct Case {
+        int towel;
+        uint8_t opacity;
+    };
+    playUpTo(h, s, 11);
+    for (Case c : {Case{2, 255}, Case{5, 100}, Case{10, 255}})
+        EXPECT_EQ(s->panelTools[c.towel]->opacity(), c.opacity) << "towel " << c.towel;
+}
+
 TEST(HandSpa, SoapEndsAtTheTwentiethFullSpot) {
     GameHarness h(sceneOnly());
     auto* s = start(h);

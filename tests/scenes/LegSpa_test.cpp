@@ -64,6 +64,15 @@ TEST(LegSpa, PlaysToTheEndByTapsAndDrags) {
     expectLoadingFor(h, 8, true);
 }
 
+// As in the hand spa, only the mask-rinse towel (icon 5) is dimmed at the end of its step.
+TEST(LegSpa, OnlyTheMaskRinseTowelIsDimmedAtTheEndOfItsStep) {
+    GameHarness h(sceneOnly());
+    auto* s = start(h);
+    playCare(h, s);
+    EXPECT_EQ(s->panelTools[2]->opacity(), 255);
+    EXPECT_EQ(s->panelTools[5]->opacity(), 100);
+}
+
 TEST(LegSpa, OnceTheTankIsOpenNoToolIsTakenAndEverySpeckIsEaten) {
     GameHarness h(sceneOnly());
     auto* s = start(h);

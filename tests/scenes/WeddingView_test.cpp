@@ -68,6 +68,17 @@ TEST(WeddingView, SixStepsByTapsThenNextLeadsToTheHouseEntry) {
     EXPECT_EQ(w.h.runningName(), "GrahPravesh");
 }
 
+// A tap taken by Menu goes no further, even when a tool lay under the button.
+TEST(WeddingView, ATapOnMenuIsTakenByMenuAlone) {
+    Wedding w;
+    auto& s = *w.s;
+    s.panelTools[0]->setPosition(s.menuButton->position());
+    tapOn(w.h, s.menuButton);
+    EXPECT_EQ(s.ritualItems[0]->opacity(), 0) << "the garland step ran as well";
+    EXPECT_EQ(s.selectedTool, -1);
+    expectLoadingFor(w.h, 20);
+}
+
 TEST(WeddingView, TheFullScreenStepsShowTheirOverlayAndParticlesForTwoSeconds) {
     Wedding w(true);
     auto& s = *w.s;
@@ -180,13 +191,20 @@ TEST(WeddingView, TheCoupleWearsTheChoicesOfTheDressUpLevels) {
     w.shots->shot(w.h, "WeddingView_chosenCouple");
 }
 
+// The upright rite fitted into the wide canvas: the design scaled 0.75 to its height and
+// centred, so the panel stands at the canvas's bottom centre and Next in the design's corner.
 TEST(WeddingView, InLandscapeThePanelIsCentredOnTheWideCanvasAndTheRiteCompletes) {
     Wedding w(true, nullptr, landscapeOnly());
-    EXPECT_EQ(w.s->panelSprite->position(), (Vec2{512, 0}));
+    EXPECT_EQ(w.s->panelSprite->position(), (Vec2{384, 0}));
+    EXPECT_EQ(w.s->convertToWorldSpace(w.s->panelSprite->position()), (Vec2{512, 0}));
     for (int step = 1; step <= 6; ++step) w.takeStep(step);
     EXPECT_GT(w.s->nextButton->numberOfRunningActions(), 0);
-    EXPECT_EQ(w.s->nextButton->position(), (Vec2{964, 708}));
+    EXPECT_EQ(w.s->nextButton->position(), (Vec2{708, 964}));
+    EXPECT_EQ(w.s->convertToWorldSpace(w.s->nextButton->position()), (Vec2{755, 723}));
+    expectOnCanvas(w.s->nextButton, "Next");
     w.shots->shot(w.h, "WeddingView_landscape");
+    tapOn(w.h, w.s->nextButton);
+    expectLoadingFor(w.h, 16);
 }
 
 TEST(WeddingView, OnAPhoneEveryToolIsTappedInThePanelAndNextIsInReach) {

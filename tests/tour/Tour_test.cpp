@@ -1,8 +1,10 @@
-// The tour: tests/tour/tour.script played by the `marigold` runner headless, from launch to
+// The tour: a script of tests/tour/ played by the `marigold` runner headless, from launch to
 // the house entry, and its trace read back. Every screen in order, every level's completion
 // burst and screenshot, nothing missing and no script error, the choices of the three
 // studios worn at the wedding and the house entry, and the Menu pulsing at the end. The
-// screenshots and their contact sheet stay in <build>/tour for a person to look at.
+// screenshots and their contact sheet stay in <build>/<MG_TOUR_OUT> for a person to look at.
+// Built twice: tour.script on the default window (tablet portrait), and tour_landscape.script
+// on a phone held sideways (MG_TOUR_SCRIPT, MG_TOUR_SIZE and MG_TOUR_OUT say which).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -81,7 +83,10 @@ const Choice kChoices[] = {
 // Pictures a studio replaces by a choice: still showing, one of the choices was lost.
 const char* const kDefaults[] = {"DV_Dress0.png", "MV_Hair0.png", "MV_EyeBallUsed0.png", "MDV_Panel1_UI0.png"};
 
-const fs::path kOut = fs::path(MG_BINARY_DIR) / "tour";
+const fs::path kOut = fs::path(MG_BINARY_DIR) / MG_TOUR_OUT;
+const std::string kScript = std::string(MG_SOURCE_DIR) + "/tests/tour/" MG_TOUR_SCRIPT;
+// The runner's window: its own default when empty.
+const std::string kWindowSize = MG_TOUR_SIZE;
 
 // One run of the tour for all the tests of this file.
 struct TourRun {
@@ -94,10 +99,11 @@ struct TourRun {
         fs::remove_all(kOut, ec);
         fs::create_directories(kOut, ec);
         const fs::path traceFile = kOut / "trace.jsonl";
-        exitCode = mg::test::runnerExitCode(
-            {"--headless", "--script", std::string(MG_SOURCE_DIR) + "/tests/tour/tour.script", "--trace",
-             traceFile.string(), "--shots", shots.string(), "--data", (kOut / "data").string(), "--seed", "1",
-             "--rewards", "watch"});
+        std::vector<std::string> args = {"--headless", "--script", kScript, "--trace", traceFile.string(),
+                                         "--shots", shots.string(), "--data", (kOut / "data").string(),
+                                         "--seed", "1", "--rewards", "watch"};
+        if (!kWindowSize.empty()) args.insert(args.end(), {"--size", kWindowSize});
+        exitCode = mg::test::runnerExitCode(args);
         std::ifstream in(traceFile);
         for (std::string line; std::getline(in, line);)
             if (!line.empty()) trace.push_back(json::parse(line, nullptr, false));
@@ -177,7 +183,7 @@ TEST(Tour, RunsToItsEndWithoutAMissingAssetOrAScriptError) {
     // Every line of the script was carried out, and it plays by touch alone: no host event,
     // no back key, no background (the rewarded videos are the runner's --rewards watch).
     const std::set<std::string> kTouchAndLook = {"wait", "tap", "drag", "down", "move", "up", "screenshot", "dump"};
-    std::ifstream script(std::string(MG_SOURCE_DIR) + "/tests/tour/tour.script");
+    std::ifstream script(kScript);
     int lines = 0;
     for (std::string l; std::getline(script, l);) {
         ++lines;
@@ -283,7 +289,11 @@ TEST(Tour, ContactSheetOfTheLevelScreenshots) {
     ASSERT_NE(read, nullptr);
     const int rows = (int(pictures.size()) + layout.columns - 1) / layout.columns;
     EXPECT_EQ(read->w, layout.columns * (layout.thumbWidth + 12) + 12);
-    EXPECT_GT(read->h, rows * layout.thumbWidth);  // portrait shots: taller than wide
+    // Each row is at least a thumbnail of the shots' shape high (portrait: taller than wide).
+    SDL_Surface* shot = IMG_Load(pictures.front().file.c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_GT(read->h, rows * layout.thumbWidth * shot->h / shot->w);
+    SDL_FreeSurface(shot);
     SDL_FreeSurface(read);
     std::cout << "tour screenshots: " << t.shots.string() << "\ncontact sheet: " << sheet.string() << "\n";
 }

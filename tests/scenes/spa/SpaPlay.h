@@ -14,6 +14,7 @@
 #include "screens/LoadingScreen.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/scenes/ceremony/TestSupport.h"
+#include "toolkit/Toolkit.h"
 
 namespace spa_test {
 
@@ -82,7 +83,7 @@ inline Vec2 reach(SpaScene* s, int tool) {
         case ToolKind::Towel:
             return grip + Vec2{0, 5};
         case ToolKind::MaskBrush:
-            return {35 - size.width, size.height - 25 + phonePosChange / 3};
+            return {35 - size.width, size.height - 25 + layoutPosChange() / 3};
         case ToolKind::NailFile:
             return {0, 100};
         default:
