@@ -12,6 +12,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/Globals.h"
+#include "app/Session.h"
 #include "bridge/BridgeClass.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/DesktopPlatform.h"
@@ -170,24 +171,15 @@ bool Runner::makeRenderer() {
     return true;
 }
 
-void Runner::installFiles() {
-    FileUtils& files = FileUtils::get();
-    std::vector<std::string> search;
-    if (!o_.assets.empty()) search.push_back(o_.assets);
-    search.push_back(o_.pack);
-    files.setSearchPaths(search);
-    files.setWritablePath(o_.data);
-    files.forgetMissingReports();
-}
+void Runner::installFiles() { session::installFiles(o_.assets, o_.pack, o_.data); }
 
 void Runner::installServices() {
-    FileUtils& files = FileUtils::get();
     Platform::set(std::make_unique<DesktopPlatform>(window_, [this](int code) {
         exitCode_ = code;
         if (host_) host_->halt();
     }));
 
-    setUserDefault(std::make_unique<KeyValueStore>(files.writablePath() + "UserDefault.kv"));
+    session::installStore();
 
     // Without a device the sounds are still recorded, and traced either way.
     std::unique_ptr<AudioEngine> sound;
@@ -219,9 +211,7 @@ void Runner::installServices() {
     host_ = host.get();
     setHost(std::move(host));
 
-    Director::get().onSceneChange = [](const std::string& op, Scene* s) {
-        Trace::emit({{"ev", "scene"}, {"op", op}, {"name", s ? s->layerClassName() : ""}});
-    };
+    session::traceSceneChanges();
 }
 
 void Runner::launch() {

@@ -1,0 +1,12 @@
+#include "device/DevicePlatform.h"
+
+#include "engine/platform/Trace.h"
+
+namespace mg {
+
+void DevicePlatform::exitProcess(int code) {
+    Trace::emit({{"ev", "exit"}, {"code", code}});
+    if (onExit_) onExit_(code);
+}
+
+}  // namespace mg
