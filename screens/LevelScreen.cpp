@@ -20,7 +20,7 @@ constexpr uint8_t kDimmed = 150;
 
 bool LevelScreen::layout() {
     keyBackPopupAction = 0;
-    const float ppc = phonePosChange;
+    const float ppc = layoutPosChange();
 
     backgroundSprite = createSpriteBG(this, "level bg.png", OPoint{{384, 512}, {512, 384}}, 0);
     for (int n = 1; n <= kLevels; ++n) {

@@ -34,6 +34,9 @@ public:
 
 protected:
     bool layout() override;
+    // Laid out upright only (the title and the cards would leave a landscape canvas): held
+    // sideways, the upright design is fitted whole.
+    bool fitsPortraitDesign() const override { return true; }
 
 private:
     void browse(mg::Sprite* arrow, int step);

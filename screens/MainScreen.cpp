@@ -40,7 +40,7 @@ bool hits(const Node* n, Vec2 p) { return n->boundingBox().containsPoint(p); }
 bool MainScreen::layout() {
     whichLevel = 0;
     keyBackPopupAction = -1;
-    const float ppc = phonePosChange;
+    const float ppc = layoutPosChange();
 
     backgroundSprite = createSpriteBG(this, "MS_background.png", OPoint{{384, 512}, {512, 384}}, 0);
 
@@ -115,8 +115,11 @@ void MainScreen::shareTapped() {
     // The shared picture shows the screen without the side buttons and without the phone stretch.
     Sprite* const sideButtons[] = {moreAppsButton, shareButton, soundButton};
     for (Sprite* b : sideButtons) b->setVisible(false);
+    // The phone squeeze is along the canvas's long axis; the other axis holds the plain scale
+    // (1, or the fit of the upright design into a landscape canvas).
     const float sx = scaleX(), sy = scaleY();
-    setScale(1);
+    const Size canvas = Director::get().canvasSize();
+    setScale(canvas.width > canvas.height ? sy : sx);
     BridgeClass::shareImage();
     setScale(sx, sy);
     for (Sprite* b : sideButtons) b->setVisible(true);

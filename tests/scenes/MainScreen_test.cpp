@@ -70,13 +70,15 @@ TEST(MainScreen, FollowsTheLoadingScreenAtLaunch) {
 }
 
 TEST(MainScreen, DropsInAndRestsWhereItsLayoutSays) {
+    // Held sideways the upright design is fitted whole: its own positions, no phone offset.
     struct Case {
-        float w, h, ppc;
+        float w, h, phoneOffset, ppc;
         bool landscape;
-    } cases[] = {{768, 1024, 0, false}, {1024, 768, 0, true}, {1920, 1080, 128, true}};
+    } cases[] = {{768, 1024, 0, 0, false}, {1080, 1920, 128, 128, false}, {1024, 768, 0, 0, false},
+                 {1920, 1080, 128, 0, false}};
     for (const Case& c : cases) {
         GameHarness h({.windowWidth = c.w, .windowHeight = c.h});
-        ASSERT_FLOAT_EQ(phonePosChange, c.ppc);
+        ASSERT_FLOAT_EQ(phonePosChange, c.phoneOffset);
         auto scene = MainScreen::createScene();
         auto* s = SceneFrame::layerOf<MainScreen>(scene);
         EXPECT_EQ(s->titleSprite->position(), (Vec2{60, 1866 + c.ppc}));
@@ -208,7 +210,7 @@ TEST(MainScreen, ShareOnALandscapePhoneDrawsTheUnstretchedScreenWithoutSideButto
     CapturingRenderer* r = renderer.get();
     Director::get().setRenderer(std::move(renderer));
     MainScreen* s = openMain(h);
-    ASSERT_FLOAT_EQ(s->scaleX(), 0.75f);
+    ASSERT_FLOAT_EQ(s->scaleX(), 0.5625f);  // the upright design fitted (0.75), then squeezed
     h.tap(onScreen(s->shareButton));
     ASSERT_EQ(h.host().count("shareImage"), 1);
     ASSERT_FALSE(r->captured.empty());
@@ -218,10 +220,10 @@ TEST(MainScreen, ShareOnALandscapePhoneDrawsTheUnstretchedScreenWithoutSideButto
     for (const Quad& q : r->captured) {
         for (const Texture* t : hidden) EXPECT_NE(q.texture, t);
         playDrawn |= q.texture == s->playButton->texture().get();
-        // The 768-wide background at x 512 spans 128..896 unstretched (224..800 stretched).
+        // The fitted 768-wide background spans 224..800 unstretched (296..728 squeezed).
         const auto [lo, hi] = std::minmax({q.corners[0].x, q.corners[1].x, q.corners[2].x, q.corners[3].x});
-        if (q.texture == s->backgroundSprite->texture().get() && std::abs(lo - 128) < 0.01f &&
-            std::abs(hi - 896) < 0.01f)
+        if (q.texture == s->backgroundSprite->texture().get() && std::abs(lo - 224) < 0.01f &&
+            std::abs(hi - 800) < 0.01f)
             backgroundUnstretched = true;
     }
     EXPECT_TRUE(playDrawn);
@@ -233,7 +235,7 @@ TEST(MainScreen, ShareOnALandscapePhoneDrawsTheUnstretchedScreenWithoutSideButto
     EXPECT_EQ(info->width, 1024);
     EXPECT_EQ(info->height, 768);
     // The screen is as before.
-    EXPECT_FLOAT_EQ(s->scaleX(), 0.75f);
-    EXPECT_FLOAT_EQ(s->scaleY(), 1.0f);
+    EXPECT_FLOAT_EQ(s->scaleX(), 0.5625f);
+    EXPECT_FLOAT_EQ(s->scaleY(), 0.75f);
     for (Sprite* b : {s->moreAppsButton, s->shareButton, s->soundButton}) EXPECT_TRUE(b->isVisible());
 }
