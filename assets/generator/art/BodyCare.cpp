@@ -1,11 +1,745 @@
 // Templates for the bride's hand and foot, the spa and mehndi pictures, the haldi body and paste.
+//
+// The hand, the legs and the haldi body are drawn from outlines given in design points (the
+// canvas points the scenes use, y up), so that their nails, toes and checkpoints lie exactly
+// on the points the game fixes; the overlays that sit on them (nails, dirt, mask, paste) are
+// drawn from the same outlines in their own picture's frame, so every layer lines up.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "../Seeded.h"
 #include "Art.h"
 #include "Svg.h"
 
 namespace mg::assets::art {
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
+Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
+Pt operator*(Pt a, double k) { return {a.x * k, a.y * k}; }
+double length(Pt a) { return std::hypot(a.x, a.y); }
+Pt unit(Pt a) {
+    double l = length(a);
+    return l > 0 ? a * (1 / l) : Pt{0, 1};
+}
+Pt normal(Pt u) { return {-u.y, u.x}; }
+Pt lerp(Pt a, Pt b, double t) { return a + (b - a) * t; }
+
+std::string P(Pt p) { return num(p.x) + "," + num(p.y); }
+
+// Where a picture lies on the canvas: its centre in design points; maps design points to its pixels.
+struct Frame {
+    double cx, cy, w, h;
+    Pt px(Pt d) const { return {d.x - (cx - w / 2), (cy + h / 2) - d.y}; }
+    Pt px(double x, double y) const { return px(Pt{x, y}); }
+};
+
+Frame frameOf(const PictureSpec& pic, double cx, double cy) {
+    const auto& e = pic.style;
+    if (e.contains("placedAt") && e["placedAt"].is_array() && e["placedAt"].size() == 2) {
+        cx = e["placedAt"][0].get<double>();
+        cy = e["placedAt"][1].get<double>();
+    }
+    return {cx, cy, double(pic.width), double(pic.height)};
+}
+
+// A closed smooth curve through the points (Catmull-Rom turned into cubic Béziers).
+std::string smoothClosed(const std::vector<Pt>& p, double tension = 1.0) {
+    const size_t n = p.size();
+    std::string d = "M" + P(p[0]);
+    for (size_t i = 0; i < n; ++i) {
+        Pt p0 = p[(i + n - 1) % n], p1 = p[i], p2 = p[(i + 1) % n], p3 = p[(i + 2) % n];
+        Pt c1 = p1 + (p2 - p0) * (tension / 6), c2 = p2 - (p3 - p1) * (tension / 6);
+        d += " C" + P(c1) + " " + P(c2) + " " + P(p2);
+    }
+    return d + "Z";
+}
+
+// An open smooth curve through the points.
+std::string smoothOpen(const std::vector<Pt>& p, double tension = 1.0) {
+    const size_t n = p.size();
+    std::string d = "M" + P(p[0]);
+    for (size_t i = 0; i + 1 < n; ++i) {
+        Pt p0 = p[i == 0 ? 0 : i - 1], p1 = p[i], p2 = p[i + 1], p3 = p[std::min(n - 1, i + 2)];
+        Pt c1 = p1 + (p2 - p0) * (tension / 6), c2 = p2 - (p3 - p1) * (tension / 6);
+        d += " C" + P(c1) + " " + P(c2) + " " + P(p2);
+    }
+    return d;
+}
+
+// A limb from `base` to `tip` (pixels), round at both ends, `rb` wide at the base and `rt` at the tip.
+std::string limb(Pt base, Pt tip, double rb, double rt) {
+    Pt u = unit(tip - base), n = normal(u);
+    const double k = 0.56;
+    Pt bl = base + n * rb, br = base - n * rb, tl = tip + n * rt, tr = tip - n * rt;
+    Pt apex = tip + u * rt, back = base - u * rb;
+    return "M" + P(bl) + " L" + P(tl) + " C" + P(tl + u * (rt * k)) + " " + P(apex + n * (rt * k)) + " " + P(apex) +
+           " C" + P(apex - n * (rt * k)) + " " + P(tr + u * (rt * k)) + " " + P(tr) + " L" + P(br) + " C" +
+           P(br - u * (rb * k)) + " " + P(back - n * (rb * k)) + " " + P(back) + " C" + P(back + n * (rb * k)) + " " +
+           P(bl - u * (rb * k)) + " " + P(bl) + "Z";
+}
+
+std::string pathEl(const std::string& d, const std::string& attrs) { return "<path d=\"" + d + "\" " + attrs + "/>"; }
+
+std::string circle(Pt c, double r, const std::string& attrs) {
+    return "<circle cx=\"" + num(c.x) + "\" cy=\"" + num(c.y) + "\" r=\"" + num(r) + "\" " + attrs + "/>";
+}
+
+std::string ellipse(Pt c, double rx, double ry, double degrees, const std::string& attrs) {
+    std::string t = degrees != 0 ? " transform=\"rotate(" + num(degrees) + " " + num(c.x) + " " + num(c.y) + ")\"" : "";
+    return "<ellipse cx=\"" + num(c.x) + "\" cy=\"" + num(c.y) + "\" rx=\"" + num(rx) + "\" ry=\"" + num(ry) + "\"" + t +
+           " " + attrs + "/>";
+}
+
+std::string fillOnly(const std::string& fill, double opacity = 1) {
+    return "fill=\"" + fill + "\"" + (opacity < 1 ? " opacity=\"" + num(opacity) + "\"" : "");
+}
+
+std::string strokeOnly(Color c, double w, double opacity = 1) {
+    return "fill=\"none\" stroke=\"" + c.str() + "\" stroke-width=\"" + num(w) +
+           "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"" + (opacity < 1 ? " opacity=\"" + num(opacity) + "\"" : "");
+}
+
+// A gradient in picture pixels (one gradient across several shapes, so they join without seams).
+std::string userLinear(Svg& doc, Pt a, Pt b, const std::vector<std::pair<double, Color>>& stops) {
+    std::string m = "<linearGradient id=\"{id}\" gradientUnits=\"userSpaceOnUse\" x1=\"" + num(a.x) + "\" y1=\"" +
+                    num(a.y) + "\" x2=\"" + num(b.x) + "\" y2=\"" + num(b.y) + "\">";
+    for (auto& [o, c] : stops) m += "<stop offset=\"" + num(o) + "\" stop-color=\"" + c.str() + "\"/>";
+    return "url(#" + doc.def("u", m + "</linearGradient>") + ")";
+}
+
+std::string userRadial(Svg& doc, Pt c, double r, const std::vector<std::tuple<double, Color, double>>& stops) {
+    std::string m = "<radialGradient id=\"{id}\" gradientUnits=\"userSpaceOnUse\" cx=\"" + num(c.x) + "\" cy=\"" +
+                    num(c.y) + "\" r=\"" + num(r) + "\">";
+    for (auto& [o, col, a] : stops)
+        m += "<stop offset=\"" + num(o) + "\" stop-color=\"" + col.str() + "\" stop-opacity=\"" + num(a) + "\"/>";
+    return "url(#" + doc.def("r", m + "</radialGradient>") + ")";
+}
+
+std::string clipOf(Svg& doc, const std::vector<std::string>& paths) {
+    std::string m = "<clipPath id=\"{id}\">";
+    for (auto& d : paths) m += "<path d=\"" + d + "\"/>";
+    return doc.def("c", m + "</clipPath>");
+}
+
+std::string blurOf(Svg& doc, double sd) {
+    return "url(#" + doc.def("b", "<filter id=\"{id}\" x=\"-30%\" y=\"-30%\" width=\"160%\" height=\"160%\"><feGaussianBlur stdDeviation=\"" + num(sd) + "\"/></filter>") + ")";
+}
+
+// Several shapes as one body in the house style: one outline round them all, one fill, a soft
+// shadow under the whole.
+void body(Svg& doc, const std::vector<std::string>& shapes, const std::string& fill, Color line, double sw,
+          bool shadow = true) {
+    std::string outline = "<g fill=\"" + line.str() + "\" stroke=\"" + line.str() + "\" stroke-width=\"" + num(sw * 2) +
+                          "\" stroke-linejoin=\"round\"";
+    if (shadow) outline += " filter=\"" + doc.shadow(std::max(2.0, sw * 1.2), std::max(2.0, sw), 0.25) + "\"";
+    outline += ">";
+    for (auto& d : shapes) outline += "<path d=\"" + d + "\"/>";
+    doc << outline + "</g>";
+    std::string inside = "<g fill=\"" + fill + "\">";
+    for (auto& d : shapes) inside += "<path d=\"" + d + "\"/>";
+    doc << inside + "</g>";
+}
+
+const Color kSkinLine = palette::skinShade.darker(0.36);
+const Color kNail = Color::hex("#f7c9c4");
+const Color kMehndi = Color::hex("#8e3b16");
+
+// Skin across a limb: lit from the upper left, shaded at the right edge.
+std::string skinFill(Svg& doc, double x0, double x1) {
+    return userLinear(doc, {x0, 0}, {x1, 0},
+                      {{0, palette::skin.mix(palette::skinShade, 0.35)},
+                       {0.22, palette::skin.lighter(0.16)},
+                       {0.6, palette::skin},
+                       {1, palette::skinShade}});
+}
+
+// A nail on a finger or toe: a glossy pink oval along the finger's direction `u` (pixels).
+std::string nail(Svg& doc, Pt c, Pt u, double halfWidth, double halfLength) {
+    double deg = std::atan2(u.y, u.x) * 180 / kPi - 90;
+    std::string g = doc.linear3(kNail.lighter(0.45), kNail, kNail.darker(0.08), 0, 0, 1, 1);
+    return ellipse(c, halfWidth, halfLength, deg,
+                   "fill=\"" + g + "\" stroke=\"" + kNail.darker(0.3).str() + "\" stroke-width=\"" +
+                       num(std::max(1.2, halfWidth * 0.14)) + "\"") +
+           ellipse(c - u * (halfLength * 0.15) + normal(u) * (halfWidth * 0.35), halfWidth * 0.22, halfLength * 0.45, deg,
+                   "fill=\"#ffffff\" opacity=\"0.7\"");
+}
+
+// The white free edge of a nail: a crescent at the tip end of the nail oval.
+std::string whiteTip(Pt c, Pt u, double halfWidth, double halfLength) {
+    Pt n = normal(u), tip = c + u * halfLength, a = c + u * (halfLength * 0.42) + n * (halfWidth * 0.93),
+       b = c + u * (halfLength * 0.42) - n * (halfWidth * 0.93);
+    std::string d = "M" + P(a) + " C" + P(a + u * (halfLength * 0.45)) + " " + P(tip + n * (halfWidth * 0.62)) + " " +
+                    P(tip) + " C" + P(tip - n * (halfWidth * 0.62)) + " " + P(b + u * (halfLength * 0.45)) + " " + P(b) +
+                    " Q" + P(c + u * (halfLength * 0.7)) + " " + P(a) + "Z";
+    return pathEl(d, "fill=\"#fffdf8\" stroke=\"#d9cfc6\" stroke-width=\"1.2\" stroke-linejoin=\"round\"");
+}
+
+// --- the bride's hand ------------------------------------------------------------------------
+// Design points. The arm comes down from above the top of the picture; the back of her left
+// hand faces us, fingers down, thumb to the left. Fingertips are the nail points of the spa.
+
+struct Digit {
+    Pt base, tip;  // tip = the nail point
+    double rb, rt;
+};
+
+// A finger or toe: its rounded end lies a little past the nail point, which the nail covers.
+std::string digitShape(const Frame& f, const Digit& d) {
+    Pt b = f.px(d.base), t = f.px(d.tip), u = unit(t - b);
+    return limb(b, t - u * (d.rt * 0.45), d.rb, d.rt);
+}
+
+// The nail of a finger or toe, its free edge just past the nail point.
+struct NailPlace {
+    Pt c, u;
+    double hw, hl;
+};
+
+NailPlace digitNail(const Frame& f, const Digit& d, double widthShare) {
+    Pt b = f.px(d.base), t = f.px(d.tip), u = unit(t - b);
+    double hl = d.rt * 0.9;
+    return {t + u * (2.5 - hl), u, d.rt * widthShare, hl};
+}
+
+const Digit kHandDigits[5] = {
+    {{312, 655}, {180, 575}, 38, 29},  // thumb
+    {{332, 545}, {319, 365}, 27, 24},  // index
+    {{378, 548}, {375, 334}, 27, 24.5},
+    {{427, 548}, {440, 358}, 26, 23.5},
+    {{470, 565}, {519, 423}, 23, 21},  // little finger
+};
+
+// The arm and the back of the hand, down to the knuckles.
+std::vector<Pt> handBackOutline() {
+    return {{262, 1300}, {266, 1100}, {280, 900}, {296, 760}, {290, 680}, {281, 610}, {292, 552}, {335, 528},
+            {380, 524}, {430, 528}, {482, 545}, {507, 585}, {505, 650}, {492, 730}, {492, 860}, {496, 1100},
+            {500, 1300}};
+}
+
+// Every shape of the hand, in a picture's pixels.
+std::vector<std::string> handShapes(const Frame& f) {
+    std::vector<Pt> back;
+    for (Pt p : handBackOutline()) back.push_back(f.px(p));
+    std::vector<std::string> s{smoothClosed(back)};
+    for (const Digit& d : kHandDigits) s.push_back(digitShape(f, d));
+    // The ball of the thumb.
+    s.push_back(smoothClosed({f.px(285, 700), f.px(300, 610), f.px(340, 640), f.px(330, 700)}));
+    return s;
+}
+
+NailPlace handNail(const Frame& f, int k) { return digitNail(f, kHandDigits[k], 0.66); }
+
+std::string drawHand(const Context& cx) {
+    const PictureSpec& pic = cx.pic;
+    Svg doc(pic.width, pic.height);
+    Frame f = frameOf(pic, 354, 762);
+    double sw = 4.5;
+    auto shapes = handShapes(f);
+    body(doc, shapes, skinFill(doc, f.px(262, 0).x, f.px(510, 0).x), kSkinLine, sw, false);
+    // Folds: knuckle creases on each finger, the dimples at the knuckles, a soft line at the wrist.
+    Color crease = palette::skinShade.darker(0.12);
+    for (int k = 0; k < 5; ++k) {
+        const Digit& d = kHandDigits[k];
+        Pt b = f.px(d.base), t = f.px(d.tip), u = unit(t - b), n = normal(u);
+        double r = (d.rb + d.rt) / 2;
+        for (double at : {k == 0 ? 0.5 : 0.52, k == 0 ? 0.0 : 0.3}) {
+            if (at == 0) continue;
+            Pt m = lerp(b, t, at);
+            doc << pathEl("M" + P(m + n * (r * 0.55) - u * 3) + " Q" + P(m + u * 2) + " " + P(m - n * (r * 0.55) - u * 3),
+                          strokeOnly(crease, 2, 0.55));
+            doc << pathEl("M" + P(m + n * (r * 0.35) + u * 4) + " Q" + P(m + u * 7) + " " + P(m - n * (r * 0.35) + u * 4),
+                          strokeOnly(crease, 1.6, 0.4));
+        }
+        if (k > 0) doc << ellipse(lerp(b, t, 0.06), r * 0.36, r * 0.22, 0, fillOnly(palette::skin.lighter(0.3).str(), 0.35));
+    }
+    // The gaps between fingers read better with a touch of shade at their roots.
+    for (int k = 1; k < 4; ++k) {
+        Pt a = f.px(kHandDigits[k].base), b = f.px(kHandDigits[k + 1].base), m = lerp(a, b, 0.5);
+        doc << ellipse(m + Pt{0, 14}, 6, 10, 0, fillOnly(palette::skinShade.str(), 0.35));
+    }
+    // A soft highlight down the arm.
+    doc << pathEl(smoothOpen({f.px(318, 1300), f.px(322, 1000), f.px(330, 800)}),
+                  strokeOnly(palette::skin.lighter(0.5), 16, 0.35));
+    for (int k = 0; k < 5; ++k) {
+        NailPlace n = handNail(f, k);
+        doc << nail(doc, n.c, n.u, n.hw, n.hl);
+    }
+    return doc.str();
+}
+
+// --- the bride's legs ------------------------------------------------------------------------
+// Seen from above, the leg comes down from above the picture to the foot; toes at the bottom,
+// big toe on the left. The toes end at the toenail points (spa) or the toe points (mehndi).
+
+struct LegShape {
+    std::vector<Pt> outline;  // leg and foot down to the roots of the toes
+    Digit toes[5];
+};
+
+const LegShape kSpaLeg{
+    {{282, 1240}, {286, 1000}, {294, 800}, {300, 650}, {292, 590}, {282, 530}, {300, 470}, {330, 448}, {372, 450},
+     {405, 462}, {440, 480}, {462, 510}, {468, 560}, {458, 610}, {462, 700}, {476, 900}, {484, 1240}},
+    {{{337, 452}, {329, 395}, 19, 17},
+     {{362, 452}, {368, 391}, 14, 13},
+     {{380, 458}, {384, 407}, 13, 12},
+     {{400, 468}, {411, 434}, 12, 11},
+     {{414, 482}, {429, 456}, 11, 10}},
+};
+
+const LegShape kMehndiLeg{
+    {{282, 1240}, {286, 1000}, {294, 800}, {300, 650}, {292, 590}, {282, 520}, {300, 455}, {330, 430}, {372, 432},
+     {405, 448}, {438, 470}, {460, 505}, {468, 560}, {458, 610}, {462, 700}, {476, 900}, {484, 1240}},
+    {{{333, 438}, {324, 380}, 19, 17},
+     {{360, 438}, {361, 372}, 14, 13},
+     {{380, 444}, {385, 395}, 13, 12},
+     {{398, 455}, {410, 420}, 12, 11},
+     {{412, 470}, {428, 446}, 11, 10}},
+};
+
+std::vector<std::string> legShapes(const Frame& f, const LegShape& leg) {
+    std::vector<Pt> o;
+    for (Pt p : leg.outline) o.push_back(f.px(p));
+    std::vector<std::string> s{smoothClosed(o)};
+    for (const Digit& d : leg.toes) s.push_back(digitShape(f, d));
+    return s;
+}
+
+NailPlace toeNail(const Frame& f, const LegShape& leg, int k) { return digitNail(f, leg.toes[k], 0.7); }
+
+std::string drawLeg(const Context& cx, const LegShape& leg) {
+    const PictureSpec& pic = cx.pic;
+    Svg doc(pic.width, pic.height);
+    Frame f = frameOf(pic, 384, 762);
+    auto shapes = legShapes(f, leg);
+    body(doc, shapes, skinFill(doc, f.px(280, 0).x, f.px(486, 0).x), kSkinLine, 4.5, false);
+    Color crease = palette::skinShade.darker(0.12);
+    // Ankle bones, the instep's tendons, the creases at the roots of the toes.
+    doc << pathEl(smoothOpen({f.px(300, 640), f.px(312, 615), f.px(306, 588)}), strokeOnly(crease, 2.2, 0.5));
+    doc << pathEl(smoothOpen({f.px(455, 650), f.px(446, 622), f.px(452, 596)}), strokeOnly(crease, 2.2, 0.5));
+    for (int k = 0; k < 4; ++k) {
+        Pt a = f.px(leg.toes[k].base) + Pt{0, -4}, b = lerp(f.px(leg.toes[k].base), f.px(Pt{380, 560}), 0.45);
+        doc << pathEl("M" + P(a) + " L" + P(b), strokeOnly(palette::skin.lighter(0.35), 3, 0.45));
+    }
+    for (int k = 0; k < 5; ++k) {
+        const Digit& d = leg.toes[k];
+        Pt b = f.px(d.base), t = f.px(d.tip), u = unit(t - b), n = normal(u), m = lerp(b, t, 0.25);
+        doc << pathEl("M" + P(m + n * (d.rb * 0.6)) + " Q" + P(m + u * 3) + " " + P(m - n * (d.rb * 0.6)),
+                      strokeOnly(crease, 1.6, 0.5));
+    }
+    doc << pathEl(smoothOpen({f.px(322, 1240), f.px(326, 1000), f.px(334, 760)}), strokeOnly(palette::skin.lighter(0.5), 16, 0.3));
+    for (int k = 0; k < 5; ++k) {
+        NailPlace n = toeNail(f, leg, k);
+        doc << nail(doc, n.c, n.u, n.hw, n.hl);
+    }
+    return doc.str();
+}
+
+// The foot dipped in the fish tank, seen from the side through the glass: the leg comes down
+// from above, the sole rests low, the toes point left. It spreads over every speck the fish eat.
+std::vector<Pt> fishFootOutline() {
+    return {{340, 1200}, {345, 1000}, {352, 820}, {360, 700}, {350, 640}, {322, 592}, {296, 545}, {280, 500},
+            {272, 452}, {277, 420}, {305, 403}, {360, 398}, {430, 400}, {500, 404}, {556, 424}, {588, 470},
+            {594, 545}, {578, 610}, {556, 700}, {556, 820}, {560, 1000}, {566, 1200}};
+}
+
+std::string drawFishLeg(const Context& cx) {
+    const PictureSpec& pic = cx.pic;
+    Svg doc(pic.width, pic.height);
+    Frame f = frameOf(pic, 450, 765);
+    std::vector<Pt> o;
+    for (Pt p : fishFootOutline()) o.push_back(f.px(p));
+    std::vector<std::string> shapes{smoothClosed(o)};
+    // The toes, a row of rounded tips at the front of the foot.
+    const Pt toes[3] = {{292, 452}, {300, 480}, {314, 508}};
+    body(doc, shapes, skinFill(doc, f.px(262, 0).x, f.px(596, 0).x), kSkinLine, 4.5, false);
+    Color crease = palette::skinShade.darker(0.15);
+    for (Pt t : toes) {
+        Pt c = f.px(t);
+        doc << pathEl("M" + P(c + Pt{-14, 12}) + " Q" + P(c + Pt{-2, 4}) + " " + P(c + Pt{2, -10}), strokeOnly(crease, 2, 0.55));
+    }
+    doc << nail(doc, f.px(284, 466), unit(Pt{-0.8, 0.6}), 8, 11);
+    // Ankle bone and the arch of the sole.
+    doc << pathEl(smoothOpen({f.px(488, 548), f.px(505, 575), f.px(528, 560)}), strokeOnly(crease, 2.2, 0.45));
+    doc << pathEl(smoothOpen({f.px(300, 410), f.px(380, 418), f.px(470, 416)}), strokeOnly(crease, 2.2, 0.4));
+    doc << pathEl(smoothOpen({f.px(395, 1200), f.px(398, 900), f.px(405, 700)}), strokeOnly(palette::skin.lighter(0.5), 16, 0.3));
+    return doc.str();
+}
+
+// --- overlays on the hand and the leg --------------------------------------------------------
+
+// The white free edges over the nail points: the long nails the cutter trims.
+std::string drawNailTips(const Context& cx, bool hand) {
+    const PictureSpec& pic = cx.pic;
+    Svg doc(pic.width, pic.height);
+    Frame f = frameOf(pic, hand ? 353 : 373, hand ? 470 : 425);
+    for (int k = 0; k < 5; ++k) {
+        NailPlace n = hand ? handNail(f, k) : toeNail(f, kSpaLeg, k);
+        doc << whiteTip(n.c, n.u, n.hw, n.hl);
+        doc << gloss(n.c.x + n.u.x * n.hl * 0.7, n.c.y + n.u.y * n.hl * 0.7, n.hw * 0.25, n.hw * 0.15, 0.9);
+    }
+    return doc.str();
+}
+
+// A clipped nail, centred on its nail point: the crescent the cutter takes off, which the file
+// then sends falling away.
+std::string drawNailClip(const Context& cx, bool hand) {
+    const PictureSpec& pic = cx.pic;
+    int k = pic.numbers.empty() ? 0 : std::clamp(pic.numbers[0] - 1, 0, 4);
+    Svg doc(pic.width, pic.height);
+    Pt tip = hand ? kHandDigits[k].tip : kSpaLeg.toes[k].tip;
+    Frame f{tip.x, tip.y, double(pic.width), double(pic.height)};
+    NailPlace n = hand ? handNail(f, k) : toeNail(f, kSpaLeg, k);
+    double s = hand ? 1.25 : 1.15;
+    Pt c = n.c + n.u * (n.hl * 0.35);
+    doc << "<g filter=\"" + doc.shadow(1, 1, 0.25) + "\">" + whiteTip(c, n.u, n.hw * s, n.hl * s) + "</g>";
+    // A twinkle: the trimmed nail is neat and clean.
+    Pt t = c + n.u * (n.hl * 0.9) + normal(n.u) * (n.hw * 1.1);
+    double r = pic.width * 0.13;
+    doc << pathEl("M" + P(t + Pt{0, -r}) + " Q" + P(t) + " " + P(t + Pt{r, 0}) + " Q" + P(t) + " " + P(t + Pt{0, r}) +
+                      " Q" + P(t) + " " + P(t + Pt{-r, 0}) + " Q" + P(t) + " " + P(t + Pt{0, -r}) + "Z",
+                  "fill=\"#fffbe0\" stroke=\"#f4c430\" stroke-width=\"0.8\"");
+    return doc.str();
+}
+
+// Mask and dirt follow the outline of the hand or leg inside their rectangle, with soft edges
+// where the rectangle cuts across it.
+struct Cover {
+    bool hand;
+    double cx, cy;  // where the scene puts the picture
+};
+
+std::vector<std::string> coverShapes(const Frame& f, bool hand) {
+    return hand ? handShapes(f) : legShapes(f, kSpaLeg);
+}
+
+std::string drawMask(const Context& cx, Cover cv) {
+    const PictureSpec& pic = cx.pic;
+    Svg doc(pic.width, pic.height);
+    Frame f{cv.cx, cv.cy, double(pic.width), double(pic.height)};
+    std::string clip = clipOf(doc, coverShapes(f, cv.hand));
+    const double W = pic.width, H = pic.height;
+    // The cream's own edge: wavy at the top and bottom, where the brush strokes end.
+    std::vector<Pt> edge;
+    for (int i = 0; i <= 8; ++i) edge.push_back({W * i / 8.0, 16 + 9 * std::sin(i * 1.9)});
+    for (int i = 8; i >= 0; --i) edge.push_back({W * i / 8.0, H - 18 - 9 * std::sin(i * 2.3 + 1)});
+    Color blue = Color::hex("#6cc3ec");
+    std::string fill = userLinear(doc, {0, 0}, {W, 0}, {{0, blue.lighter(0.25)}, {0.5, blue}, {1, blue.darker(0.12)}});
+    doc << "<g clip-path=\"url(#" + clip + ")\">";
+    doc << pathEl(smoothClosed(edge, 0.8), fillOnly(fill, 0.94));
+    // Swirls of cream and a few bright bubbles.
+    Rng rng(fnv1a(pic.name));
+    for (int i = 0; i < 9; ++i) {
+        double y = 40 + (H - 80) * (i + 0.5) / 9, x = W * (0.3 + 0.4 * rng.unit());
+        doc << pathEl("M" + P({x - 40, y}) + " q20,-16 40,0 t40,0", strokeOnly(blue.lighter(0.5), 5, 0.55));
+    }
+    for (int i = 0; i < 14; ++i) {
+        Pt c{W * (0.2 + 0.6 * rng.unit()), 30 + (H - 60) * rng.unit()};
+        doc << circle(c, 3 + 4 * rng.unit(), "fill=\"#ffffff\" opacity=\"0.6\"");
+    }
+    doc << "</g>";
+    return doc.str();
+}
+
+std::string drawDirt(const Context& cx, Cover cv) {
+    const PictureSpec& pic = cx.pic;
+    Svg doc(pic.width, pic.height);
+    Frame f{cv.cx, cv.cy, double(pic.width), double(pic.height)};
+    std::string clip = clipOf(doc, coverShapes(f, cv.hand));
+    const double W = pic.width, H = pic.height;
+    Rng rng(fnv1a(pic.name));
+    Color mud = Color::hex("#8a5a2b");
+    doc << "<g clip-path=\"url(#" + clip + ")\">";
+    std::string soft = blurOf(doc, 5);
+    for (int i = 0; i < 12; ++i) {
+        Pt c{W * (0.15 + 0.7 * rng.unit()), 30 + (H - 60) * rng.unit()};
+        doc << ellipse(c, 18 + 22 * rng.unit(), 12 + 16 * rng.unit(), 180 * rng.unit(),
+                       "fill=\"" + mud.str() + "\" opacity=\"0.42\" filter=\"" + soft + "\"");
+    }
+    for (int i = 0; i < 40; ++i) {
+        Pt c{W * (0.12 + 0.76 * rng.unit()), 20 + (H - 40) * rng.unit()};
+        doc << circle(c, 1.5 + 2.5 * rng.unit(), fillOnly(mud.darker(0.25).str(), 0.7));
+    }
+    doc << "</g>";
+    return doc.str();
+}
+
+// A foam spot: a puff of white lather with a few shining bubbles.
+std::string drawBubble(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h, s = std::min(W, H) / 44;
+    std::string foam = doc.radial(Color::hex("#ffffff"), Color::hex("#d6ecfa"), 0.4, 0.35, 0.7);
+    doc << pathEl(smoothClosed({{W * 0.18, H * 0.6}, {W * 0.2, H * 0.32}, {W * 0.45, H * 0.2}, {W * 0.72, H * 0.26},
+                                {W * 0.84, H * 0.5}, {W * 0.76, H * 0.76}, {W * 0.48, H * 0.82}}),
+                  "fill=\"" + foam + "\" stroke=\"#a9cfe8\" stroke-width=\"" + num(1.4 * s) + "\"");
+    struct B {
+        double x, y, r;
+    };
+    for (B b : {B{0.36, 0.42, 0.15}, B{0.62, 0.4, 0.12}, B{0.52, 0.64, 0.11}, B{0.78, 0.7, 0.09}, B{0.22, 0.72, 0.08}}) {
+        Pt c{W * b.x, H * b.y};
+        double r = b.r * W;
+        doc << circle(c, r, "fill=\"#eaf7ff\" fill-opacity=\"0.55\" stroke=\"#7fb9e0\" stroke-width=\"" + num(1.1 * s) + "\"");
+        doc << pathEl("M" + P(c + Pt{-r * 0.6, -r * 0.1}) + " A" + num(r * 0.62) + " " + num(r * 0.62) + " 0 0 1 " +
+                          P(c + Pt{-r * 0.05, -r * 0.62}),
+                      strokeOnly(Color::hex("#ffffff"), 1.3 * s, 0.95));
+        doc << circle(c + Pt{r * 0.35, r * 0.35}, r * 0.12, "fill=\"#f9c8ff\" opacity=\"0.7\"");
+    }
+    return doc.str();
+}
+
+// A water drop, clear blue with a bright highlight.
+std::string drawDrop(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h, r = std::min(W * 0.38, H * 0.3);
+    Pt c{W / 2, H - r - H * 0.06};
+    std::string d = "M" + P({W / 2, H * 0.06}) + " C" + P({W / 2 + r * 0.3, H * 0.3}) + " " + P({W / 2 + r * 1.05, c.y - r * 0.7}) +
+                    " " + P({W / 2 + r, c.y}) + " A" + num(r) + " " + num(r) + " 0 0 1 " + P({W / 2 - r, c.y}) + " C" +
+                    P({W / 2 - r * 1.05, c.y - r * 0.7}) + " " + P({W / 2 - r * 0.3, H * 0.3}) + " " + P({W / 2, H * 0.06}) + "Z";
+    Color blue = Color::hex("#5ab4f0");
+    doc << pathEl(d, "fill=\"" + doc.radial(blue.lighter(0.55), blue.darker(0.05), 0.4, 0.55, 0.7) + "\" stroke=\"" +
+                         blue.darker(0.35).str() + "\" stroke-width=\"1.8\" opacity=\"0.92\"");
+    doc << ellipse(c + Pt{-r * 0.38, -r * 0.25}, r * 0.16, r * 0.32, 20, "fill=\"#ffffff\" opacity=\"0.85\"");
+    doc << circle(c + Pt{r * 0.35, r * 0.4}, r * 0.1, "fill=\"#ffffff\" opacity=\"0.6\"");
+    return doc.str();
+}
+
+
+// --- the haldi bride -------------------------------------------------------------------------
+// She sits on a painted chowki facing us, in a yellow lehenga and blouse with a pink dupatta and
+// flower jewellery; her face, forearms, shins and feet are bare for the paste, under every
+// checkpoint of the ritual. Design points; H_girl is centred at (375, 538), the paste at (375, 510).
+
+const Color kHaldiYellow = Color::hex("#ffc928");
+const Color kHaldiPink = Color::hex("#f0509a");
+const Color kPaste = Color::hex("#f2b00c");
+
+struct Arm {
+    Pt shoulder, wrist, hand;
+    double rs, rw;
+};
+const Arm kGirlArms[2] = {{{287, 712}, {247, 392}, {243, 372}, 31, 23}, {{467, 712}, {511, 404}, {514, 386}, 31, 23}};
+const Pt kGirlShins[2][2] = {{{345, 240}, {345, 126}}, {{399, 240}, {398, 130}}};
+const Pt kGirlFeet[2] = {{343, 110}, {399, 113}};
+constexpr double kSleeveEnd = 628;  // the sleeves end above the highest arm checkpoint
+constexpr double kHemY = 222;       // the lehenga ends above the shins' checkpoints
+
+std::string handShape(const Frame& f, Pt c, bool left) {
+    double s = left ? -1 : 1;
+    return smoothClosed({f.px(c.x - 20, c.y + 22), f.px(c.x + 20, c.y + 22), f.px(c.x + 24, c.y - 2),
+                         f.px(c.x + 14 * s + 4, c.y - 26), f.px(c.x - 6, c.y - 30), f.px(c.x - 24, c.y - 8)});
+}
+
+std::string footShape(const Frame& f, Pt c) {
+    return smoothClosed({f.px(c.x - 20, c.y + 26), f.px(c.x + 20, c.y + 26), f.px(c.x + 30, c.y - 4),
+                         f.px(c.x + 22, c.y - 20), f.px(c.x, c.y - 24), f.px(c.x - 22, c.y - 20), f.px(c.x - 30, c.y - 4)});
+}
+
+std::vector<std::string> girlSkin(const Frame& f) {
+    std::vector<std::string> s;
+    for (int k = 0; k < 2; ++k) {
+        const Arm& a = kGirlArms[k];
+        s.push_back(limb(f.px(a.shoulder), f.px(a.wrist), a.rs, a.rw));
+        s.push_back(handShape(f, a.hand, k == 0));
+        s.push_back(limb(f.px(kGirlShins[k][0]), f.px(kGirlShins[k][1]), 25, 21));
+        s.push_back(footShape(f, kGirlFeet[k]));
+    }
+    s.push_back(limb(f.px(377, 812), f.px(377, 748), 25, 28));  // the neck
+    return s;
+}
+
+std::string flower(Pt c, double r, Color petal, int petals = 8) {
+    std::string m;
+    for (int i = 0; i < petals; ++i) {
+        double a = 2 * kPi * i / petals;
+        m += ellipse(c + Pt{std::cos(a) * r * 0.55, std::sin(a) * r * 0.55}, r * 0.5, r * 0.3, a * 180 / kPi,
+                     "fill=\"" + petal.str() + "\" stroke=\"" + petal.darker(0.3).str() + "\" stroke-width=\"0.8\"");
+    }
+    return m + circle(c, r * 0.32, "fill=\"" + palette::gold.darker(0.1).str() + "\"");
+}
+
+std::string marigold(Pt c, double r) {
+    Color o = palette::marigold;
+    return circle(c, r, "fill=\"" + o.str() + "\" stroke=\"" + o.darker(0.35).str() + "\" stroke-width=\"1\"") +
+           circle(c, r * 0.62, "fill=\"none\" stroke=\"" + o.darker(0.2).str() + "\" stroke-width=\"1\" stroke-dasharray=\"2 2\"") +
+           circle(c + Pt{-r * 0.25, -r * 0.25}, r * 0.3, "fill=\"" + o.lighter(0.45).str() + "\"");
+}
+
+std::string drawHaldiGirl(const Context& cx) {
+    const PictureSpec& pic = cx.pic;
+    Svg doc(pic.width, pic.height);
+    Frame f = frameOf(pic, 375, 538);
+    const double sw = 3.5;
+    // The chowki behind her: red lacquer and gold.
+    Color wood = Color::hex("#c0392b");
+    for (double x : {218.0, 536.0})
+        doc << pathEl(smoothClosed({f.px(x - 11, 250), f.px(x + 11, 250), f.px(x + 9, 100), f.px(x - 9, 100)}, 0.3),
+                      shaded(doc, wood, 2.5));
+    doc << pathEl("M" + P(f.px(196, 268)) + " L" + P(f.px(558, 268)) + " L" + P(f.px(558, 230)) + " L" + P(f.px(196, 230)) + "Z",
+                  shaded(doc, wood, 2.5));
+    for (int i = 0; i < 9; ++i) doc << circle(f.px(214 + i * 40.5, 249), 4.5, flat(palette::gold, 1));
+    // Her hair behind, and the braid's flowers.
+    doc << ellipse(f.px(377, 884), 82, 92, 0, shaded(doc, palette::hair, sw));
+    // Skin: neck, arms, hands, shins and feet, one outline round them all.
+    body(doc, girlSkin(f), skinFill(doc, f.px(215, 0).x, f.px(545, 0).x), kSkinLine, sw, true);
+    // Fingers and toes, drawn as soft lines on the hands and feet.
+    Color crease = palette::skinShade.darker(0.15);
+    for (int k = 0; k < 2; ++k) {
+        Pt h = kGirlArms[k].hand;
+        for (int i = -1; i <= 1; ++i)
+            doc << pathEl("M" + P(f.px(h.x + i * 9, h.y - 6)) + " L" + P(f.px(h.x + i * 9, h.y - 24)), strokeOnly(crease, 1.6, 0.6));
+        Pt ft = kGirlFeet[k];
+        for (int i = -2; i <= 2; ++i)
+            doc << pathEl("M" + P(f.px(ft.x + i * 10, ft.y - 10)) + " L" + P(f.px(ft.x + i * 10.5, ft.y - 22)), strokeOnly(crease, 1.5, 0.55));
+        for (int i = -2; i <= 2; ++i)
+            doc << ellipse(f.px(ft.x + i * 10.5 + (k == 0 ? -1 : 1), ft.y - 19), 3.2, 2.2, 0, fillOnly(kNail.str()));
+        // Anklets of little gold bells.
+        for (int i = -2; i <= 2; ++i) doc << circle(f.px(kGirlShins[k][0].x + i * 9, 142), 3.2, flat(palette::gold, 0.8));
+    }
+    // The blouse.
+    Color blouse = kHaldiYellow.darker(0.02);
+    doc << pathEl(smoothClosed({f.px(300, 752), f.px(345, 770), f.px(377, 748), f.px(409, 770), f.px(454, 752),
+                                f.px(450, 640), f.px(436, 520), f.px(440, 450), f.px(314, 450), f.px(318, 520), f.px(304, 640)}, 0.8),
+                  shaded(doc, blouse, sw));
+    doc << pathEl(smoothOpen({f.px(345, 768), f.px(377, 730), f.px(409, 768)}), strokeOnly(palette::marigold.darker(0.2), 5));
+    // The lehenga over the chowki, flaring to a scalloped gold hem.
+    std::vector<Pt> skirt{f.px(316, 470), f.px(438, 470), f.px(470, 380), f.px(500, 290), f.px(510, kHemY + 8),
+                          f.px(377, kHemY - 6), f.px(244, kHemY + 8), f.px(254, 290), f.px(284, 380)};
+    doc << pathEl(smoothClosed(skirt, 0.7), shaded(doc, kHaldiYellow, sw));
+    for (int i = 0; i < 7; ++i) {
+        double x = 262 + i * 38;
+        doc << pathEl(smoothOpen({f.px(x + 5, 452 - std::abs(i - 3) * 6.0), f.px(x + 8, 330), f.px(x + 3, kHemY + 14)}, 0.8),
+                      strokeOnly(palette::marigold, 2.2, 0.55));
+    }
+    doc << pathEl(smoothOpen({f.px(246, kHemY + 16), f.px(377, kHemY + 2), f.px(508, kHemY + 16)}, 0.8),
+                  strokeOnly(kHaldiPink, 10));
+    for (int i = 0; i < 11; ++i) {
+        double t = i / 10.0, x = 252 + 250 * t, y = kHemY + 16 - 14 * std::sin(t * kPi);
+        doc << circle(f.px(x, y), 3, flat(palette::gold, 0.8));
+    }
+    doc << pathEl(smoothOpen({f.px(318, 470), f.px(377, 462), f.px(436, 470)}), strokeOnly(kHaldiPink, 9));
+    // Puffed sleeves with a pink band.
+    for (int k = 0; k < 2; ++k) {
+        const Arm& a = kGirlArms[k];
+        Pt u = unit(a.wrist - a.shoulder);
+        double t = (a.shoulder.y - kSleeveEnd) / (a.shoulder.y - a.wrist.y);
+        Pt end = lerp(a.shoulder, a.wrist, t), n = normal(u);
+        double r = 37;
+        std::string d = smoothClosed({a.shoulder + Pt{0, 32}, a.shoulder + n * r + Pt{0, 6}, end + n * (r - 3),
+                                      end - n * (r - 3), a.shoulder - n * r + Pt{0, 6}});
+        std::vector<Pt> pts{f.px(a.shoulder + Pt{k == 0 ? 12.0 : -12.0, 40}), f.px(a.shoulder + n * r + Pt{0, 8}),
+                            f.px(end + n * (r - 6)), f.px(end - n * (r - 6)), f.px(a.shoulder - n * r + Pt{0, 8})};
+        (void)d;
+        doc << pathEl(smoothClosed(pts, 0.9), shaded(doc, kHaldiYellow, sw));
+        doc << pathEl("M" + P(f.px(end + n * (r - 7))) + " L" + P(f.px(end - n * (r - 7))), strokeOnly(kHaldiPink, 8));
+    }
+    // The dupatta across her, from the left shoulder to the right hip.
+    doc << pathEl(smoothClosed({f.px(292, 745), f.px(336, 752), f.px(446, 520), f.px(452, 470), f.px(420, 472), f.px(300, 690)}, 0.8),
+                  "fill=\"" + kHaldiPink.str() + "\" fill-opacity=\"0.85\" stroke=\"" + kHaldiPink.darker(0.35).str() +
+                      "\" stroke-width=\"" + num(sw) + "\" stroke-linejoin=\"round\"");
+    for (int i = 0; i < 8; ++i) doc << circle(f.px(lerp({318, 728}, {436, 492}, (i + 0.5) / 8)), 3, flat(palette::gold, 0.8));
+    // A garland of marigolds and jasmine round her neck.
+    for (int i = 0; i <= 10; ++i) {
+        double t = i / 10.0, a = kPi * t;
+        Pt c{377 - 52 * std::cos(a), 748 - 58 * std::sin(a)};
+        doc << (i % 2 ? flower(f.px(c), 8, Color::hex("#fffaf0"), 6) : marigold(f.px(c), 8.5));
+    }
+    // Face, ears and flower earrings.
+    for (double x : {311.0, 443.0}) {
+        doc << ellipse(f.px(x, 866), 11, 16, 0, flat(palette::skin, sw * 0.8));
+        doc << marigold(f.px(x, 840), 7) << circle(f.px(x, 826), 4.5, flat(Color::hex("#fffaf0"), 0.8));
+    }
+    doc << ellipse(f.px(377, 868), 66, 78, 0,
+                   "fill=\"" + doc.radial(palette::skin.lighter(0.12), palette::skin.mix(palette::skinShade, 0.35), 0.45, 0.4, 0.7) +
+                       "\" stroke=\"" + kSkinLine.str() + "\" stroke-width=\"" + num(sw) + "\"");
+    // Hair over the forehead, parted in the middle.
+    doc << pathEl("M" + P(f.px(308, 880)) + " C" + P(f.px(300, 960)) + " " + P(f.px(350, 972)) + " " + P(f.px(377, 944)) +
+                      " C" + P(f.px(404, 972)) + " " + P(f.px(454, 960)) + " " + P(f.px(446, 880)) + " C" + P(f.px(440, 925)) +
+                      " " + P(f.px(415, 946)) + " " + P(f.px(377, 940)) + " C" + P(f.px(339, 946)) + " " + P(f.px(314, 925)) + " " +
+                      P(f.px(308, 880)) + "Z",
+                  shaded(doc, palette::hair, sw * 0.8));
+    doc << pathEl(smoothOpen({f.px(340, 962), f.px(330, 940), f.px(322, 910)}), strokeOnly(palette::hair.lighter(0.35), 3, 0.7));
+    // A flower tikka in the parting, a bindi, eyebrows, big eyes, a small nose, a smile, rosy cheeks.
+    doc << flower(f.px(377, 950), 7, Color::hex("#fffaf0"), 6);
+    doc << circle(f.px(377, 905), 4.5, flat(palette::vermilion, 1));
+    for (double s : {-1.0, 1.0}) {
+        double x = 377 + s * 27;
+        doc << pathEl(smoothOpen({f.px(x - 13 * s, 888), f.px(x, 894), f.px(x + 12 * s, 889)}), strokeOnly(palette::hair, 3.2));
+        doc << ellipse(f.px(x, 868), 11, 13.5, 0, "fill=\"#2b1a14\"");
+        doc << ellipse(f.px(x, 866), 7, 9, 0, "fill=\"#4a2c20\"");
+        doc << circle(f.px(x - 3.5, 872), 4, "fill=\"#ffffff\"") << circle(f.px(x + 4, 862), 2, "fill=\"#ffffff\"");
+        doc << pathEl(smoothOpen({f.px(x - 13 * s, 874), f.px(x - 2 * s, 883), f.px(x + 12 * s, 877)}), strokeOnly(Color::hex("#2b1a14"), 2.4));
+        doc << pathEl("M" + P(f.px(x + 11 * s, 877)) + " l" + num(5 * s) + ",-4", strokeOnly(Color::hex("#2b1a14"), 2));
+        doc << ellipse(f.px(x + 9 * s, 843), 13, 8, 0, "fill=\"#ff7f9e\" opacity=\"0.45\"");
+    }
+    doc << pathEl("M" + P(f.px(374, 860)) + " Q" + P(f.px(370, 846)) + " " + P(f.px(380, 847)), strokeOnly(palette::skinShade.darker(0.2), 2.2));
+    doc << pathEl("M" + P(f.px(360, 831)) + " Q" + P(f.px(377, 814)) + " " + P(f.px(394, 831)) + " Q" + P(f.px(377, 822)) + " " +
+                      P(f.px(360, 831)) + "Z",
+                  "fill=\"#d9455f\" stroke=\"#a3303f\" stroke-width=\"1.6\" stroke-linejoin=\"round\"");
+    doc << circle(f.px(392, 853), 1.6, flat(palette::gold, 0.6));  // a tiny nose stud
+    return doc.str();
+}
+
+// The paste on her face, forearms, shins and feet: turmeric yellow with the streaks of the leaf.
+std::string drawHaldiPaste(const Context& cx) {
+    const PictureSpec& pic = cx.pic;
+    Svg doc(pic.width, pic.height);
+    Frame f = frameOf(pic, 375, 510);
+    std::vector<std::string> areas;
+    for (int k = 0; k < 2; ++k) {
+        const Arm& a = kGirlArms[k];
+        double t = (a.shoulder.y - (kSleeveEnd + 6)) / (a.shoulder.y - a.wrist.y);
+        Pt from = lerp(a.shoulder, a.wrist, t);
+        areas.push_back(limb(f.px(from), f.px(a.wrist), a.rw + 5, a.rw - 1));
+        areas.push_back(handShape(f, a.hand, k == 0));
+        areas.push_back(limb(f.px(kGirlShins[k][0].x, kHemY), f.px(kGirlShins[k][1]), 22, 19));
+        areas.push_back(footShape(f, kGirlFeet[k]));
+    }
+    // Forehead and both cheeks, the eyes and lips left clear.
+    areas.push_back(smoothClosed({f.px(336, 918), f.px(377, 934), f.px(418, 918), f.px(408, 906), f.px(377, 912), f.px(346, 906)}));
+    for (double s : {-1.0, 1.0})
+        areas.push_back(smoothClosed({f.px(377 + s * 20, 852), f.px(377 + s * 52, 856), f.px(377 + s * 58, 832),
+                                      f.px(377 + s * 40, 814), f.px(377 + s * 22, 826)}));
+    std::string fill = userLinear(doc, {0, 0}, {0, double(pic.height)},
+                                  {{0, kPaste.lighter(0.1)}, {0.5, kPaste}, {1, kPaste.darker(0.06)}});
+    doc << "<g opacity=\"0.9\">";
+    for (auto& d : areas) doc << pathEl(d, "fill=\"" + fill + "\" stroke=\"" + kPaste.darker(0.12).str() + "\" stroke-width=\"2.5\" stroke-linejoin=\"round\"");
+    // Streaks where the leaf passed, and a few grains of the paste.
+    std::string clip = clipOf(doc, areas);
+    doc << "<g clip-path=\"url(#" + clip + ")\">";
+    Rng rng(fnv1a(pic.name));
+    for (int i = 0; i < 60; ++i) {
+        Pt c{pic.width * rng.unit(), pic.height * rng.unit()};
+        doc << pathEl("M" + P(c) + " q8,-6 16,0", strokeOnly(kPaste.lighter(0.45), 3, 0.6));
+        doc << circle(c + Pt{10, 8}, 1.6, fillOnly(kPaste.darker(0.25).str(), 0.7));
+    }
+    doc << "</g></g>";
+    return doc.str();
+}
+
+}  // namespace
 
 void addBodyCare(std::vector<Entry>& out) {
-    (void)out;
+    out.push_back({"HD_hand.png", drawHand});
+    out.push_back({"LS_leg.png", [](const Context& cx) { return drawLeg(cx, kSpaLeg); }});
+    out.push_back({"LD_Leg.png", [](const Context& cx) { return drawLeg(cx, kMehndiLeg); }});
+    out.push_back({"Fish_leg.png", drawFishLeg});
+    out.push_back({"HS_Nailwhite.png", [](const Context& cx) { return drawNailTips(cx, true); }});
+    out.push_back({"LS_Whitenail.png", [](const Context& cx) { return drawNailTips(cx, false); }});
+    out.push_back({"HS_Nail%d.png", [](const Context& cx) { return drawNailClip(cx, true); }});
+    out.push_back({"LS_Nail%d.png", [](const Context& cx) { return drawNailClip(cx, false); }});
+    // Where the spa scenes put their mask and dirt.
+    out.push_back({"HS_BlueMask.png", [](const Context& cx) { return drawMask(cx, {true, 396, 790}); }});
+    out.push_back({"HS_dust.png", [](const Context& cx) { return drawDirt(cx, {true, 408, 806}); }});
+    out.push_back({"LS_BlueMask.png", [](const Context& cx) { return drawMask(cx, {false, 370, 753}); }});
+    out.push_back({"LS_dust.png", [](const Context& cx) { return drawDirt(cx, {false, 357, 730}); }});
+    out.push_back({"Bubble.png", drawBubble});
+    out.push_back({"Drop.png", drawDrop});
+    out.push_back({"H_girl.png", drawHaldiGirl});
+    out.push_back({"H_haldi.png", drawHaldiPaste});
 }
 
 }  // namespace mg::assets::art
