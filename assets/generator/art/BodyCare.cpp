@@ -720,6 +720,346 @@ std::string drawHaldiPaste(const Context& cx) {
     return doc.str();
 }
 
+
+// --- mehndi ----------------------------------------------------------------------------------
+// Real patterns drawn in henna lines: mandalas, paisleys, vines, flowers, bands and lattices.
+// Each category has its own kind of design that fits where it sits (the back of the hand, the
+// palm centre, a fingertip, a flower, the wrist, the arm; the leg's foot, ankle and shin), and
+// its ten designs differ in motif, layout and shade.
+
+struct Ink {
+    Color c;
+    double w;  // line width
+    std::string line(double k = 1) const { return strokeOnly(c, w * k); }
+    std::string fill() const { return "fill=\"" + c.str() + "\""; }
+};
+
+Ink inkFor(int n, double size) {
+    static const Color shades[4] = {Color::hex("#8e3b16"), Color::hex("#a0461e"), Color::hex("#6e2a10"), Color::hex("#b9561f")};
+    return {shades[(n - 1 + 4) % 4], std::max(1.3, size * 0.012)};
+}
+
+Pt polar(Pt c, double r, double a) { return c + Pt{std::cos(a) * r, std::sin(a) * r}; }
+
+std::string dotRing(Pt c, double r, int count, double dot, const Ink& ink, double phase = 0) {
+    std::string m;
+    for (int i = 0; i < count; ++i) m += circle(polar(c, r, phase + 2 * kPi * i / count), dot, ink.fill());
+    return m;
+}
+
+// A pointed petal from radius r0 to r1 at angle a, `half` its half-width in radians.
+std::string petal(Pt c, double r0, double r1, double a, double half, const Ink& ink, bool vein = true) {
+    Pt b1 = polar(c, r0, a - half), b2 = polar(c, r0, a + half), tip = polar(c, r1, a);
+    Pt m1 = polar(c, r0 + (r1 - r0) * 0.55, a - half * 1.25), m2 = polar(c, r0 + (r1 - r0) * 0.55, a + half * 1.25);
+    std::string m = pathEl("M" + P(b1) + " Q" + P(m1) + " " + P(tip) + " Q" + P(m2) + " " + P(b2), ink.line());
+    if (vein) m += pathEl("M" + P(polar(c, r0 + (r1 - r0) * 0.2, a)) + " L" + P(polar(c, r0 + (r1 - r0) * 0.7, a)), ink.line(0.7));
+    return m;
+}
+
+// A round petal (a scallop) between angles a0 and a1 at radius r, bulging out by `bulge`.
+std::string scallops(Pt c, double r, int count, double bulge, const Ink& ink, double phase = 0) {
+    std::string d;
+    for (int i = 0; i < count; ++i) {
+        double a0 = phase + 2 * kPi * i / count, a1 = phase + 2 * kPi * (i + 1) / count, am = (a0 + a1) / 2;
+        Pt p0 = polar(c, r, a0), p1 = polar(c, r, a1), ctrl = polar(c, r + bulge * 2, am);
+        d += (i == 0 ? "M" + P(p0) : std::string()) + " Q" + P(ctrl) + " " + P(p1);
+    }
+    return pathEl(d, ink.line());
+}
+
+std::string mandala(Pt c, double r, int n, const Ink& ink) {
+    int petals = 6 + (n % 4) * 2;
+    std::string m = circle(c, r * 0.1, ink.fill()) + circle(c, r * 0.18, ink.line());
+    m += dotRing(c, r * 0.26, petals, ink.w * 0.8, ink);
+    for (int i = 0; i < petals; ++i) m += petal(c, r * 0.3, r * 0.62, 2 * kPi * i / petals, kPi / petals * 0.8, ink, n % 2 == 0);
+    m += circle(c, r * 0.66, ink.line(0.8));
+    if (n % 3 == 0) {
+        for (int i = 0; i < petals * 2; ++i)
+            m += pathEl("M" + P(polar(c, r * 0.66, kPi * i / petals)) + " L" + P(polar(c, r * 0.76, kPi * i / petals)), ink.line(0.7));
+        m += circle(c, r * 0.76, ink.line(0.8));
+    } else {
+        m += scallops(c, r * 0.7, petals * 2, r * 0.05, ink);
+    }
+    m += scallops(c, r * 0.82, petals, r * 0.07, ink, kPi / petals);
+    m += dotRing(c, r * 0.97, petals, ink.w * 1.1, ink, kPi / petals);
+    return m;
+}
+
+// The classic paisley: a teardrop whose tip curls, with an inner echo and dots. `a` turns it.
+std::string paisley(Pt c, double s, double a, const Ink& ink, int n) {
+    auto T = [&](double x, double y) {
+        return c + Pt{(x * std::cos(a) - y * std::sin(a)) * s, (x * std::sin(a) + y * std::cos(a)) * s};
+    };
+    std::string outer = "M" + P(T(0, 0.55)) + " C" + P(T(-0.62, 0.55)) + " " + P(T(-0.62, -0.25)) + " " + P(T(-0.12, -0.52)) +
+                        " C" + P(T(0.22, -0.7)) + " " + P(T(0.5, -0.9)) + " " + P(T(0.42, -1.1)) + " C" + P(T(0.7, -0.7)) +
+                        " " + P(T(0.62, 0.55)) + " " + P(T(0, 0.55)) + "Z";
+    std::string inner = "M" + P(T(0, 0.38)) + " C" + P(T(-0.4, 0.38)) + " " + P(T(-0.42, -0.15)) + " " + P(T(-0.05, -0.32)) +
+                        " C" + P(T(0.2, -0.44)) + " " + P(T(0.42, -0.5)) + " " + P(T(0.4, -0.7)) + " C" + P(T(0.52, -0.4)) +
+                        " " + P(T(0.42, 0.38)) + " " + P(T(0, 0.38)) + "Z";
+    std::string m = pathEl(outer, ink.line(1.1)) + pathEl(inner, ink.line(0.8));
+    m += circle(T(0, 0.08), s * 0.13, ink.line(0.8)) + circle(T(0, 0.08), s * 0.05, ink.fill());
+    // A fringe of small petals or dots round the outside.
+    for (int i = 0; i < 9; ++i) {
+        double t = -0.2 + 1.4 * i / 8 * kPi / 1.4;
+        Pt p = T(0.74 * std::cos(t + kPi / 2) * 1.0, 0.1 + 0.62 * std::sin(t + kPi / 2) * -1.0);
+        m += n % 2 ? circle(p, ink.w * 1.1, ink.fill()) : ellipse(p, s * 0.06, s * 0.03, 0, ink.line(0.7));
+    }
+    return m;
+}
+
+std::string blossom(Pt c, double r, int petals, const Ink& ink, bool filled = false) {
+    std::string m;
+    for (int i = 0; i < petals; ++i) {
+        double a = 2 * kPi * i / petals;
+        Pt tip = polar(c, r, a), l = polar(c, r * 0.9, a - kPi / petals * 1.1), rr = polar(c, r * 0.9, a + kPi / petals * 1.1);
+        m += pathEl("M" + P(c) + " C" + P(l) + " " + P(polar(c, r * 1.15, a - 0.2)) + " " + P(tip) + " C" +
+                        P(polar(c, r * 1.15, a + 0.2)) + " " + P(rr) + " " + P(c),
+                    filled && petals % 2 == 0 && i % 2 ? ink.fill() + " opacity=\"0.85\"" : ink.line());
+    }
+    return m + circle(c, r * 0.22, ink.fill()) + dotRing(c, r * 0.42, petals, ink.w * 0.7, ink, kPi / petals);
+}
+
+std::string leafAt(Pt base, double len, double a, const Ink& ink) {
+    Pt tip = polar(base, len, a), l = polar(base, len * 0.55, a - 0.45), r = polar(base, len * 0.55, a + 0.45);
+    return pathEl("M" + P(base) + " Q" + P(l) + " " + P(tip) + " Q" + P(r) + " " + P(base), ink.line(0.9)) +
+           pathEl("M" + P(base) + " L" + P(polar(base, len * 0.75, a)), ink.line(0.6));
+}
+
+// A vine along the points: the stem, leaves on alternate sides, curls and dots.
+std::string vine(const std::vector<Pt>& pts, double leaf, const Ink& ink, int n) {
+    std::string m = pathEl(smoothOpen(pts), ink.line(1.1));
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        Pt a = pts[i], b = pts[i + 1], mid = lerp(a, b, 0.5), u = unit(b - a);
+        double ang = std::atan2(u.y, u.x) + (i % 2 ? 1.0 : -1.0) * 0.9;
+        m += leafAt(mid, leaf, ang, ink);
+        if (n % 2) m += circle(polar(mid, leaf * 0.9, ang + (i % 2 ? -2.2 : 2.2)), ink.w * 1.1, ink.fill());
+        else m += pathEl("M" + P(lerp(a, b, 0.2)) + " q" + num(leaf * 0.3) + "," + num(-leaf * 0.4) + " " + num(leaf * 0.5) + ",0", ink.line(0.7));
+    }
+    return m;
+}
+
+// A lattice of diamonds with a dot in each, inside an ellipse.
+std::string jaal(Svg& doc, Pt c, double rx, double ry, double cell, const Ink& ink) {
+    std::string clip = doc.def("c", "<clipPath id=\"{id}\">" + ellipse(c, rx, ry, 0, "") + "</clipPath>");
+    std::string m = "<g clip-path=\"url(#" + clip + ")\">";
+    for (double k = -rx - ry; k <= rx + ry; k += cell) {
+        m += pathEl("M" + P(c + Pt{k - ry, -ry}) + " L" + P(c + Pt{k + ry, ry}), ink.line(0.8));
+        m += pathEl("M" + P(c + Pt{k + ry, -ry}) + " L" + P(c + Pt{k - ry, ry}), ink.line(0.8));
+    }
+    for (double y = -ry; y <= ry; y += cell / 2)
+        for (double x = -rx; x <= rx; x += cell) {
+            double ox = std::fmod(std::abs(y / (cell / 2)), 2.0) < 1 ? 0 : cell / 2;
+            m += circle(c + Pt{x + ox + cell / 2, y}, ink.w * 0.9, ink.fill());
+        }
+    return m + "</g>" + ellipse(c, rx, ry, 0, ink.line(1.1)) + ellipse(c, rx + ink.w * 3, ry + ink.w * 3, 0, ink.line(0.6));
+}
+
+// A bracelet band across the picture: two lines, scallops, dots, and drops hanging below.
+std::string band(double W, double H, double y, double bend, const Ink& ink, int n) {
+    auto at = [&](double t, double dy) { return Pt{W * (0.04 + 0.92 * t), y + dy + bend * std::sin(t * kPi)}; };
+    std::vector<Pt> top, bottom;
+    for (int i = 0; i <= 8; ++i) {
+        top.push_back(at(i / 8.0, -H * 0.08));
+        bottom.push_back(at(i / 8.0, H * 0.08));
+    }
+    std::string m = pathEl(smoothOpen(top), ink.line(1.2)) + pathEl(smoothOpen(bottom), ink.line(1.2));
+    int count = 9 + n % 4;
+    for (int i = 0; i < count; ++i) {
+        double t0 = double(i) / count, t1 = double(i + 1) / count, tm = (t0 + t1) / 2;
+        Pt c = at(tm, 0);
+        if (n % 3 == 0) m += blossom(c, H * 0.065, 5, ink);
+        else if (n % 3 == 1) m += pathEl("M" + P(at(t0, 0)) + " Q" + P(at(tm, -H * 0.13)) + " " + P(at(t1, 0)) + " Q" + P(at(tm, H * 0.13)) + " " + P(at(t0, 0)), ink.line(0.9)) + circle(c, ink.w, ink.fill());
+        else m += circle(c, H * 0.04, ink.line(0.9)) + circle(c, ink.w * 0.8, ink.fill());
+        // Hanging drops and dots.
+        Pt hang = at(tm, H * 0.1);
+        double len = H * (i % 2 ? 0.16 : 0.26);
+        m += pathEl("M" + P(hang) + " L" + P(hang + Pt{0, len}), ink.line(0.7));
+        m += pathEl("M" + P(hang + Pt{0, len}) + " q" + num(-H * 0.04) + "," + num(H * 0.05) + " 0," + num(H * 0.08) + " q" +
+                        num(H * 0.04) + "," + num(-H * 0.03) + " 0," + num(-H * 0.08),
+                    ink.fill());
+        m += circle(at(t0, -H * 0.14), ink.w * 0.9, ink.fill());
+    }
+    return m;
+}
+
+// One design of a category in its picture.
+std::string mehndiDesign(Svg& doc, int cat, int n, bool leg) {
+    const double W = doc.w, H = doc.h, S = std::min(W, H);
+    Pt c{W / 2, H / 2};
+    Ink ink = inkFor(n, S * (cat == 2 ? 2.2 : 1.3));
+    std::string m;
+    switch (cat) {
+        case 0: {  // the back of the hand, the top of the foot
+            if (leg) {
+                // An arch over the foot below the toes, with a motif at its centre and dots on its ends.
+                double top = H * 0.16;
+                m += pathEl(smoothOpen({{W * 0.06, top + H * 0.1}, {W * 0.5, top}, {W * 0.94, top + H * 0.1}}), ink.line(1.2));
+                m += pathEl(smoothOpen({{W * 0.1, top + H * 0.2}, {W * 0.5, top + H * 0.1}, {W * 0.9, top + H * 0.2}}), ink.line(1));
+                for (int i = 0; i < 11; ++i) {
+                    double t = i / 10.0;
+                    Pt p{W * (0.08 + 0.84 * t), top + H * 0.15 - H * 0.1 * std::sin(t * kPi) + H * 0.0};
+                    m += n % 2 ? circle(p, ink.w, ink.fill()) : blossom(p, H * 0.035, 5, ink);
+                }
+                Pt mc{W / 2, H * 0.48};
+                if (n % 3 == 0) m += mandala(mc, H * 0.3, n, ink);
+                else if (n % 3 == 1) m += paisley(mc, H * 0.3, 0, ink, n) ;
+                else m += blossom(mc, H * 0.26, 6 + n % 3, ink, true);
+                m += vine({{W * 0.12, H * 0.4}, {W * 0.22, H * 0.55}, {W * 0.32, H * 0.5}}, H * 0.08, ink, n);
+                m += vine({{W * 0.88, H * 0.4}, {W * 0.78, H * 0.55}, {W * 0.68, H * 0.5}}, H * 0.08, ink, n);
+                break;
+            }
+            const bool alt = n > 5;  // the second five differ in layout, not only in shade
+            switch (n % 5) {
+                case 1:
+                    m += mandala(c, S * (alt ? 0.4 : 0.46), n, ink);
+                    if (alt) m += dotRing(c, S * 0.47, 20, ink.w * 0.9, ink) + scallops(c, S * 0.43, 20, S * 0.015, ink);
+                    break;
+                case 2:
+                    if (alt) {
+                        for (int i = 0; i < 3; ++i)
+                            m += paisley(polar(c, S * 0.24, -kPi / 2 + i * 2 * kPi / 3), S * 0.22, i * 2 * kPi / 3, ink, n);
+                        m += blossom(c, S * 0.09, 6, ink, true);
+                    } else {
+                        m += paisley(c + Pt{-W * 0.18, 0}, S * 0.3, -0.5, ink, n) + paisley(c + Pt{W * 0.18, 0}, S * 0.3, 0.5, ink, n);
+                        m += blossom(c + Pt{0, -H * 0.3}, S * 0.1, 6, ink);
+                    }
+                    break;
+                case 3:
+                    m += jaal(doc, c, W * (alt ? 0.4 : 0.36), H * (alt ? 0.26 : 0.34), S * (alt ? 0.09 : 0.13), ink) +
+                         (alt ? mandala(c, S * 0.16, n, ink) : blossom(c, S * 0.14, 6, ink, true));
+                    break;
+                case 4: {
+                    std::vector<Pt> stem{{W * 0.1, H * 0.85}, {W * 0.3, H * 0.55}, {W * 0.55, H * 0.6}, {W * 0.7, H * 0.35}, {W * 0.9, H * 0.15}};
+                    if (alt) for (Pt& q : stem) q.x = W - q.x;
+                    m += vine(stem, S * 0.1, ink, n);
+                    m += blossom({alt ? W * 0.5 : W * 0.5, H * 0.45}, S * 0.16, alt ? 8 : 7, ink, true) +
+                         blossom({alt ? W * 0.18 : W * 0.82, H * 0.72}, S * 0.09, 6, ink);
+                    if (alt) m += paisley({W * 0.8, H * 0.7}, S * 0.14, 0.6, ink, n);
+                    break;
+                }
+                default:
+                    m += mandala(c, S * 0.3, n + 1, ink);
+                    for (int i = 0; i < 4; ++i) m += paisley(polar(c, S * 0.38, kPi / 4 + i * kPi / 2), S * 0.14, kPi / 4 + i * kPi / 2 + kPi / 2, ink, n);
+                    break;
+            }
+            break;
+        }
+        case 1: {  // the palm centre, the middle of the foot
+            if (n % 3 == 1) m += mandala(c, S * 0.46, n + 2, ink);
+            else if (n % 3 == 2) m += blossom(c, S * 0.36, 8, ink, true) + dotRing(c, S * 0.46, 16, ink.w, ink);
+            else if (n > 5) {
+                m += paisley(c + Pt{-S * 0.14, S * 0.04}, S * 0.26, -0.5, ink, n) + paisley(c + Pt{S * 0.14, S * 0.04}, S * 0.26, 0.5, ink, n);
+            } else {
+                m += paisley(c + Pt{0, S * 0.05}, S * 0.36, 0.4, ink, n);
+                m += vine({{W * 0.1, H * 0.9}, {W * 0.2, H * 0.6}, {W * 0.12, H * 0.3}}, S * 0.08, ink, n);
+            }
+            break;
+        }
+        case 2: {  // a fingertip or toe: the tip coloured, rings and dots below it
+            double r = S * 0.2;
+            Pt tip{W / 2, H * 0.68};
+            m += pathEl("M" + P(tip + Pt{-r, -S * 0.06}) + " L" + P(tip + Pt{-r, 0}) + " A" + num(r) + " " + num(r * 1.1) + " 0 0 0 " +
+                            P(tip + Pt{r, 0}) + " L" + P(tip + Pt{r, -S * 0.06}) + "Z",
+                        ink.fill() + " opacity=\"0.9\"");
+            m += pathEl("M" + P(tip + Pt{-r * 1.05, -S * 0.12}) + " L" + P(tip + Pt{r * 1.05, -S * 0.12}), ink.line(0.8));
+            switch (n % 4) {
+                case 0: m += blossom({W / 2, H * 0.38}, S * 0.14, 5, ink); break;
+                case 1: m += dotRing({W / 2, H * 0.38}, S * 0.12, 6, ink.w * 0.7, ink) + circle({W / 2, H * 0.38}, ink.w * 1.2, ink.fill()); break;
+                case 2:
+                    for (int i = 0; i < 3; ++i) m += pathEl("M" + P({W / 2 - r, H * (0.22 + i * 0.1)}) + " L" + P({W / 2 + r, H * (0.22 + i * 0.1)}), ink.line(0.7));
+                    break;
+                default: m += leafAt({W / 2, H * 0.52}, S * 0.3, -kPi / 2, ink); break;
+            }
+            break;
+        }
+        case 3: {  // a flower; the filled ones have an even count, every other petal filled
+            int petals = n % 2 == 0 ? 6 + n % 4 : 5 + n % 4;
+            m += blossom(c, S * 0.42, petals, ink, n % 2 == 0);
+            if (n % 3 != 0) m += blossom(c, S * 0.2, petals, ink);
+            if (n > 5) m += dotRing(c, S * 0.47, petals * 2, ink.w * 0.8, ink);
+            if (n % 3 == 0)
+                for (int i = 0; i < petals; ++i) m += leafAt(polar(c, S * 0.4, 2 * kPi * (i + 0.5) / petals), S * 0.08, 2 * kPi * (i + 0.5) / petals, ink);
+            break;
+        }
+        case 4: {  // the wrist or the ankle: a bracelet
+            double bend = (leg ? 0.1 : 0.14) * H;
+            m += band(W, H, H * 0.36, bend, ink, n);
+            if (n > 5)
+                for (int i = 0; i < 7; ++i) m += blossom({W * (0.14 + 0.12 * i), H * 0.13 + bend * std::sin((0.14 + 0.12 * i) * kPi) * 0.6}, H * 0.05, 5, ink);
+            Pt mid{W / 2, H * 0.36 + bend};
+            m += n % 2 ? blossom(mid, H * 0.13, 6, ink, true) : mandala(mid, H * 0.16, n, ink);
+            break;
+        }
+        default: {  // the arm or the shin: a trail of paisleys and flowers on a vine
+            std::vector<Pt> stem{{W * 0.3, H * 0.04}, {W * 0.62, H * 0.26}, {W * 0.4, H * 0.5}, {W * 0.62, H * 0.74}, {W * 0.42, H * 0.96}};
+            if (n % 2) for (Pt& p : stem) p.x = W - p.x;
+            m += vine(stem, S * 0.1, ink, n);
+            if (n % 3 == 0) m += mandala({W / 2, H / 2}, S * 0.22, n, ink);
+            else if (n % 3 == 1) m += paisley({W / 2, H / 2}, S * 0.24, n % 2 ? 0.5 : -0.5, ink, n);
+            else m += blossom({W / 2, H / 2}, S * 0.2, 7, ink, true);
+            m += blossom(stem[1], S * 0.08, 5, ink) + blossom(stem[3], S * 0.08, 5, ink);
+            break;
+        }
+    }
+    return m;
+}
+
+// The picture of a design: numbers (category index, design); design 0 is the faint guide the
+// first category shows before it is tapped.
+std::string drawMehndi(const Context& cx, bool leg) {
+    const PictureSpec& pic = cx.pic;
+    if (pic.numbers.size() < 2) return "";
+    int cat = pic.numbers[0], n = pic.numbers[1];
+    Svg doc(pic.width, pic.height);
+    if (n == 0) {
+        doc << "<g opacity=\"0.4\">" + mehndiDesign(doc, cat, 1, leg) + "</g>";
+        return doc.str();
+    }
+    doc << "<g opacity=\"0.95\">" + mehndiDesign(doc, cat, n, leg) + "</g>";
+    return doc.str();
+}
+
+// A category button: a skin swatch shaped like the place the design goes, wearing design 1.
+std::string drawMehndiButton(const Context& cx, int cat, bool leg) {
+    const PictureSpec& pic = cx.pic;
+    Svg doc(pic.width, pic.height);
+    const double W = pic.width, H = pic.height, sw = std::max(1.5, std::min(W, H) * 0.025);
+    doc << "<rect x=\"" + num(sw) + "\" y=\"" + num(sw) + "\" width=\"" + num(W - 2 * sw) + "\" height=\"" + num(H - 2 * sw - 3) +
+               "\" rx=\"" + num(H * 0.2) + "\" " + shaded(doc, palette::cream, sw) + " filter=\"" + doc.shadow(2, 2, 0.25) + "\"/>";
+    doc << "<rect x=\"" + num(sw * 3) + "\" y=\"" + num(sw * 3) + "\" width=\"" + num(W - 6 * sw) + "\" height=\"" + num(H - 6 * sw - 3) +
+               "\" rx=\"" + num(H * 0.16) + "\" fill=\"none\" stroke=\"" + palette::marigold.str() + "\" stroke-width=\"" + num(sw * 0.8) +
+               "\" stroke-dasharray=\"" + num(sw * 2) + " " + num(sw * 1.2) + "\"/>";
+    std::string skin = doc.linear3(palette::skin.lighter(0.15), palette::skin, palette::skinShade, 0, 0, 1, 0);
+    std::string skinAttrs = "fill=\"" + skin + "\" stroke=\"" + kSkinLine.str() + "\" stroke-width=\"" + num(sw * 0.8) + "\"";
+    // The swatch and the box the design is drawn into.
+    double bx = W * 0.14, by = H * 0.12, bw = W * 0.72, bh = H * 0.72;
+    if (cat == 2) {
+        doc << pathEl(limb({W / 2, H * 0.98}, {W / 2, H * 0.36}, W * 0.17, W * 0.15), skinAttrs);
+        bx = W / 2 - W * 0.2, by = H * 0.12, bw = W * 0.4, bh = W * 0.4;
+    } else if (cat == 4) {
+        doc << "<rect x=\"" + num(W * 0.08) + "\" y=\"" + num(H * 0.22) + "\" width=\"" + num(W * 0.84) + "\" height=\"" + num(H * 0.52) +
+                   "\" rx=\"" + num(H * 0.14) + "\" " + skinAttrs + "/>";
+        bx = W * 0.1, by = H * 0.2, bw = W * 0.8, bh = H * 0.6;
+    } else if (cat == 5) {
+        doc << "<rect x=\"" + num(W * 0.3) + "\" y=\"" + num(H * 0.1) + "\" width=\"" + num(W * 0.4) + "\" height=\"" + num(H * 0.76) +
+                   "\" rx=\"" + num(W * 0.16) + "\" " + skinAttrs + "/>";
+        bx = W * 0.28, by = H * 0.1, bw = W * 0.44, bh = H * 0.76;
+    } else {
+        doc << ellipse({W / 2, H * 0.47}, W * 0.34, H * 0.36, 0, skinAttrs);
+        bx = W / 2 - H * 0.33, by = H * 0.47 - H * 0.33, bw = H * 0.66, bh = H * 0.66;
+    }
+    // Design 1 of the category, drawn at its own size and fitted into the box.
+    static const int sizes[2][6][2] = {{{240, 220}, {150, 140}, {60, 60}, {140, 140}, {176, 130}, {170, 170}},
+                                       {{200, 130}, {140, 100}, {60, 60}, {140, 140}, {170, 120}, {170, 190}}};
+    int dw = sizes[leg][cat][0], dh = sizes[leg][cat][1];
+    Svg inner(dw, dh);
+    std::string design = mehndiDesign(inner, cat, 1, leg && cat != 2 && cat != 3);
+    double k = std::min(bw / dw, bh / dh);
+    doc << "<g transform=\"translate(" + num(bx + (bw - dw * k) / 2) + " " + num(by + (bh - dh * k) / 2) + ") scale(" + num(k) + ")\">" +
+               design + "</g>";
+    return doc.str();
+}
+
 }  // namespace
 
 void addBodyCare(std::vector<Entry>& out) {
@@ -739,6 +1079,17 @@ void addBodyCare(std::vector<Entry>& out) {
     out.push_back({"Bubble.png", drawBubble});
     out.push_back({"Drop.png", drawDrop});
     out.push_back({"H_girl.png", drawHaldiGirl});
+    out.push_back({"HD_HandItem%d_%d.png", [](const Context& cx) { return drawMehndi(cx, false); }});
+    out.push_back({"LD_HandItem%d_%d.png", [](const Context& cx) { return drawMehndi(cx, true); }});
+    out.push_back({"HD_PanelItem%d.png", [](const Context& cx) {
+                       int n = cx.pic.numbers.empty() ? 1 : cx.pic.numbers[0];
+                       return drawMehndiButton(cx, std::clamp(n - 1, 0, 5), false);
+                   }});
+    // The leg's own buttons: 3 the foot's flower, 4 the ankle, 5 the shin.
+    out.push_back({"LD_PanelItem%d.png", [](const Context& cx) {
+                       int n = cx.pic.numbers.empty() ? 3 : cx.pic.numbers[0];
+                       return drawMehndiButton(cx, std::clamp(n, 3, 5), n != 3);
+                   }});
     out.push_back({"H_haldi.png", drawHaldiPaste});
 }
 
