@@ -5,6 +5,7 @@
 // on the points the game fixes; the overlays that sit on them (nails, dirt, mask, paste) are
 // drawn from the same outlines in their own picture's frame, so every layer lines up.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -1060,6 +1061,377 @@ std::string drawMehndiButton(const Context& cx, int cat, bool leg) {
     return doc.str();
 }
 
+
+// --- spa tools and props ---------------------------------------------------------------------
+
+std::string rrect(double x, double y, double w, double h, double r, const std::string& attrs) {
+    return "<rect x=\"" + num(x) + "\" y=\"" + num(y) + "\" width=\"" + num(w) + "\" height=\"" + num(h) + "\" rx=\"" + num(r) +
+           "\" " + attrs + "/>";
+}
+
+double strokeFor(double w, double h) { return std::max(1.5, std::min(w, h) * 0.03); }
+
+// The soap dish's rim, which lies over the soap: a ceramic frame, open in the middle.
+std::string drawSoapBox(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h, t = 9, sw = 1.6;
+    Color c = Color::hex("#7fd1d9");
+    std::string d = "M" + P({3, 3 + H * 0.2}) + " Q" + P({3, 3}) + " " + P({3 + H * 0.2, 3}) + " L" + P({W - 3 - H * 0.2, 3}) + " Q" +
+                    P({W - 3, 3}) + " " + P({W - 3, 3 + H * 0.2}) + " L" + P({W - 3, H - 3 - H * 0.2}) + " Q" + P({W - 3, H - 3}) + " " +
+                    P({W - 3 - H * 0.2, H - 3}) + " L" + P({3 + H * 0.2, H - 3}) + " Q" + P({3, H - 3}) + " " + P({3, H - 3 - H * 0.2}) + "Z";
+    std::string in = "M" + P({3 + t, 3 + t + H * 0.14}) + " Q" + P({3 + t, 3 + t}) + " " + P({3 + t + H * 0.14, 3 + t}) + " L" +
+                     P({W - 3 - t - H * 0.14, 3 + t}) + " Q" + P({W - 3 - t, 3 + t}) + " " + P({W - 3 - t, 3 + t + H * 0.14}) + " L" +
+                     P({W - 3 - t, H - 3 - t - H * 0.14}) + " Q" + P({W - 3 - t, H - 3 - t}) + " " + P({W - 3 - t - H * 0.14, H - 3 - t}) +
+                     " L" + P({3 + t + H * 0.14, H - 3 - t}) + " Q" + P({3 + t, H - 3 - t}) + " " + P({3 + t, H - 3 - t - H * 0.14}) + "Z";
+    doc << pathEl(d + " " + in, "fill-rule=\"evenodd\" " + shaded(doc, c, sw));
+    for (int i = 0; i < 6; ++i) doc << circle({W * (0.16 + 0.136 * i), 3 + t / 2}, 2, "fill=\"#ffffff\" opacity=\"0.8\"");
+    doc << pathEl("M" + P({8, H * 0.35}) + " L" + P({8, H * 0.65}), strokeOnly(Color::hex("#ffffff"), 2.5, 0.7));
+    return doc.str();
+}
+
+// The dish the soap rests on (under it), and the brass plate the rose petals are carried on.
+std::string drawDish(const Context& cx, Color c, bool petals) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h, sw = strokeFor(W, H) * 0.7;
+    Pt ctr{W / 2, H * 0.48};
+    doc << ellipse(ctr, W * 0.46, H * 0.42, 0, shaded(doc, c, sw) + " filter=\"" + doc.shadow(2, 2, 0.25) + "\"");
+    doc << ellipse(ctr, W * 0.36, H * 0.3, 0, "fill=\"" + doc.radial(c.darker(0.08), c.lighter(0.2), 0.5, 0.6, 0.6) + "\" stroke=\"" +
+                                                 c.darker(0.3).str() + "\" stroke-width=\"" + num(sw * 0.7) + "\"");
+    for (int i = 0; i < 16; ++i) {
+        double a = 2 * kPi * i / 16;
+        doc << circle({ctr.x + std::cos(a) * W * 0.41, ctr.y + std::sin(a) * H * 0.36}, std::max(1.2, W * 0.012), "fill=\"#ffffff\" opacity=\"0.75\"");
+    }
+    doc << gloss(W * 0.32, H * 0.26, W * 0.12, H * 0.05, 0.5);
+    if (petals) {
+        Rng rng(fnv1a(cx.pic.name));
+        for (int i = 0; i < 7; ++i) {
+            Pt p{ctr.x + (rng.unit() - 0.5) * W * 0.5, ctr.y + (rng.unit() - 0.5) * H * 0.34};
+            doc << ellipse(p, W * 0.05, H * 0.045, 360 * rng.unit(), flat(Color::hex("#e8435a"), 1));
+        }
+    }
+    return doc.str();
+}
+
+// A towel in stripes of pink and cream: folded in the panel, bunched up in the hand.
+std::string drawTowel(const Context& cx, bool folded) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h, sw = strokeFor(W, H) * 0.8;
+    Color pink = Color::hex("#f59cb4"), cream = palette::cream;
+    std::string sh = doc.shadow(2, 2.5, 0.25);
+    if (folded) {
+        for (int k = 0; k < 2; ++k) {
+            double y = H * (0.18 + k * 0.36), h = H * 0.36;
+            doc << rrect(W * 0.08, y, W * 0.84, h, h * 0.45, shaded(doc, k ? pink : pink.lighter(0.15), sw) + " filter=\"" + sh + "\"");
+            doc << pathEl("M" + P({W * 0.14, y + h * 0.72}) + " L" + P({W * 0.86, y + h * 0.72}), strokeOnly(cream, h * 0.14));
+            doc << pathEl("M" + P({W * 0.14, y + h * 0.28}) + " L" + P({W * 0.86, y + h * 0.28}), strokeOnly(pink.lighter(0.4), 2));
+        }
+        doc << circle({W * 0.78, H * 0.34}, H * 0.06, flat(Color::hex("#ffffff"), 1));
+        return doc.str();
+    }
+    std::string d = smoothClosed({{W * 0.12, H * 0.3}, {W * 0.35, H * 0.12}, {W * 0.62, H * 0.2}, {W * 0.88, H * 0.14}, {W * 0.92, H * 0.5},
+                                  {W * 0.84, H * 0.84}, {W * 0.52, H * 0.9}, {W * 0.2, H * 0.84}, {W * 0.08, H * 0.6}});
+    doc << pathEl(d, shaded(doc, pink, sw) + " filter=\"" + sh + "\"");
+    for (double t : {0.35, 0.62}) doc << pathEl(smoothOpen({{W * 0.16, H * t}, {W * 0.5, H * (t + 0.08)}, {W * 0.88, H * t}}), strokeOnly(cream, H * 0.07));
+    for (double t : {0.28, 0.5, 0.72})
+        doc << pathEl(smoothOpen({{W * t, H * 0.2}, {W * (t + 0.04), H * 0.5}, {W * t, H * 0.82}}), strokeOnly(pink.darker(0.25), 1.6, 0.6));
+    return doc.str();
+}
+
+// The hand shower: the head on the left sprays down to the left, the handle reaches to the
+// lower right where the finger holds it.
+std::string drawHandShower(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h, sw = 2.4;
+    Color chrome = Color::hex("#b8c7d6"), tile = Color::hex("#5dade2");
+    doc << pathEl(limb({W * 0.92, H * 0.9}, {W * 0.44, H * 0.42}, 13, 10), shaded(doc, chrome, sw) + " filter=\"" + doc.shadow(2, 3, 0.25) + "\"");
+    doc << pathEl(limb({W * 0.84, H * 0.82}, {W * 0.6, H * 0.58}, 5, 4), "fill=\"#ffffff\" opacity=\"0.5\"");
+    Pt head{W * 0.3, H * 0.36};
+    doc << ellipse(head, W * 0.2, H * 0.2, -45, shaded(doc, chrome, sw));
+    doc << ellipse(head + Pt{-W * 0.03, H * 0.04}, W * 0.15, H * 0.14, -45, shaded(doc, tile, sw * 0.7));
+    for (int i = 0; i < 7; ++i) {
+        double a = 2 * kPi * i / 7;
+        doc << circle(head + Pt{-W * 0.03 + std::cos(a) * W * 0.08, H * 0.04 + std::sin(a) * H * 0.08}, 2.3, "fill=\"#1f5f8b\"");
+    }
+    Color water = Color::hex("#7fd3ff");
+    for (int i = 0; i < 6; ++i) {
+        Pt from = head + Pt{-W * 0.1 + i * 4, H * 0.18 + i * 2};
+        doc << pathEl("M" + P(from) + " l" + num(-W * 0.08 - i * 2) + "," + num(H * 0.22), strokeOnly(water, 3, 0.85));
+    }
+    return doc.str();
+}
+
+// The mask brush: a flat brush with a wooden handle, the bristles up with blue mask on them.
+std::string drawMaskBrush(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h, sw = 2.2;
+    std::string sh = " filter=\"" + doc.shadow(2, 2.5, 0.25) + "\"";
+    doc << pathEl(smoothClosed({{W * 0.42, H * 0.42}, {W * 0.58, H * 0.42}, {W * 0.6, H * 0.9}, {W * 0.5, H * 0.96}, {W * 0.4, H * 0.9}}, 0.6),
+                  shaded(doc, Color::hex("#a569bd"), sw) + sh);
+    doc << circle({W * 0.5, H * 0.9}, 3, "fill=\"#ffffff\" opacity=\"0.8\"");
+    doc << rrect(W * 0.3, H * 0.3, W * 0.4, H * 0.14, 3, shaded(doc, palette::gold, sw));
+    doc << pathEl("M" + P({W * 0.3, H * 0.31}) + " C" + P({W * 0.26, H * 0.16}) + " " + P({W * 0.34, H * 0.04}) + " " + P({W * 0.5, H * 0.03}) +
+                      " C" + P({W * 0.66, H * 0.04}) + " " + P({W * 0.74, H * 0.16}) + " " + P({W * 0.7, H * 0.31}) + "Z",
+                  shaded(doc, palette::cream.darker(0.05), sw));
+    doc << pathEl("M" + P({W * 0.29, H * 0.2}) + " C" + P({W * 0.3, H * 0.08}) + " " + P({W * 0.4, H * 0.03}) + " " + P({W * 0.5, H * 0.03}) +
+                      " C" + P({W * 0.6, H * 0.03}) + " " + P({W * 0.7, H * 0.08}) + " " + P({W * 0.71, H * 0.2}) + " Q" + P({W * 0.5, H * 0.25}) +
+                      " " + P({W * 0.29, H * 0.2}) + "Z",
+                  flat(Color::hex("#6cc3ec"), 1.2));
+    for (double x : {0.4, 0.5, 0.6}) doc << pathEl("M" + P({W * x, H * 0.22}) + " L" + P({W * x, H * 0.3}), strokeOnly(palette::cream.darker(0.3), 1.2));
+    return doc.str();
+}
+
+// A jar of blue mask cream with a gold lid and a flower on its label.
+std::string drawMaskJar(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h, sw = strokeFor(W, H) * 0.8;
+    Color glass = Color::hex("#5dade2");
+    doc << rrect(W * 0.12, H * 0.3, W * 0.76, H * 0.64, W * 0.2, shaded(doc, glass, sw) + " filter=\"" + doc.shadow(2, 3, 0.28) + "\"");
+    doc << rrect(W * 0.22, H * 0.5, W * 0.56, H * 0.3, W * 0.08, shaded(doc, palette::cream, sw * 0.7));
+    doc << flower({W * 0.5, H * 0.65}, W * 0.13, Color::hex("#6cc3ec"), 6);
+    doc << rrect(W * 0.16, H * 0.12, W * 0.68, H * 0.2, W * 0.06, shaded(doc, palette::gold, sw));
+    for (int i = 1; i < 6; ++i) doc << pathEl("M" + P({W * (0.16 + 0.68 * i / 6), H * 0.15}) + " L" + P({W * (0.16 + 0.68 * i / 6), H * 0.29}), strokeOnly(palette::gold.darker(0.3), 1.2, 0.6));
+    doc << pathEl("M" + P({W * 0.2, H * 0.4}) + " L" + P({W * 0.2, H * 0.82}), strokeOnly(Color::hex("#ffffff"), W * 0.05, 0.5));
+    return doc.str();
+}
+
+// The nail clipper, lying from its jaws at the top left to the end of its lever at the lower
+// right; `pressed` closes the lever on the jaws.
+std::string drawClipper(const Context& cx, bool pressed, bool panel) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h, k = std::min(W / 90, H / 70), sw = 2;
+    Color steel = Color::hex("#c3ccd6");
+    std::string g = "<g transform=\"translate(" + num((W - 90 * k) / 2) + " " + num((H - 70 * k) / 2) + ") scale(" + num(k) + ")\">";
+    std::string sh = " filter=\"" + doc.shadow(1.5, 2, 0.28) + "\"";
+    std::string m;
+    // The lower body and its jaws.
+    m += pathEl("M8,22 C8,14 16,10 24,14 L84,50 C88,53 86,60 80,58 L18,36 C11,33 8,28 8,22Z", shaded(doc, steel, sw) + sh);
+    m += pathEl("M10,20 L22,12", strokeOnly(steel.darker(0.45), 2));
+    // The lever, raised or pressed.
+    std::string lever = pressed ? "M22,24 C40,26 62,34 84,42 C88,44 87,48 82,47 L24,30 C19,29 18,24 22,24Z"
+                                : "M22,24 C38,10 60,4 84,6 C89,6 89,12 84,12 C62,14 42,22 26,30 C20,32 17,27 22,24Z";
+    m += pathEl(lever, shaded(doc, steel.lighter(0.1), sw));
+    m += circle({24, 25}, 4, flat(steel.darker(0.15), 1.4));
+    m += gloss(50, pressed ? 36 : 14, 14, 2.5, 0.6);
+    if (panel) m += circle({78, 52}, 4, "fill=\"none\" stroke=\"" + steel.darker(0.4).str() + "\" stroke-width=\"2\"");
+    doc << g + m + "</g>";
+    return doc.str();
+}
+
+// A nail file: a long emery board in pink with a purple grip.
+std::string drawNailFile(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h, sw = std::max(1.5, H * 0.05);
+    double y = H * 0.3, h = H * 0.4;
+    doc << "<g filter=\"" + doc.shadow(1.5, 2, 0.28) + "\">";
+    doc << rrect(W * 0.05, y, W * 0.68, h, h / 2, shaded(doc, Color::hex("#f7a1b5"), sw));
+    doc << rrect(W * 0.66, y - h * 0.12, W * 0.3, h * 1.24, h * 0.6, shaded(doc, Color::hex("#9b59b6"), sw));
+    doc << "</g>";
+    Rng rng(fnv1a(cx.pic.name));
+    for (int i = 0; i < 22; ++i)
+        doc << circle({W * (0.09 + 0.56 * rng.unit()), y + h * (0.25 + 0.5 * rng.unit())}, std::max(0.8, H * 0.025), "fill=\"#c0607a\" opacity=\"0.6\"");
+    doc << circle({W * 0.86, H / 2}, h * 0.18, "fill=\"#ffffff\" opacity=\"0.7\"");
+    doc << gloss(W * 0.35, y + h * 0.28, W * 0.25, h * 0.1, 0.5);
+    return doc.str();
+}
+
+// The rose-water bowl: a big brass bowl seen from above (under the hand), its rim engraved.
+std::string drawBigBowl(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h;
+    Pt c{W / 2, H / 2};
+    Color brass = Color::hex("#e8b64c");
+    double r = std::min(W, H) / 2 - 10;
+    doc << circle(c, r, "fill=\"" + userRadial(doc, c + Pt{-r * 0.2, -r * 0.2}, r * 1.2, {{0, brass.lighter(0.35), 1}, {0.7, brass, 1}, {1, brass.darker(0.2), 1}}) +
+                            "\" stroke=\"" + brass.darker(0.4).str() + "\" stroke-width=\"6\" filter=\"" + doc.shadow(8, 8, 0.3) + "\"");
+    doc << circle(c, r * 0.9, "fill=\"" + userRadial(doc, c, r * 0.9, {{0, brass.darker(0.1), 1}, {0.85, brass.darker(0.25), 1}, {1, brass.darker(0.35), 1}}) +
+                                  "\" stroke=\"" + brass.darker(0.4).str() + "\" stroke-width=\"4\"");
+    // Engraved rim: a ring of lotus petals and dots.
+    Ink ink{brass.darker(0.4), 2.5};
+    for (int i = 0; i < 24; ++i) doc << petal(c, r * 0.9, r * 0.98, 2 * kPi * i / 24, kPi / 24 * 0.8, ink, false);
+    doc << dotRing(c, r * 0.94, 24, 3, ink, kPi / 24);
+    doc << pathEl("M" + P(polar(c, r * 0.95, kPi * 1.1)) + " A" + num(r * 0.95) + " " + num(r * 0.95) + " 0 0 1 " + P(polar(c, r * 0.95, kPi * 1.45)),
+                  strokeOnly(Color::hex("#ffffff"), 10, 0.45));
+    return doc.str();
+}
+
+// The rose water turning in the bowl: pink, clear enough to see the hand, with rings and glints.
+std::string drawBowlWater(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h;
+    Pt c{W / 2, H / 2};
+    double r = std::min(W, H) / 2 - 4;
+    Color rose = Color::hex("#f5a3b8");
+    doc << circle(c, r, "fill=\"" + userRadial(doc, c, r, {{0, rose.lighter(0.3), 0.55}, {0.8, rose, 0.7}, {1, rose.darker(0.1), 0.85}}) + "\"");
+    for (double k : {0.3, 0.52, 0.74}) doc << circle(c, r * k, strokeOnly(Color::hex("#ffffff"), 3, 0.35));
+    for (int i = 0; i < 6; ++i) {
+        double a = i * kPi / 3;
+        doc << pathEl("M" + P(polar(c, r * 0.82, a)) + " A" + num(r * 0.82) + " " + num(r * 0.82) + " 0 0 1 " + P(polar(c, r * 0.82, a + 0.35)),
+                      strokeOnly(Color::hex("#ffffff"), 6, 0.55));
+    }
+    return doc.str();
+}
+
+// One rose petal floating on the water.
+std::string drawRosePetal(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h;
+    Color red = Color::hex("#d63a4e");
+    doc << pathEl("M" + P({W * 0.06, H * 0.52}) + " C" + P({W * 0.3, H * 0.1}) + " " + P({W * 0.8, H * 0.0}) + " " + P({W * 0.9, H * 0.3}) +
+                      " Q" + P({W * 0.84, H * 0.44}) + " " + P({W * 0.94, H * 0.56}) + " C" + P({W * 0.86, H * 0.98}) + " " + P({W * 0.32, H * 0.92}) + " " +
+                      P({W * 0.06, H * 0.52}) + "Z",
+                  "fill=\"" + doc.radial(red.lighter(0.3), red.darker(0.1), 0.4, 0.4, 0.7) + "\" stroke=\"" + red.darker(0.4).str() + "\" stroke-width=\"1.5\"");
+    doc << pathEl(smoothOpen({{W * 0.2, H * 0.55}, {W * 0.5, H * 0.45}, {W * 0.8, H * 0.45}}), strokeOnly(red.darker(0.25), 1.2, 0.6));
+    doc << gloss(W * 0.45, H * 0.3, W * 0.16, H * 0.07, 0.4);
+    return doc.str();
+}
+
+// The panel's bowl: the same brass bowl, small, full of rose water with petals.
+std::string drawPanelBowl(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h, sw = 2.2;
+    Color brass = Color::hex("#d9a441"), rose = Color::hex("#f5a3b8");
+    std::string sh = " filter=\"" + doc.shadow(2, 3, 0.28) + "\"";
+    doc << pathEl("M" + P({W * 0.06, H * 0.4}) + " C" + P({W * 0.1, H * 0.95}) + " " + P({W * 0.9, H * 0.95}) + " " + P({W * 0.94, H * 0.4}) + "Z",
+                  shaded(doc, brass, sw) + sh);
+    doc << ellipse({W / 2, H * 0.4}, W * 0.44, H * 0.16, 0, shaded(doc, brass.lighter(0.1), sw));
+    doc << ellipse({W / 2, H * 0.41}, W * 0.38, H * 0.11, 0, flat(rose, 1.4));
+    for (int i = 0; i < 5; ++i) doc << ellipse({W * (0.3 + 0.1 * i), H * (0.39 + (i % 2) * 0.05)}, W * 0.04, H * 0.03, 40.0 * i, flat(Color::hex("#d63a4e"), 1));
+    doc << ellipse({W / 2, H * 0.92}, W * 0.16, H * 0.05, 0, shaded(doc, brass.darker(0.1), sw));
+    for (int i = 0; i < 7; ++i) doc << circle({W * (0.2 + 0.1 * i), H * 0.66}, 2, "fill=\"" + brass.darker(0.4).str() + "\"");
+    doc << gloss(W * 0.26, H * 0.62, W * 0.06, H * 0.1, 0.5);
+    return doc.str();
+}
+
+// A faceted perfume bottle with pink scent, a gold atomiser and its tasselled bulb.
+std::string drawPerfume(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h, sw = strokeFor(W, H) * 0.7;
+    Color pink = Color::hex("#f1948a");
+    std::string sh = " filter=\"" + doc.shadow(2, 3, 0.28) + "\"";
+    std::string bottle = smoothClosed({{W * 0.5, H * 0.34}, {W * 0.86, H * 0.56}, {W * 0.8, H * 0.9}, {W * 0.5, H * 0.96}, {W * 0.2, H * 0.9}, {W * 0.14, H * 0.56}}, 0.7);
+    doc << pathEl(bottle, "fill=\"" + doc.linear3(pink.lighter(0.5), pink, pink.darker(0.1), 0, 0, 1, 1) + "\" stroke=\"" + pink.darker(0.4).str() +
+                              "\" stroke-width=\"" + num(sw) + "\" stroke-linejoin=\"round\"" + sh);
+    doc << pathEl("M" + P({W * 0.5, H * 0.4}) + " L" + P({W * 0.5, H * 0.92}) + " M" + P({W * 0.22, H * 0.6}) + " L" + P({W * 0.78, H * 0.6}),
+                  strokeOnly(Color::hex("#ffffff"), 1.5, 0.5));
+    doc << ellipse({W * 0.34, H * 0.62}, W * 0.07, H * 0.12, 20, "fill=\"#ffffff\" opacity=\"0.55\"");
+    doc << rrect(W * 0.38, H * 0.22, W * 0.24, H * 0.13, 3, shaded(doc, palette::gold, sw));
+    doc << rrect(W * 0.44, H * 0.13, W * 0.12, H * 0.1, 2, shaded(doc, palette::gold, sw));
+    doc << pathEl("M" + P({W * 0.56, H * 0.17}) + " C" + P({W * 0.72, H * 0.15}) + " " + P({W * 0.74, H * 0.2}) + " " + P({W * 0.78, H * 0.2}),
+                  strokeOnly(palette::gold.darker(0.3), 2));
+    doc << ellipse({W * 0.84, H * 0.2}, W * 0.09, H * 0.07, 0, shaded(doc, Color::hex("#c0392b"), sw));
+    doc << pathEl("M" + P({W * 0.84, H * 0.26}) + " L" + P({W * 0.82, H * 0.34}) + " M" + P({W * 0.86, H * 0.26}) + " L" + P({W * 0.88, H * 0.33}),
+                  strokeOnly(palette::gold.darker(0.1), 1.8));
+    doc << pathEl("M" + P({W * 0.2, H * 0.1}) + " l3,-6 l3,6 l-3,6Z", "fill=\"#fffbe0\" stroke=\"#f4c430\" stroke-width=\"0.8\"");
+    return doc.str();
+}
+
+// The soft glow on the hand or leg after the mehndi, with a few twinkles.
+std::string drawShine(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h;
+    doc << ellipse({W / 2, H / 2}, W * 0.48, H * 0.46, 0,
+                   "fill=\"" + userRadial(doc, {W / 2, H / 2}, std::max(W, H) * 0.5, {{0, Color::hex("#fffbe6"), 0.45}, {1, Color::hex("#fffbe6"), 0}}) + "\"");
+    Rng rng(fnv1a(cx.pic.name));
+    for (int i = 0; i < 6; ++i) {
+        Pt t{W * (0.15 + 0.7 * rng.unit()), H * (0.2 + 0.6 * rng.unit())};
+        double r = std::min(W, H) * (0.04 + 0.04 * rng.unit());
+        doc << pathEl("M" + P(t + Pt{0, -r}) + " Q" + P(t) + " " + P(t + Pt{r, 0}) + " Q" + P(t) + " " + P(t + Pt{0, r}) + " Q" + P(t) + " " +
+                          P(t + Pt{-r, 0}) + " Q" + P(t) + " " + P(t + Pt{0, -r}) + "Z",
+                      "fill=\"#ffffff\" opacity=\"0.85\"");
+    }
+    return doc.str();
+}
+
+// --- the fish spa ----------------------------------------------------------------------------
+
+// A little fish, head to the left; the tail swings over the four frames.
+std::string drawFish(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h;
+    int frame = cx.pic.numbers.empty() ? 1 : cx.pic.numbers[0];
+    double swing = std::array<double, 4>{-0.12, 0.06, 0.22, 0.06}[(frame - 1) % 4];
+    Color body = Color::hex("#ff9f1c"), fin = Color::hex("#ff6b6b");
+    double tailY = H * (0.5 + swing * 0.6);
+    doc << pathEl("M" + P({W * 0.66, H * 0.5}) + " L" + P({W * 0.96, tailY - H * 0.36}) + " Q" + P({W * 0.86, tailY}) + " " +
+                      P({W * 0.96, tailY + H * 0.36}) + "Z",
+                  shaded(doc, fin, 1.8));
+    doc << pathEl("M" + P({W * 0.34, H * 0.24}) + " Q" + P({W * 0.48, H * 0.02}) + " " + P({W * 0.6, H * 0.26}), shaded(doc, fin, 1.6));
+    doc << ellipse({W * 0.4, H * 0.52}, W * 0.32, H * 0.34, 0, shaded(doc, body, 1.8));
+    for (double x : {0.44, 0.54}) doc << pathEl("M" + P({W * x, H * 0.26}) + " Q" + P({W * (x + 0.05), H * 0.52}) + " " + P({W * x, H * 0.78}),
+                                                strokeOnly(Color::hex("#ffffff"), 3, 0.7));
+    doc << pathEl("M" + P({W * 0.36, H * 0.7}) + " Q" + P({W * 0.44, H * (0.96 - swing)}) + " " + P({W * 0.5, H * 0.72}), shaded(doc, fin, 1.4));
+    doc << circle({W * 0.22, H * 0.44}, H * 0.12, "fill=\"#ffffff\" stroke=\"#6b3a2a\" stroke-width=\"1\"");
+    doc << circle({W * 0.2, H * 0.45}, H * 0.075, "fill=\"#2b1a14\"") << circle({W * 0.18, H * 0.42}, H * 0.03, "fill=\"#ffffff\"");
+    doc << pathEl("M" + P({W * 0.1, H * 0.62}) + " Q" + P({W * 0.14, H * 0.7}) + " " + P({W * 0.19, H * 0.64}), strokeOnly(Color::hex("#8e1b3a"), 1.6));
+    doc << circle({W * 0.28, H * 0.62}, H * 0.05, "fill=\"#ff7f9e\" opacity=\"0.6\"");
+    return doc.str();
+}
+
+// The back of the tank: clear water, pebbles, waving weed and rising bubbles.
+std::string drawTankBack(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h;
+    Color water = Color::hex("#8fd3f4");
+    doc << rrect(14, 14, W - 28, H - 28, 40, "fill=\"" + doc.linear(water.lighter(0.3), water.darker(0.12)) + "\" opacity=\"0.92\"");
+    Rng rng(fnv1a(cx.pic.name));
+    const Color stones[4] = {Color::hex("#f6d6a8"), Color::hex("#e8b4b8"), Color::hex("#c7e0b4"), Color::hex("#d8c8f0")};
+    for (int i = 0; i < 34; ++i) {
+        Pt p{30 + (W - 60) * rng.unit(), H - 46 - 30 * rng.unit()};
+        doc << ellipse(p, 12 + 10 * rng.unit(), 8 + 5 * rng.unit(), 0, shaded(doc, stones[i % 4], 1.5));
+    }
+    for (int k = 0; k < 5; ++k) {
+        double x = 60 + k * (W - 120) / 4 + 20 * rng.unit(), h = 140 + 120 * rng.unit();
+        doc << pathEl(smoothOpen({{x, H - 40}, {x + 16, H - 40 - h * 0.35}, {x - 12, H - 40 - h * 0.7}, {x + 8, H - 40 - h}}),
+                      strokeOnly(palette::leaf, 12, 0.85));
+        doc << pathEl(smoothOpen({{x + 4, H - 40}, {x - 14, H - 40 - h * 0.4}, {x + 10, H - 40 - h * 0.75}}), strokeOnly(palette::leaf.lighter(0.3), 7, 0.8));
+    }
+    for (int i = 0; i < 12; ++i)
+        doc << circle({40 + (W - 80) * rng.unit(), 60 + (H - 200) * rng.unit()}, 4 + 6 * rng.unit(), strokeOnly(Color::hex("#ffffff"), 2, 0.7));
+    return doc.str();
+}
+
+// The glass front of the tank: a rim, a light tint of water over the foot, glints, the surface.
+std::string drawTankFront(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h;
+    doc << rrect(14, 60, W - 28, H - 74, 36, "fill=\"#bfe6ff\" opacity=\"0.22\"");
+    doc << pathEl(smoothOpen({{16, 62}, {W * 0.25, 52}, {W * 0.5, 66}, {W * 0.75, 52}, {W - 16, 62}}), strokeOnly(Color::hex("#ffffff"), 4, 0.8));
+    doc << rrect(10, 10, W - 20, H - 20, 42, "fill=\"none\" stroke=\"#d6eaf8\" stroke-width=\"20\" opacity=\"0.85\"");
+    doc << rrect(10, 10, W - 20, H - 20, 42, "fill=\"none\" stroke=\"#7fb3d5\" stroke-width=\"3\"");
+    doc << rrect(28, 28, W - 56, H - 56, 30, "fill=\"none\" stroke=\"#7fb3d5\" stroke-width=\"2\" opacity=\"0.7\"");
+    doc << pathEl("M60,110 L60,300 M84,120 L84,190", strokeOnly(Color::hex("#ffffff"), 10, 0.5));
+    doc << pathEl("M" + P({W - 70, H - 260}) + " L" + P({W - 70, H - 120}), strokeOnly(Color::hex("#ffffff"), 8, 0.4));
+    return doc.str();
+}
+
+// A speck of dry skin the fish nibble away.
+std::string drawSpeck(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h;
+    Color c = Color::hex("#a77a4a");
+    doc << pathEl(smoothClosed({{W * 0.2, H * 0.5}, {W * 0.35, H * 0.22}, {W * 0.66, H * 0.25}, {W * 0.82, H * 0.5}, {W * 0.62, H * 0.8}, {W * 0.32, H * 0.76}}),
+                  "fill=\"" + c.str() + "\" opacity=\"0.85\" stroke=\"" + c.darker(0.3).str() + "\" stroke-width=\"1.2\"");
+    for (Pt p : {Pt{0.4, 0.45}, Pt{0.58, 0.56}, Pt{0.48, 0.64}}) doc << circle({W * p.x, H * p.y}, W * 0.05, "fill=\"" + c.darker(0.3).str() + "\"");
+    return doc.str();
+}
+
+// The fish-spa button: a round bowl of water with a tropical fish in it.
+std::string drawFishButton(const Context& cx) {
+    auto fish = cx.icon("tropical-fish");
+    if (!fish) return "";
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h, sw = 2.4;
+    doc << ellipse({W / 2, H * 0.54}, W * 0.4, H * 0.42, 0,
+                   "fill=\"" + doc.linear(Color::hex("#bfe9ff"), Color::hex("#5dade2")) + "\" stroke=\"#2e86c1\" stroke-width=\"" + num(sw) +
+                       "\" filter=\"" + doc.shadow(2, 3, 0.28) + "\"");
+    doc << ellipse({W / 2, H * 0.16}, W * 0.28, H * 0.07, 0, flat(Color::hex("#d6eaf8"), sw));
+    doc << ellipse({W * 0.4, H * 0.82}, W * 0.06, H * 0.04, 0, flat(Color::hex("#f6d6a8"), 1)) << ellipse({W * 0.56, H * 0.84}, W * 0.05, H * 0.035, 0, flat(Color::hex("#e8b4b8"), 1));
+    doc << iconIn(*fish, W * 0.24, H * 0.26, W * 0.52, H * 0.5);
+    doc << circle({W * 0.72, H * 0.38}, 3, strokeOnly(Color::hex("#ffffff"), 1.5)) << circle({W * 0.76, H * 0.28}, 2, strokeOnly(Color::hex("#ffffff"), 1.2));
+    doc << gloss(W * 0.26, H * 0.44, W * 0.04, H * 0.12, 0.5);
+    return doc.str();
+}
+
 }  // namespace
 
 void addBodyCare(std::vector<Entry>& out) {
@@ -1079,6 +1451,37 @@ void addBodyCare(std::vector<Entry>& out) {
     out.push_back({"Bubble.png", drawBubble});
     out.push_back({"Drop.png", drawDrop});
     out.push_back({"H_girl.png", drawHaldiGirl});
+    // The spa's tools and props.
+    out.push_back({"SV_SoapPanel.png", [](const Context& cx) { return iconPicture(cx, "soap", 0.02); }});
+    out.push_back({"SV_SoapUse.png", [](const Context& cx) { return iconPicture(cx, "soap", 0.02); }});
+    out.push_back({"SV_SoapBox1.png", drawSoapBox});
+    out.push_back({"SV_panel_plate1.png", [](const Context& cx) { return drawDish(cx, Color::hex("#aee3e8"), false); }});
+    out.push_back({"SV_panel_plate.png", [](const Context& cx) { return drawDish(cx, Color::hex("#e0b04a"), true); }});
+    out.push_back({"SV_PanelShower.png", [](const Context& cx) { return iconPicture(cx, "shower", 0.04); }});
+    out.push_back({"SV_UseShower.png", drawHandShower});
+    out.push_back({"SV_PanelTowel.png", [](const Context& cx) { return drawTowel(cx, true); }});
+    out.push_back({"SV_UseTowel.png", [](const Context& cx) { return drawTowel(cx, false); }});
+    out.push_back({"HS_SpaBrush1_Panel.png", drawMaskBrush});
+    out.push_back({"HS_MaskBottle1.png", drawMaskJar});
+    out.push_back({"HS_NailCutterPanel.png", [](const Context& cx) { return drawClipper(cx, false, true); }});
+    out.push_back({"HS_NailCutter1.png", [](const Context& cx) { return drawClipper(cx, false, false); }});
+    out.push_back({"HS_NailCutter2.png", [](const Context& cx) { return drawClipper(cx, true, false); }});
+    out.push_back({"HS_NailShaper.png", drawNailFile});
+    out.push_back({"HS_NailShaperUse.png", drawNailFile});
+    out.push_back({"HS_BowlUse.png", drawBigBowl});
+    out.push_back({"HS_Bowlwater.png", drawBowlWater});
+    out.push_back({"HS_RoseLeaf.png", drawRosePetal});
+    out.push_back({"HS_PanelBowl.png", drawPanelBowl});
+    out.push_back({"HS_PanelRose.png", [](const Context& cx) { return iconPicture(cx, "rose", 0.02); }});
+    out.push_back({"HS_Perfume.png", drawPerfume});
+    out.push_back({"HS_perfumeUse.png", drawPerfume});
+    out.push_back({"HD_shining.png", drawShine});
+    out.push_back({"LD_shining.png", drawShine});
+    out.push_back({"LS_FishPanel.png", drawFishButton});
+    out.push_back({"Fish_Back.png", drawTankBack});
+    out.push_back({"Fish_Front.png", drawTankFront});
+    out.push_back({"Fish_Dust.png", drawSpeck});
+    out.push_back({"Fish_Animation%d.png", drawFish});
     out.push_back({"HD_HandItem%d_%d.png", [](const Context& cx) { return drawMehndi(cx, false); }});
     out.push_back({"LD_HandItem%d_%d.png", [](const Context& cx) { return drawMehndi(cx, true); }});
     out.push_back({"HD_PanelItem%d.png", [](const Context& cx) {
