@@ -696,7 +696,7 @@ std::string drawHaldiPaste(const Context& cx) {
         Pt from = lerp(a.shoulder, a.wrist, t);
         areas.push_back(limb(f.px(from), f.px(a.wrist), a.rw + 5, a.rw - 1));
         areas.push_back(handShape(f, a.hand, k == 0));
-        areas.push_back(limb(f.px(kGirlShins[k][0].x, kHemY), f.px(kGirlShins[k][1]), 22, 19));
+        areas.push_back(limb(f.px(kGirlShins[k][0].x, kHemY - 22), f.px(kGirlShins[k][1]), 22, 19));
         areas.push_back(footShape(f, kGirlFeet[k]));
     }
     // Forehead and both cheeks, the eyes and lips left clear.
@@ -1432,6 +1432,174 @@ std::string drawFishButton(const Context& cx) {
     return doc.str();
 }
 
+
+// --- haldi making ----------------------------------------------------------------------------
+
+// The jar's outline as the manifest gives it (fractions of the picture).
+std::vector<Pt> jarOutline(const PictureSpec& pic) {
+    std::vector<Pt> v;
+    if (pic.style.contains("points"))
+        for (auto& q : pic.style["points"]) v.push_back({q[0].get<double>() * pic.width, q[1].get<double>() * pic.height});
+    if (v.size() < 3) v = {{0.08 * pic.width, 0}, {0.92 * pic.width, 0}, {0.95 * pic.width, pic.height}, {0.05 * pic.width, pic.height}};
+    return v;
+}
+
+std::string polygonPath(const std::vector<Pt>& v, double inset, Pt centre) {
+    std::string d;
+    for (size_t i = 0; i < v.size(); ++i) {
+        Pt q = v[i] + unit(centre - v[i]) * inset;
+        d += (i ? " L" : "M") + P(q);
+    }
+    return d + "Z";
+}
+
+// The mixing jar: a painted clay pot below and a clear glass top, through which the powder and
+// the paste (drawn behind the front, near the mouth) show. The front or the back.
+constexpr double kJarGlass = 0.27;  // share of the height, from the mouth, that is glass
+
+std::string drawJar(const Context& cx, bool front) {
+    const PictureSpec& pic = cx.pic;
+    Svg doc(pic.width, pic.height);
+    const double W = pic.width, H = pic.height;
+    Pt centre{W / 2, H / 2};
+    auto v = jarOutline(pic);
+    std::string d = polygonPath(v, 4, centre);
+    Color glass = Color::hex("#cfe8f6"), clay = Color::hex("#d35400");
+    std::string clip = clipOf(doc, {d});
+    if (!front) {
+        doc << pathEl(d, "fill=\"" + doc.linear(glass.darker(0.2), glass.darker(0.35)) + "\" opacity=\"0.8\"");
+        doc << ellipse({W / 2, H * 0.05}, W * 0.4, H * 0.035, 0, "fill=\"#5d7584\" opacity=\"0.5\"");
+        return doc.str();
+    }
+    doc << pathEl(d, "fill=\"" + glass.str() + "\" fill-opacity=\"0.25\"");
+    // The clay body with its painted band of flowers.
+    doc << "<g clip-path=\"url(#" + clip + ")\">";
+    doc << rrect(0, H * kJarGlass, W, H, 0, "fill=\"" + userLinear(doc, {0, 0}, {W, 0}, {{0, clay.darker(0.1)}, {0.3, clay.lighter(0.25)}, {1, clay.darker(0.25)}}) + "\"");
+    doc << pathEl("M0," + num(H * kJarGlass) + " Q" + num(W / 2) + "," + num(H * (kJarGlass + 0.04)) + " " + num(W) + "," + num(H * kJarGlass),
+                  strokeOnly(palette::gold, 8));
+    doc << rrect(0, H * 0.44, W, H * 0.2, 0, "fill=\"" + palette::maroon.str() + "\"");
+    for (int i = 0; i < 5; ++i) doc << flower({W * (0.14 + 0.18 * i), H * 0.54}, H * 0.06, palette::cream, 8);
+    for (double y : {0.44, 0.64}) doc << pathEl("M0," + num(H * y) + " L" + num(W) + "," + num(H * y), strokeOnly(palette::gold, 5));
+    for (int i = 0; i < 9; ++i) doc << circle({W * (0.08 + 0.105 * i), H * 0.78}, 5, flat(palette::gold, 1));
+    doc << pathEl("M" + P({W * 0.2, H * 0.32}) + " L" + P({W * 0.2, H * 0.92}), strokeOnly(Color::hex("#ffffff"), W * 0.05, 0.35));
+    doc << "</g>";
+    doc << pathEl(d, "fill=\"none\" stroke=\"" + clay.darker(0.45).str() + "\" stroke-width=\"5\" stroke-linejoin=\"round\"");
+    doc << ellipse({W / 2, H * 0.04}, W * 0.42, H * 0.03, 0, "fill=\"none\" stroke=\"#6f93a8\" stroke-width=\"5\"");
+    doc << ellipse({W / 2, H * 0.04}, W * 0.42, H * 0.03, 0, "fill=\"none\" stroke=\"#ffffff\" stroke-width=\"2\" opacity=\"0.7\"");
+    doc << pathEl("M" + P({W * 0.16, H * 0.09}) + " L" + P({W * 0.15, H * 0.24}), strokeOnly(Color::hex("#ffffff"), W * 0.04, 0.6));
+    doc << pathEl("M" + P({W * 0.86, H * 0.1}) + " L" + P({W * 0.86, H * 0.2}), strokeOnly(Color::hex("#ffffff"), W * 0.02, 0.45));
+    return doc.str();
+}
+
+// A heap of powder (turmeric or gram flour), or two layers of both.
+std::string drawPowder(const Context& cx, Color c, Color top, bool flat) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h;
+    // The top of the jar's filling: a mound, its sides down to the bottom edge (the jar's clay hides the rest).
+    std::string d = flat ? "M" + P({W * 0.02, H * 0.7}) + " Q" + P({W * 0.5, H * 0.05}) + " " + P({W * 0.98, H * 0.7}) + " L" + P({W * 0.98, H}) + " L" + P({W * 0.02, H}) + "Z"
+                         : "M" + P({W * 0.02, H * 0.6}) + " C" + P({W * 0.2, H * 0.3}) + " " + P({W * 0.35, H * 0.08}) + " " + P({W * 0.5, H * 0.08}) +
+                               " C" + P({W * 0.65, H * 0.08}) + " " + P({W * 0.8, H * 0.3}) + " " + P({W * 0.98, H * 0.6}) + " L" + P({W * 0.98, H}) + " L" +
+                               P({W * 0.02, H}) + "Z";
+    doc << pathEl(d, "fill=\"" + doc.linear3(top.lighter(0.2), c, c.darker(0.12), 0, 0, 0, 1) + "\" stroke=\"" + c.darker(0.3).str() + "\" stroke-width=\"2\" stroke-linejoin=\"round\"");
+    Rng rng(fnv1a(cx.pic.name));
+    for (int i = 0; i < 24; ++i) {
+        double x = W * (0.15 + 0.7 * rng.unit()), y = H * (0.45 + 0.4 * rng.unit());
+        doc << circle({x, y}, 1.6, fillOnly(c.darker(0.25).str(), 0.7));
+    }
+    doc << gloss(W * 0.4, H * 0.32, W * 0.1, H * 0.06, 0.35);
+    return doc.str();
+}
+
+// The paste being stirred: a swirl that turns a little from frame to frame.
+std::string drawMixture(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h;
+    int frame = cx.pic.numbers.empty() ? 1 : cx.pic.numbers[0];
+    Color c = Color::hex("#f0a30a");
+    Pt ctr{W / 2, H / 2};
+    doc << ellipse(ctr, W * 0.47, H * 0.42, 0, "fill=\"" + doc.radial(c.lighter(0.3), c.darker(0.05), 0.45, 0.45, 0.7) + "\" stroke=\"" + c.darker(0.3).str() + "\" stroke-width=\"2\"");
+    double turn = (frame - 1) * kPi / 8;
+    for (int k = 0; k < 3; ++k) {
+        std::vector<Pt> spiral;
+        for (int i = 0; i <= 12; ++i) {
+            double t = i / 12.0, a = turn + k * 2 * kPi / 3 + t * 3.2, r = 0.08 + 0.34 * t;
+            spiral.push_back({ctr.x + std::cos(a) * W * r, ctr.y + std::sin(a) * H * r * 0.9});
+        }
+        doc << pathEl(smoothOpen(spiral), strokeOnly(c.lighter(0.5), 3, 0.8));
+    }
+    doc << gloss(W * 0.36, H * 0.3, W * 0.1, H * 0.06, 0.45);
+    return doc.str();
+}
+
+// The bottles poured into the jar: rose water (pink, a rose on its label) and water (blue).
+std::string drawPourBottle(const Context& cx) {
+    int which = cx.pic.numbers.empty() ? 3 : cx.pic.numbers[0];
+    bool rose = which == 3;
+    auto mark = cx.icon(rose ? "rose" : "droplet");
+    if (!mark) return "";
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h, sw = 3;
+    Color liquid = rose ? Color::hex("#f48fb1") : Color::hex("#5dade2"), glass = Color::hex("#e3f2fb");
+    std::string shape = smoothClosed({{W * 0.38, H * 0.2}, {W * 0.62, H * 0.2}, {W * 0.64, H * 0.34}, {W * 0.84, H * 0.5}, {W * 0.84, H * 0.9},
+                                      {W * 0.5, H * 0.96}, {W * 0.16, H * 0.9}, {W * 0.16, H * 0.5}, {W * 0.36, H * 0.34}}, 0.6);
+    doc << pathEl(shape, "fill=\"" + glass.str() + "\" fill-opacity=\"0.7\" stroke=\"#6f93a8\" stroke-width=\"" + num(sw) + "\" filter=\"" + doc.shadow(2, 3, 0.28) + "\"");
+    std::string clip = clipOf(doc, {shape});
+    doc << "<g clip-path=\"url(#" + clip + ")\">" + rrect(0, H * 0.46, W, H, 0, "fill=\"" + doc.linear(liquid.lighter(0.2), liquid.darker(0.1)) + "\"") +
+               pathEl("M0," + num(H * 0.46) + " Q" + num(W * 0.25) + "," + num(H * 0.43) + " " + num(W * 0.5) + "," + num(H * 0.46) + " T" + num(W) + "," + num(H * 0.46), strokeOnly(liquid.lighter(0.5), 3)) + "</g>";
+    doc << rrect(W * 0.26, H * 0.58, W * 0.48, H * 0.26, 8, shaded(doc, palette::cream, 2));
+    doc << iconIn(*mark, W * 0.3, H * 0.59, W * 0.4, H * 0.24);
+    doc << rrect(W * 0.36, H * 0.06, W * 0.28, H * 0.14, 5, shaded(doc, rose ? palette::gold : Color::hex("#2e86c1"), 2));
+    doc << pathEl("M" + P({W * 0.24, H * 0.52}) + " L" + P({W * 0.24, H * 0.86}), strokeOnly(Color::hex("#ffffff"), W * 0.04, 0.55));
+    return doc.str();
+}
+
+// A wooden stand for the jars: a little red-and-gold shelf table.
+std::string drawStand(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h, sw = 2.5;
+    Color wood = Color::hex("#a04000");
+    doc << "<g filter=\"" + doc.shadow(2, 3, 0.28) + "\">";
+    for (double x : {0.14, 0.8}) doc << rrect(W * x, H * 0.3, W * 0.07, H * 0.66, 3, shaded(doc, wood.darker(0.1), sw));
+    doc << rrect(W * 0.04, H * 0.14, W * 0.92, H * 0.2, 6, shaded(doc, wood, sw));
+    doc << "</g>";
+    doc << rrect(W * 0.08, H * 0.36, W * 0.84, H * 0.08, 3, shaded(doc, palette::gold, 1.5));
+    for (int i = 0; i < 8; ++i) doc << circle({W * (0.12 + 0.108 * i), H * 0.24}, 3, flat(palette::gold, 1));
+    doc << pathEl("M" + P({W * 0.08, H * 0.18}) + " L" + P({W * 0.92, H * 0.18}), strokeOnly(wood.lighter(0.35), 2, 0.7));
+    return doc.str();
+}
+
+// The wooden spoon, its bowl down in the paste.
+std::string drawSpoon(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h, sw = 2.2;
+    Color wood = Color::hex("#c98a3d");
+    doc << "<g filter=\"" + doc.shadow(2, 3, 0.25) + "\">";
+    doc << pathEl(limb({W / 2, H * 0.05}, {W / 2, H * 0.66}, W * 0.1, W * 0.08), shaded(doc, wood, sw));
+    doc << ellipse({W / 2, H * 0.82}, W * 0.38, H * 0.15, 0, shaded(doc, wood, sw));
+    doc << "</g>";
+    doc << ellipse({W / 2, H * 0.84}, W * 0.26, H * 0.1, 0, fillOnly(Color::hex("#f0a30a").str(), 0.9));
+    doc << pathEl("M" + P({W * 0.45, H * 0.08}) + " L" + P({W * 0.45, H * 0.6}), strokeOnly(wood.lighter(0.4), 2, 0.7));
+    return doc.str();
+}
+
+// The leaf that spreads the paste, its tip yellow with haldi.
+std::string drawHaldiLeaf(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    const double W = doc.w, H = doc.h;
+    std::string leaf = "M" + P({W * 0.04, H * 0.5}) + " C" + P({W * 0.3, H * 0.02}) + " " + P({W * 0.7, H * 0.02}) + " " + P({W * 0.97, H * 0.5}) +
+                       " C" + P({W * 0.7, H * 0.98}) + " " + P({W * 0.3, H * 0.98}) + " " + P({W * 0.04, H * 0.5}) + "Z";
+    doc << pathEl(leaf, shaded(doc, palette::leaf, 2) + " filter=\"" + doc.shadow(1.5, 2, 0.25) + "\"");
+    doc << pathEl("M" + P({W * 0.06, H * 0.5}) + " L" + P({W * 0.92, H * 0.5}), strokeOnly(palette::leaf.darker(0.3), 1.6));
+    for (int i = 1; i < 6; ++i) {
+        double x = W * (0.1 + 0.14 * i);
+        doc << pathEl("M" + P({x, H * 0.5}) + " L" + P({x + W * 0.08, H * 0.2}) + " M" + P({x, H * 0.5}) + " L" + P({x + W * 0.08, H * 0.8}),
+                      strokeOnly(palette::leaf.darker(0.2), 1.1, 0.7));
+    }
+    std::string clip = clipOf(doc, {leaf});
+    doc << "<g clip-path=\"url(#" + clip + ")\">" + ellipse({W * 0.88, H * 0.5}, W * 0.2, H * 0.5, 0, fillOnly(kPaste.str(), 0.92)) + "</g>";
+    return doc.str();
+}
+
 }  // namespace
 
 void addBodyCare(std::vector<Entry>& out) {
@@ -1494,6 +1662,20 @@ void addBodyCare(std::vector<Entry>& out) {
                        return drawMehndiButton(cx, std::clamp(n, 3, 5), n != 3);
                    }});
     out.push_back({"H_haldi.png", drawHaldiPaste});
+    out.push_back({"H_lefe.png", drawHaldiLeaf});
+    out.push_back({"H_haldiremover.png", [](const Context& cx) { return iconPicture(cx, "sponge", 0.04); }});
+    out.push_back({"HMK_stand.png", drawStand});
+    out.push_back({"HMK_Mainjar.png", [](const Context& cx) { return drawJar(cx, true); }});
+    out.push_back({"HMK_JarBack.png", [](const Context& cx) { return drawJar(cx, false); }});
+    out.push_back({"HMK_Haldi%d.png", [](const Context& cx) {
+                       bool both = !cx.pic.numbers.empty() && cx.pic.numbers[0] == 2;  // turmeric with the flour on it
+                       return drawPowder(cx, Color::hex("#f4b90d"), both ? Color::hex("#f5deb3") : Color::hex("#f9d55b"), false);
+                   }});
+    out.push_back({"HMK_Haldi2Full.png", [](const Context& cx) { return drawPowder(cx, Color::hex("#f0d39c"), Color::hex("#fbeed2"), false); }});
+    out.push_back({"HMK_Haldi2Upper.png", [](const Context& cx) { return drawPowder(cx, Color::hex("#f8e08e"), Color::hex("#fdf1c4"), true); }});
+    out.push_back({"HMK_Mixture%d.png", drawMixture});
+    out.push_back({"HMK_PanelItem%d.png", drawPourBottle});
+    out.push_back({"HMK_spoon.png", drawSpoon});
 }
 
 }  // namespace mg::assets::art
