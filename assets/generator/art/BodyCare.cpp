@@ -256,12 +256,6 @@ std::string drawHand(const Context& cx) {
             doc << pathEl("M" + P(m + n * (r * 0.35) + u * 4) + " Q" + P(m + u * 7) + " " + P(m - n * (r * 0.35) + u * 4),
                           strokeOnly(crease, 1.6, 0.4));
         }
-        if (k > 0) doc << ellipse(lerp(b, t, 0.06), r * 0.36, r * 0.22, 0, fillOnly(palette::skin.lighter(0.3).str(), 0.35));
-    }
-    // The gaps between fingers read better with a touch of shade at their roots.
-    for (int k = 1; k < 4; ++k) {
-        Pt a = f.px(kHandDigits[k].base), b = f.px(kHandDigits[k + 1].base), m = lerp(a, b, 0.5);
-        doc << ellipse(m + Pt{0, 14}, 6, 10, 0, fillOnly(palette::skinShade.str(), 0.35));
     }
     // A soft highlight down the arm.
     doc << pathEl(smoothOpen({f.px(318, 1300), f.px(322, 1000), f.px(330, 800)}),
@@ -456,14 +450,24 @@ std::string drawDirt(const Context& cx, Cover cv) {
     Color mud = Color::hex("#8a5a2b");
     doc << "<g clip-path=\"url(#" + clip + ")\">";
     std::string soft = blurOf(doc, 5);
-    for (int i = 0; i < 12; ++i) {
+    // A grey-brown film of dust, thicker in patches, with grains and smears.
+    // The film fades out towards the picture's edges, so no edge of the rectangle shows.
+    Color film = mud.mix(Color::hex("#9e9e8a"), 0.4);
+    doc << circle({W / 2, H / 2}, H / 2,
+                  "fill=\"" + userRadial(doc, {W / 2, H / 2}, H / 2, {{0, film, 0.22}, {0.5, film, 0.15}, {1, film, 0}}) +
+                      "\" transform=\"translate(" + num(W / 2) + " 0) scale(" + num(W / H) + " 1) translate(" + num(-W / 2) + " 0)\"");
+    for (int i = 0; i < 16; ++i) {
         Pt c{W * (0.15 + 0.7 * rng.unit()), 30 + (H - 60) * rng.unit()};
-        doc << ellipse(c, 18 + 22 * rng.unit(), 12 + 16 * rng.unit(), 180 * rng.unit(),
-                       "fill=\"" + mud.str() + "\" opacity=\"0.42\" filter=\"" + soft + "\"");
+        doc << ellipse(c, 14 + 16 * rng.unit(), 9 + 10 * rng.unit(), 180 * rng.unit(),
+                       "fill=\"" + mud.mix(Color::hex("#9e9e8a"), 0.3).str() + "\" opacity=\"0.3\" filter=\"" + soft + "\"");
     }
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 8; ++i) {
+        Pt c{W * (0.2 + 0.6 * rng.unit()), 30 + (H - 60) * rng.unit()};
+        doc << pathEl("M" + P(c) + " q14,-6 28,2 t26,-2", strokeOnly(mud, 4, 0.3));
+    }
+    for (int i = 0; i < 60; ++i) {
         Pt c{W * (0.12 + 0.76 * rng.unit()), 20 + (H - 40) * rng.unit()};
-        doc << circle(c, 1.5 + 2.5 * rng.unit(), fillOnly(mud.darker(0.25).str(), 0.7));
+        doc << circle(c, 1.2 + 1.8 * rng.unit(), fillOnly(mud.darker(0.2).str(), 0.6));
     }
     doc << "</g>";
     return doc.str();
