@@ -532,15 +532,28 @@ const Pt kGirlFeet[2] = {{343, 110}, {399, 113}};
 constexpr double kSleeveEnd = 628;  // the sleeves end above the highest arm checkpoint
 constexpr double kHemY = 222;       // the lehenga ends above the shins' checkpoints
 
+// A relaxed hand hanging at her side: the palm, four fingers down, the thumb towards her.
+std::vector<std::string> handShapes(const Frame& f, Pt c, bool left) {
+    double s = left ? 1 : -1;  // towards the body
+    std::vector<std::string> out{smoothClosed({f.px(c.x - 17, c.y + 22), f.px(c.x + 17, c.y + 22), f.px(c.x + 19, c.y), f.px(c.x + 12, c.y - 8),
+                                              f.px(c.x - 12, c.y - 8), f.px(c.x - 19, c.y)})};
+    for (int i = 0; i < 4; ++i) {
+        double x = c.x - 12 + 8 * i, len = i == 1 || i == 2 ? 30 : 25;
+        out.push_back(limb(f.px(x, c.y - 2), f.px(x - 0.5 * s, c.y - len), 4.6, 4.2));
+    }
+    out.push_back(limb(f.px(c.x + 13 * s, c.y + 12), f.px(c.x + 22 * s, c.y - 6), 6, 5));
+    return out;
+}
+
 std::string handShape(const Frame& f, Pt c, bool left) {
-    double s = left ? -1 : 1;
-    return smoothClosed({f.px(c.x - 20, c.y + 22), f.px(c.x + 20, c.y + 22), f.px(c.x + 24, c.y - 2),
-                         f.px(c.x + 14 * s + 4, c.y - 26), f.px(c.x - 6, c.y - 30), f.px(c.x - 24, c.y - 8)});
+    std::string d;
+    for (auto& part : handShapes(f, c, left)) d += part + " ";
+    return d;
 }
 
 std::string footShape(const Frame& f, Pt c) {
-    return smoothClosed({f.px(c.x - 20, c.y + 26), f.px(c.x + 20, c.y + 26), f.px(c.x + 30, c.y - 4),
-                         f.px(c.x + 22, c.y - 20), f.px(c.x, c.y - 24), f.px(c.x - 22, c.y - 20), f.px(c.x - 30, c.y - 4)});
+    return smoothClosed({f.px(c.x - 20, c.y + 26), f.px(c.x + 20, c.y + 26), f.px(c.x + 29, c.y - 2),
+                         f.px(c.x + 22, c.y - 14), f.px(c.x, c.y - 17), f.px(c.x - 22, c.y - 14), f.px(c.x - 29, c.y - 2)});
 }
 
 std::vector<std::string> girlSkin(const Frame& f) {
@@ -548,7 +561,7 @@ std::vector<std::string> girlSkin(const Frame& f) {
     for (int k = 0; k < 2; ++k) {
         const Arm& a = kGirlArms[k];
         s.push_back(limb(f.px(a.shoulder), f.px(a.wrist), a.rs, a.rw));
-        s.push_back(handShape(f, a.hand, k == 0));
+        for (auto& part : handShapes(f, a.hand, k == 0)) s.push_back(part);
         s.push_back(limb(f.px(kGirlShins[k][0]), f.px(kGirlShins[k][1]), 25, 21));
         s.push_back(footShape(f, kGirlFeet[k]));
     }
@@ -593,14 +606,11 @@ std::string drawHaldiGirl(const Context& cx) {
     // Fingers and toes, drawn as soft lines on the hands and feet.
     Color crease = palette::skinShade.darker(0.15);
     for (int k = 0; k < 2; ++k) {
-        Pt h = kGirlArms[k].hand;
-        for (int i = -1; i <= 1; ++i)
-            doc << pathEl("M" + P(f.px(h.x + i * 9, h.y - 6)) + " L" + P(f.px(h.x + i * 9, h.y - 24)), strokeOnly(crease, 1.6, 0.6));
         Pt ft = kGirlFeet[k];
         for (int i = -2; i <= 2; ++i)
-            doc << pathEl("M" + P(f.px(ft.x + i * 10, ft.y - 10)) + " L" + P(f.px(ft.x + i * 10.5, ft.y - 22)), strokeOnly(crease, 1.5, 0.55));
+            doc << pathEl("M" + P(f.px(ft.x + i * 10, ft.y - 6)) + " L" + P(f.px(ft.x + i * 10.5, ft.y - 15)), strokeOnly(crease, 1.5, 0.55));
         for (int i = -2; i <= 2; ++i)
-            doc << ellipse(f.px(ft.x + i * 10.5 + (k == 0 ? -1 : 1), ft.y - 19), 3.2, 2.2, 0, fillOnly(kNail.str()));
+            doc << ellipse(f.px(ft.x + i * 10.5 + (k == 0 ? -1 : 1), ft.y - 12), 3.2, 2.2, 0, fillOnly(kNail.str()));
         // Anklets of little gold bells.
         for (int i = -2; i <= 2; ++i) doc << circle(f.px(kGirlShins[k][0].x + i * 9, 142), 3.2, flat(palette::gold, 0.8));
     }
@@ -614,11 +624,13 @@ std::string drawHaldiGirl(const Context& cx) {
     std::vector<Pt> skirt{f.px(316, 470), f.px(438, 470), f.px(470, 380), f.px(500, 290), f.px(510, kHemY + 8),
                           f.px(377, kHemY - 6), f.px(244, kHemY + 8), f.px(254, 290), f.px(284, 380)};
     doc << pathEl(smoothClosed(skirt, 0.7), shaded(doc, kHaldiYellow, sw));
+    doc << "<g clip-path=\"url(#" + clipOf(doc, {smoothClosed(skirt, 0.7)}) + ")\">";
     for (int i = 0; i < 7; ++i) {
         double x = 262 + i * 38;
         doc << pathEl(smoothOpen({f.px(x + 5, 452 - std::abs(i - 3) * 6.0), f.px(x + 8, 330), f.px(x + 3, kHemY + 14)}, 0.8),
                       strokeOnly(palette::marigold, 2.2, 0.55));
     }
+    doc << "</g>";
     doc << pathEl(smoothOpen({f.px(246, kHemY + 16), f.px(377, kHemY + 2), f.px(508, kHemY + 16)}, 0.8),
                   strokeOnly(kHaldiPink, 10));
     for (int i = 0; i < 11; ++i) {
@@ -632,12 +644,9 @@ std::string drawHaldiGirl(const Context& cx) {
         Pt u = unit(a.wrist - a.shoulder);
         double t = (a.shoulder.y - kSleeveEnd) / (a.shoulder.y - a.wrist.y);
         Pt end = lerp(a.shoulder, a.wrist, t), n = normal(u);
-        double r = 37;
-        std::string d = smoothClosed({a.shoulder + Pt{0, 32}, a.shoulder + n * r + Pt{0, 6}, end + n * (r - 3),
-                                      end - n * (r - 3), a.shoulder - n * r + Pt{0, 6}});
+        double r = 34;
         std::vector<Pt> pts{f.px(a.shoulder + Pt{k == 0 ? 12.0 : -12.0, 40}), f.px(a.shoulder + n * r + Pt{0, 8}),
                             f.px(end + n * (r - 6)), f.px(end - n * (r - 6)), f.px(a.shoulder - n * r + Pt{0, 8})};
-        (void)d;
         doc << pathEl(smoothClosed(pts, 0.9), shaded(doc, kHaldiYellow, sw));
         doc << pathEl("M" + P(f.px(end + n * (r - 7))) + " L" + P(f.px(end - n * (r - 7))), strokeOnly(kHaldiPink, 8));
     }
@@ -673,11 +682,13 @@ std::string drawHaldiGirl(const Context& cx) {
     for (double s : {-1.0, 1.0}) {
         double x = 377 + s * 27;
         doc << pathEl(smoothOpen({f.px(x - 13 * s, 888), f.px(x, 894), f.px(x + 12 * s, 889)}), strokeOnly(palette::hair, 3.2));
-        doc << ellipse(f.px(x, 868), 11, 13.5, 0, "fill=\"#2b1a14\"");
-        doc << ellipse(f.px(x, 866), 7, 9, 0, "fill=\"#4a2c20\"");
-        doc << circle(f.px(x - 3.5, 872), 4, "fill=\"#ffffff\"") << circle(f.px(x + 4, 862), 2, "fill=\"#ffffff\"");
-        doc << pathEl(smoothOpen({f.px(x - 13 * s, 874), f.px(x - 2 * s, 883), f.px(x + 12 * s, 877)}), strokeOnly(Color::hex("#2b1a14"), 2.4));
-        doc << pathEl("M" + P(f.px(x + 11 * s, 877)) + " l" + num(5 * s) + ",-4", strokeOnly(Color::hex("#2b1a14"), 2));
+        doc << ellipse(f.px(x, 868), 12.5, 15.5, 0, "fill=\"#ffffff\" stroke=\"#2b1a14\" stroke-width=\"1.2\"");
+        doc << ellipse(f.px(x + 0.5 * s, 866), 10, 13, 0, "fill=\"#2b1a14\"");
+        doc << ellipse(f.px(x + 0.5 * s, 864), 6, 8, 0, "fill=\"#5a3424\"");
+        doc << circle(f.px(x - 3.5, 871), 4.2, "fill=\"#ffffff\"") << circle(f.px(x + 4, 860), 2.2, "fill=\"#ffffff\"");
+        doc << pathEl(smoothOpen({f.px(x - 14 * s, 874), f.px(x - 2 * s, 885), f.px(x + 13 * s, 878)}), strokeOnly(Color::hex("#2b1a14"), 2.6));
+        doc << pathEl("M" + P(f.px(x + 12 * s, 878)) + " l" + num(5 * s) + ",-4 M" + P(f.px(x + 8 * s, 882)) + " l" + num(4 * s) + ",-5",
+                      strokeOnly(Color::hex("#2b1a14"), 2));
         doc << ellipse(f.px(x + 9 * s, 843), 13, 8, 0, "fill=\"#ff7f9e\" opacity=\"0.45\"");
     }
     doc << pathEl("M" + P(f.px(374, 860)) + " Q" + P(f.px(370, 846)) + " " + P(f.px(380, 847)), strokeOnly(palette::skinShade.darker(0.2), 2.2));
