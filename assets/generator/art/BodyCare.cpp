@@ -1282,17 +1282,17 @@ std::string drawBowlWater(const Context& cx) {
     return doc.str();
 }
 
-// One rose petal floating on the water.
+// One rose petal floating on the water: a cupped teardrop, deep red at its base, its rim curled.
 std::string drawRosePetal(const Context& cx) {
     Svg doc(cx.pic.width, cx.pic.height);
     const double W = doc.w, H = doc.h;
-    Color red = Color::hex("#d63a4e");
-    doc << pathEl("M" + P({W * 0.06, H * 0.52}) + " C" + P({W * 0.3, H * 0.1}) + " " + P({W * 0.8, H * 0.0}) + " " + P({W * 0.9, H * 0.3}) +
-                      " Q" + P({W * 0.84, H * 0.44}) + " " + P({W * 0.94, H * 0.56}) + " C" + P({W * 0.86, H * 0.98}) + " " + P({W * 0.32, H * 0.92}) + " " +
-                      P({W * 0.06, H * 0.52}) + "Z",
-                  "fill=\"" + doc.radial(red.lighter(0.3), red.darker(0.1), 0.4, 0.4, 0.7) + "\" stroke=\"" + red.darker(0.4).str() + "\" stroke-width=\"1.5\"");
-    doc << pathEl(smoothOpen({{W * 0.2, H * 0.55}, {W * 0.5, H * 0.45}, {W * 0.8, H * 0.45}}), strokeOnly(red.darker(0.25), 1.2, 0.6));
-    doc << gloss(W * 0.45, H * 0.3, W * 0.16, H * 0.07, 0.4);
+    Color red = Color::hex("#e0435a");
+    std::string d = "M" + P({W * 0.06, H * 0.55}) + " C" + P({W * 0.3, H * 0.04}) + " " + P({W * 0.96, H * 0.0}) + " " + P({W * 0.95, H * 0.48}) +
+                    " C" + P({W * 0.94, H * 0.96}) + " " + P({W * 0.34, H * 1.0}) + " " + P({W * 0.06, H * 0.55}) + "Z";
+    doc << pathEl(d, "fill=\"" + doc.linear3(red.darker(0.25), red, red.lighter(0.35), 0, 0.5, 1, 0.5) + "\" stroke=\"" + red.darker(0.45).str() +
+                         "\" stroke-width=\"1.4\" stroke-linejoin=\"round\"");
+    doc << pathEl(smoothOpen({{W * 0.5, H * 0.14}, {W * 0.82, H * 0.18}, {W * 0.9, H * 0.45}}), strokeOnly(red.lighter(0.55), 2.2, 0.8));
+    doc << pathEl(smoothOpen({{W * 0.16, H * 0.55}, {W * 0.45, H * 0.5}, {W * 0.7, H * 0.52}}), strokeOnly(red.darker(0.2), 1, 0.45));
     return doc.str();
 }
 
@@ -1451,7 +1451,8 @@ std::vector<Pt> jarOutline(const PictureSpec& pic) {
     std::vector<Pt> v;
     if (pic.style.contains("points"))
         for (auto& q : pic.style["points"]) v.push_back({q[0].get<double>() * pic.width, q[1].get<double>() * pic.height});
-    if (v.size() < 3) v = {{0.08 * pic.width, 0}, {0.92 * pic.width, 0}, {0.95 * pic.width, pic.height}, {0.05 * pic.width, pic.height}};
+    const double W = pic.width, H = pic.height;
+    if (v.size() < 3) v = {{0.08 * W, 0}, {0.92 * W, 0}, {0.95 * W, H}, {0.05 * W, H}};
     return v;
 }
 
