@@ -7,6 +7,7 @@
 // face under his sherwani's collar), so each leaves its neck open where the chin comes.
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "Art.h"
@@ -348,6 +349,234 @@ void drawDress(Svg& doc, int n) {
     }
 }
 
+// --- the groom ---------------------------------------------------------------------------
+
+// Sherwanis: 0 is the groom's outfit before any choice.
+struct SherwaniDesign {
+    const char* main;
+    const char* trim;
+    const char* pants;  // churidar
+    const char* shoes;  // mojari
+    int motifKind;
+    bool angrakha;  // the front crosses over diagonally (else buttoned down the middle)
+    bool sash;      // a kamarbandh at the waist
+    bool jacket;    // a sleeveless jacket over a lighter kurta
+};
+const SherwaniDesign kSherwanis[11] = {
+    {"#f3e3c3", "#d4a017", "#fff8ec", "#c98a12", 0, false, false, false},  // ivory
+    {"#8e1b3a", "#f4c430", "#fff1da", "#f4c430", 1, false, true, false},   // maroon
+    {"#2c4a9e", "#e8e8f0", "#f4f4fa", "#b7bccc", 3, false, false, false},  // royal blue, silver
+    {"#f2b632", "#c0392b", "#fff4dc", "#c0392b", 2, true, true, false},    // gold, red
+    {"#1e8449", "#f4c430", "#fff8e6", "#f4c430", 4, false, false, true},   // emerald jacket
+    {"#fff4e8", "#e84a8a", "#fff4e8", "#e84a8a", 1, true, false, false},   // ivory and pink
+    {"#2b2b3a", "#f4c430", "#f6ecd8", "#f4c430", 2, false, true, false},   // black and gold
+    {"#f7b58a", "#b5651d", "#fff2e6", "#b5651d", 0, false, false, true},   // peach jacket
+    {"#c8102e", "#f4c430", "#fff4dc", "#f4c430", 3, true, false, false},   // red
+    {"#6c3483", "#f4c430", "#f7eefc", "#f4c430", 4, false, true, false},   // purple
+    {"#138d90", "#f4c430", "#fffbe9", "#f4c430", 1, false, false, true},   // teal jacket
+};
+
+constexpr double kGroomCx = 201;  // the groom's face is centred over x 201 of the sherwani
+
+void drawSherwani(Svg& doc, int n) {
+    const SherwaniDesign& d = kSherwanis[std::clamp(n, 0, 10)];
+    const Color main = Color::hex(d.main), trim = Color::hex(d.trim), pants = Color::hex(d.pants), shoes = Color::hex(d.shoes);
+    const Color kurta = d.jacket ? Color::hex("#fff6e6") : main;
+    const double cx = kGroomCx;
+    const std::string shadow = doc.shadow(5, 5, 0.25);
+    doc << group("filter=\"" + shadow + "\"");
+    // Churidar legs with their gathered folds, and the mojaris.
+    for (int m = -1; m <= 1; m += 2) {
+        double x = cx + m * 38;
+        doc << path(P("M", x - 28, 420, "L", x + 28, 420, "L", x + 22, 590, "L", x - 22, 590, "Z"), shaded(doc, pants, 3.5));
+        for (int i = 0; i < 5; ++i)
+            doc << path(P("M", x - 21, 520 + i * 14, "Q", x, 528 + i * 14, x + 21, 520 + i * 14), line(pants.darker(0.2), 2.2));
+        // The mojari: a slipper with its toe curled outwards.
+        double tip = x + m * 44;
+        doc << path(P("M", x - m * 24, 612, "L", x - m * 26, 592, "Q", x, 580, x + m * 22, 590, "Q", tip - m * 6, 598, tip, 584, "Q",
+                      tip + m * 6, 604, tip - m * 10, 612, "Z"),
+                    shaded(doc, shoes, 3));
+        doc << path(P("M", x - m * 10, 596, "Q", x + m * 6, 590, x + m * 20, 598), line(shoes.lighter(0.5), 2.5));
+        doc << motif(1, x + m * 2, 600, 4.5, Color::hex("#ffffff"));
+    }
+    // Sleeves (arms) at the sides, with hands.
+    for (int m = -1; m <= 1; m += 2) {
+        auto X = [&](double x) { return cx + m * (x - cx); };
+        Color sleeve = kurta;
+        doc << path(smooth({{X(cx - 112), 64}, {X(cx - 150), 100}, {X(cx - 160), 330}, {X(cx - 150), 372}, {X(cx - 112), 370},
+                            {X(cx - 112), 200}},
+                           true, 0.8),
+                    shaded(doc, sleeve, 4));
+        doc << path(P("M", X(cx - 158), 352, "L", X(cx - 112), 352), line(trim, 9));
+        doc << ellipse(X(cx - 134), 392, 19, 24, shaded(doc, palette::skin, 3));
+        doc << path(P("M", X(cx - 142), 398, "Q", X(cx - 134), 406, X(cx - 126), 398), line(kSkinLine, 1.8, 0.6));
+    }
+    // The long coat.
+    std::vector<Pt> coatHalf = {{cx, 40}, {cx - 44, 44}, {cx - 110, 62}, {cx - 122, 110}, {cx - 118, 250}, {cx - 128, 440}, {cx, 448}};
+    std::string coat = smooth(mirrored(coatHalf, cx), true, 0.7);
+    doc << path(coat, paintAndOutline(doc.linear3(kurta.lighter(0.2), kurta, kurta.darker(0.14), 0, 0, 1, 0), kurta, 4.5));
+    doc << "</g>";
+    std::string clip = clipOf(doc, coat);
+    doc << group("clip-path=\"url(#" + clip + ")\"");
+    if (d.jacket) {  // a sleeveless jacket over the kurta, to the hip
+        std::vector<Pt> jh = {{cx, 120}, {cx - 30, 60}, {cx - 100, 60}, {cx - 126, 110}, {cx - 124, 330}, {cx, 336}};
+        doc << path(smooth(mirrored(jh, cx), true, 0.6), shaded(doc, main, 3.5));
+        doc << path(P("M", cx, 120, "L", cx, 336), line(main.darker(0.4), 3));
+        for (int row = 0; row < 5; ++row)
+            for (int i = -2; i <= 2; ++i)
+                if (i) doc << motif(d.motifKind, cx + i * 40 - (row % 2) * 10, 150 + row * 38, 6, trim, i + row);
+        doc << path(P("M", cx - 124, 330, "L", cx + 124, 330), line(trim, 7));
+    } else {
+        for (int row = 0; row < 8; ++row)
+            for (int i = -3; i <= 3; ++i) {
+                double x = cx + i * 34 + (row % 2 ? 17 : 0);
+                if (std::abs(x - cx) < 16 || std::abs(x - cx) > 118) continue;
+                doc << motif(d.motifKind, x, 110 + row * 40, 6, trim, i * 0.7 + row);
+            }
+    }
+    // Hem band and side slits' shadow.
+    doc << borderBand({cx - 140, 424}, {cx, 432}, {cx + 140, 424}, 30, main.darker(0.1), trim, 1 + n % 3, d.motifKind);
+    doc << path(P("M", cx - 96, 90, "Q", cx - 104, 250, cx - 108, 420), line(Color::hex("#ffffff"), 12, 0.16));
+    doc << "</g>";
+    doc << path(coat, "fill=\"none\" stroke=\"" + kurta.darker(0.38).str() + "\" stroke-width=\"4.5\"");
+    // The front: buttoned down the middle, or crossing over (angrakha) with a tie.
+    if (d.angrakha) {
+        doc << path(P("M", cx - 40, 50, "Q", cx + 10, 150, cx + 80, 250), line(trim, 9));
+        doc << path(P("M", cx - 40, 50, "Q", cx + 10, 150, cx + 80, 250), line(main.darker(0.35), 2));
+        doc << path(P("M", cx + 78, 250, "q", 10, 30, -4, 52), line(trim, 4));
+        doc << circle(cx + 80, 252, 6, shaded(doc, trim, 1.5));
+    } else if (!d.jacket) {
+        doc << path(P("M", cx, 56, "L", cx, 430), line(trim, 12));
+        doc << path(P("M", cx, 56, "L", cx, 430), line(main.darker(0.3), 1.8));
+    }
+    for (int i = 0; i < 7 && !d.angrakha; ++i) {
+        double y = d.jacket ? 140 + i * 28 : 76 + i * 36;
+        if (d.jacket && i > 6) break;
+        doc << circle(cx, y, 6.5, shaded(doc, d.jacket ? kGold : trim.lighter(0.1), 1.8)) << gloss(cx - 2, y - 2, 2.2, 1.6, 0.8);
+    }
+    // Kamarbandh.
+    if (d.sash) {
+        doc << path(P("M", cx - 121, 268, "Q", cx, 282, cx + 121, 268, "L", cx + 121, 296, "Q", cx, 310, cx - 121, 296, "Z"), shaded(doc, trim, 2.5));
+        doc << path(P("M", cx + 70, 300, "q", 6, 60, -6, 96, "l", 18, 0, "q", 6, -40, 4, -96, "Z"), shaded(doc, trim, 2.5));
+        for (int i = -4; i <= 4; ++i) doc << motif(0, cx + i * 26, 287 + std::abs(i) * 0.3, 5, trim.darker(0.3));
+    }
+    // The mandarin collar, open where the chin comes down to it.
+    doc << path(P("M", cx - 44, 34, "Q", cx - 46, 58, cx - 26, 62, "L", cx + 26, 62, "Q", cx + 46, 58, cx + 44, 34, "Q", cx, 48, cx - 44, 34, "Z"),
+                shaded(doc, d.jacket ? kurta : main, 3));
+    doc << path(P("M", cx - 42, 44, "Q", cx, 58, cx + 42, 44), line(trim, 5));
+    // Shoulder embroidery.
+    for (int m = -1; m <= 1; m += 2)
+        doc << path(P("M", cx + m * 50, 52, "Q", cx + m * 92, 60, cx + m * 112, 86), line(trim, 6, 0.9));
+}
+
+// Stoles: a draped loop round the neck and over the shoulders.
+struct StoleDesign {
+    const char* main;
+    const char* trim;
+    int motifKind;
+    int borderStyle;
+};
+const StoleDesign kStoles[11] = {
+    {"#c0392b", "#f4c430", 0, 0}, {"#d7263d", "#f4c430", 1, 3}, {"#f4c430", "#c0392b", 2, 1}, {"#e84a8a", "#f4c430", 4, 2},
+    {"#8e1b3a", "#f4c430", 2, 0}, {"#fff4e0", "#d4a017", 1, 3}, {"#1e8449", "#f4c430", 3, 1}, {"#ff8c1a", "#8e1b3a", 0, 2},
+    {"#2c4a9e", "#f4c430", 4, 3}, {"#f7a8c4", "#c2185b", 1, 0}, {"#6c3483", "#f4c430", 3, 2},
+};
+
+void drawStole(Svg& doc, int n) {
+    const StoleDesign& d = kStoles[std::clamp(n, 0, 10)];
+    const Color main = Color::hex(d.main), trim = Color::hex(d.trim);
+    const double cx = 184;  // the groom's middle in the stole picture
+    // The loop: from behind the neck over both shoulders, sagging across the chest.
+    std::string band = P("M", cx - 52, 72, "C", cx - 120, 70, cx - 168, 96, cx - 160, 128, "C", cx - 120, 176, cx - 60, 192, cx, 194, "C",
+                         cx + 60, 192, cx + 120, 176, cx + 160, 128, "C", cx + 168, 96, cx + 120, 70, cx + 52, 72, "C", cx + 70, 100,
+                         cx + 60, 140, cx, 146, "C", cx - 60, 140, cx - 70, 100, cx - 52, 72, "Z");
+    doc << group("filter=\"" + doc.shadow(3, 4, 0.28) + "\"") + path(band, paintAndOutline(doc.linear3(main.lighter(0.25), main, main.darker(0.15), 0, 0, 0, 1), main, 3.5)) + "</g>";
+    std::string clip = clipOf(doc, band);
+    doc << group("clip-path=\"url(#" + clip + ")\"");
+    // Folds of the cloth.
+    for (int i = 0; i < 3; ++i)
+        doc << path(P("M", cx - 130 + i * 14, 110 + i * 8, "Q", cx, 190 - i * 14, cx + 130 - i * 14, 110 + i * 8), line(main.darker(0.22), 3, 0.5));
+    for (int i = 0; i < 9; ++i) {
+        double t = (i + 0.5) / 9;
+        Pt p = quad({cx - 120, 120}, {cx, 205}, {cx + 120, 120}, t);
+        doc << motif(d.motifKind, p.x, p.y - 12, 6.5, trim, i);
+    }
+    doc << "</g>";
+    // Gold borders along both edges.
+    doc << path(P("M", cx - 160, 128, "C", cx - 120, 176, cx - 60, 192, cx, 194, "C", cx + 60, 192, cx + 120, 176, cx + 160, 128), line(trim, 8));
+    doc << path(P("M", cx + 52, 72, "C", cx + 70, 100, cx + 60, 140, cx, 146, "C", cx - 60, 140, cx - 70, 100, cx - 52, 72), line(trim, 6));
+    doc << path(P("M", cx - 160, 128, "C", cx - 120, 176, cx - 60, 192, cx, 194, "C", cx + 60, 192, cx + 120, 176, cx + 160, 128),
+                line(trim.darker(0.3), 2, 0.7) + " stroke-dasharray=\"2 7\"");
+    // The hanging end over the left shoulder, with its tassels.
+    std::string end = P("M", cx + 118, 88, "C", cx + 150, 110, cx + 160, 150, cx + 150, 190, "L", cx + 118, 192, "C", cx + 126, 150, cx + 118, 120,
+                        cx + 98, 100, "Z");
+    doc << path(end, shaded(doc, main.darker(0.06), 3));
+    doc << path(P("M", cx + 150, 186, "L", cx + 118, 188), line(trim, 7));
+    for (int i = 0; i < 4; ++i) doc << path(P("M", cx + 122 + i * 9, 192, "l", 0, 6), line(trim.darker(0.15), 3));
+}
+
+// Safas: a wrapped turban with a kalgi brooch and plume.
+struct SafaDesign {
+    const char* main;
+    const char* second;
+    const char* jewel;
+    int pattern;  // 0 plain folds, 1 stripes, 2 bandhani dots, 3 leheriya zigzag
+    bool tail;    // a fan of cloth (turra) standing up at the side
+};
+const SafaDesign kSafas[11] = {
+    {"#ff8c1a", "#f4c430", "#d7263d", 0, false}, {"#d7263d", "#ff9f1c", "#1e8449", 3, true}, {"#e84a8a", "#f4c430", "#2e86c1", 1, false},
+    {"#ff9f1c", "#d7263d", "#d7263d", 2, true},  {"#8e1b3a", "#f4c430", "#17b3a6", 1, false}, {"#f4d03f", "#2e9e4f", "#c0392b", 2, false},
+    {"#fff4e0", "#d4a017", "#e84a8a", 0, true},  {"#2c4a9e", "#f4c430", "#d7263d", 3, false}, {"#ff6f61", "#ffd166", "#1e8449", 3, true},
+    {"#1e8449", "#f4c430", "#c0392b", 1, false}, {"#7d3c98", "#f7a8c4", "#f4c430", 2, true},
+};
+
+void drawSafa(Svg& doc, int n) {
+    const SafaDesign& d = kSafas[std::clamp(n, 0, 10)];
+    const Color main = Color::hex(d.main), second = Color::hex(d.second), jewel = Color::hex(d.jewel);
+    const double cx = 115;
+    if (d.tail)  // the turra fanning up behind the crown
+        doc << path(P("M", cx + 40, 40, "C", cx + 60, 10, cx + 86, 0, cx + 100, 4, "C", cx + 92, 20, cx + 84, 36, cx + 70, 52, "Z"),
+                    shaded(doc, second, 2.5));
+    std::string dome = P("M", 8, 104, "C", 2, 60, 30, 22, cx, 20, "C", 200, 22, 228, 60, 222, 104, "Q", cx, 92, 8, 104, "Z");
+    doc << group("filter=\"" + doc.shadow(2.5, 3, 0.28) + "\"") + path(dome, paintAndOutline(doc.radial(main.lighter(0.3), main.darker(0.12), 0.4, 0.3, 0.8), main, 3.5)) + "</g>";
+    std::string clip = clipOf(doc, dome);
+    doc << group("clip-path=\"url(#" + clip + ")\"");
+    // The wrapped folds: diagonal bands rising to the right.
+    for (int i = 0; i < 7; ++i) {
+        double y0 = 118 - i * 17;
+        Color band = i % 2 ? main.darker(0.1) : main.lighter(0.08);
+        if (d.pattern == 1 && i % 2) band = second;
+        doc << path(P("M", -10, y0 + 8, "Q", cx, y0 - 22, 240, y0 - 46, "L", 240, y0 - 30, "Q", cx, y0 - 6, -10, y0 + 24, "Z"), fillOnly(band));
+        doc << path(P("M", -10, y0 + 8, "Q", cx, y0 - 22, 240, y0 - 46), line(main.darker(0.3), 2, 0.6));
+    }
+    if (d.pattern == 2)
+        for (int r = 0; r < 6; ++r)
+            for (int i = 0; i < 12; ++i) doc << circle(12 + i * 19 + (r % 2) * 9, 30 + r * 14, 2.6, fillOnly(second)) << circle(12 + i * 19 + (r % 2) * 9, 30 + r * 14, 1, fillOnly(Color::hex("#ffffff")));
+    if (d.pattern == 3)
+        for (int r = 0; r < 5; ++r) {
+            std::string z = P("M", -4, 40 + r * 16);
+            for (int i = 0; i < 16; ++i) z += " " + P("L", 8 + i * 15, (i % 2 ? 32 : 44) + r * 16 - i * 1.2);
+            doc << path(z, line(second, 3.5));
+        }
+    doc << gloss(70, 44, 34, 12, 0.25);
+    doc << "</g>";
+    // The band across the forehead.
+    doc << path(P("M", 8, 104, "Q", cx, 92, 222, 104, "L", 220, 92, "Q", cx, 78, 10, 92, "Z"), shaded(doc, second, 2.5));
+    doc << path(dome, "fill=\"none\" stroke=\"" + main.darker(0.38).str() + "\" stroke-width=\"3.5\"");
+    // The kalgi: a plume rising from a jewelled brooch.
+    doc << path(P("M", cx + 4, 50, "C", cx + 2, 28, cx + 14, 8, cx + 30, 2, "C", cx + 26, 18, cx + 22, 34, cx + 12, 52, "Z"),
+                paintAndOutline(doc.linear(Color::hex("#ffffff"), Color::hex("#f2e6d0")), Color::hex("#d8c7a8"), 2));
+    doc << path(P("M", cx + 8, 48, "Q", cx + 14, 24, cx + 28, 6), line(Color::hex("#c9b48f"), 1.5));
+    doc << ellipse(cx + 2, 62, 15, 18, shaded(doc, kGold, 2.5));
+    doc << ellipse(cx + 2, 60, 8, 10, shaded(doc, jewel, 1.5)) << gloss(cx - 1, 56, 3, 2.4, 0.8);
+    for (int i = 0; i < 8; ++i) {
+        double a = i * kPi / 4;
+        doc << circle(cx + 2 + std::cos(a) * 13, 62 + std::sin(a) * 15.5, 2.2, fillOnly(Color::hex("#ffffff")));
+    }
+    // A string of pearls hanging from the brooch.
+    doc << path(P("M", cx - 10, 76, "Q", cx + 2, 90, cx + 14, 76), line(Color::hex("#fffdf5"), 3.5) + " stroke-dasharray=\"0.1 5\"");
+}
+
 // A thumbnail: a soft card with the item drawn in small, fitted into the box.
 using Painter = std::function<void(Svg&)>;
 std::string thumbnail(int w, int h, double itemW, double itemH, double fx, double fy, double fw, double fh, Color tint,
@@ -368,6 +597,18 @@ std::string thumbnail(int w, int h, double itemW, double itemH, double fx, doubl
     return doc.str();
 }
 
+// The groom's pieces in small: the sherwani whole, the stole and the safa filling the card.
+std::string groomThumb(int w, int h, int c, int n, std::optional<Color> tint = std::nullopt) {
+    if (c == 1)
+        return thumbnail(w, h, 400, 620, 20, 20, 360, 600, tint.value_or(Color::hex(kSherwanis[std::clamp(n, 0, 10)].main)),
+                         [n](Svg& d) { drawSherwani(d, n); });
+    if (c == 2)
+        return thumbnail(w, h, 360, 200, 14, 60, 340, 145, tint.value_or(Color::hex(kStoles[std::clamp(n, 0, 10)].main)),
+                         [n](Svg& d) { drawStole(d, n); });
+    return thumbnail(w, h, 230, 110, 0, 0, 230, 110, tint.value_or(Color::hex(kSafas[std::clamp(n, 0, 10)].main)),
+                     [n](Svg& d) { drawSafa(d, n); });
+}
+
 int numberAt(const Context& cx, size_t i, int fallback = 0) {
     return i < cx.pic.numbers.size() ? cx.pic.numbers[i] : fallback;
 }
@@ -385,6 +626,22 @@ void addOutfits(std::vector<Entry>& out) {
                        return thumbnail(cx.pic.width, cx.pic.height, 440, 700, 0, -10, 440, 705,
                                         Color::hex(kDresses[std::clamp(n, 0, 10)].main),
                                         [n](Svg& d) { drawDress(d, n); });
+                   }});
+    out.push_back({"MDV_Panel%d_UI%d.png", [](const Context& cx) {
+                       Svg doc(cx.pic.width, cx.pic.height);
+                       int c = numberAt(cx, 0, 1), n = numberAt(cx, 1);
+                       if (c == 1) drawSherwani(doc, n);
+                       else if (c == 2) drawStole(doc, n);
+                       else drawSafa(doc, n);
+                       return doc.str();
+                   }});
+    out.push_back({"MDV_Panel%d_Thumb%d.png", [](const Context& cx) {
+                       int c = numberAt(cx, 0, 1), n = numberAt(cx, 1, 1);
+                       return groomThumb(cx.pic.width, cx.pic.height, c, n);
+                   }});
+    out.push_back({"MDV_Panel_item_%d.png", [](const Context& cx) {
+                       int c = numberAt(cx, 0, 1);
+                       return groomThumb(cx.pic.width, cx.pic.height, c, 1, Color::hex("#7fb3d5"));
                    }});
     out.push_back({"DV_Panel_item_%d.png", [](const Context& cx) {
                        return thumbnail(cx.pic.width, cx.pic.height, 440, 700, -40, -10, 520, 705, Color::hex("#d7263d"),
