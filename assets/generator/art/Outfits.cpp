@@ -577,6 +577,474 @@ void drawSafa(Svg& doc, int n) {
     doc << path(P("M", cx - 10, 76, "Q", cx + 2, 90, cx + 14, 76), line(Color::hex("#fffdf5"), 3.5) + " stroke-dasharray=\"0.1 5\"");
 }
 
+// --- people drawn whole: the couple of the photo shoot and the mother-in-law --------------
+
+// A limb as a tube: a coloured outline a shade darker, the fill, a soft highlight.
+std::string tube(const std::vector<Pt>& pts, double width, Color c) {
+    std::string d = smooth(pts, false, 0.9);
+    return path(d, line(c.darker(0.38), width + 5)) + path(d, line(c, width)) +
+           path(d, line(c.lighter(0.35), width * 0.28, 0.5) + " transform=\"translate(-" + num(width * 0.18) + " -" + num(width * 0.1) + ")\"");
+}
+
+// A hand: a round palm and a thumb, mehndi dots on the bride's.
+std::string hand(Svg& doc, Pt at, double r, bool mehndi) {
+    std::string s = circle(at.x, at.y, r, shaded(doc, palette::skin, 2.5));
+    s += ellipse(at.x - r * 0.75, at.y - r * 0.3, r * 0.38, r * 0.52, shaded(doc, palette::skin, 2));
+    if (mehndi) {
+        Color m = Color::hex("#a0401c");
+        s += circle(at.x, at.y, r * 0.32, "fill=\"none\" stroke=\"" + m.str() + "\" stroke-width=\"1.4\"");
+        s += circle(at.x, at.y, r * 0.1, fillOnly(m));
+        for (int i = 0; i < 6; ++i)
+            s += circle(at.x + std::cos(i * kPi / 3) * r * 0.58, at.y + std::sin(i * kPi / 3) * r * 0.58, r * 0.07, fillOnly(m));
+    }
+    return s;
+}
+
+enum class Who { Bride, Groom, Elder };
+
+// A friendly face: big dark eyes with white lights, rosy cheeks and a smile, with the hair,
+// jewellery or safa of who it is. (cx, cy) is the face's centre, r its half height.
+void drawHead(Svg& doc, Who who, double cx, double cy, double r, double tilt, bool openSmile) {
+    const Color hair = palette::hair, skin = palette::skin;
+    const Color red = Color::hex("#c8102e");
+    doc << "<g transform=\"rotate(" + num(tilt) + " " + num(cx) + " " + num(cy + r) + ")\">";
+    if (who == Who::Bride) {
+        // Her red dupatta over the back of the head, then the hair behind the face with its bun.
+        doc << path(P("M", cx - r * 1.25, cy + r * 1.3, "C", cx - r * 1.5, cy - r * 0.6, cx - r * 0.9, cy - r * 1.45, cx, cy - r * 1.45, "C", cx + r * 0.9,
+                      cy - r * 1.45, cx + r * 1.5, cy - r * 0.6, cx + r * 1.25, cy + r * 1.3, "Z"),
+                    paintAndOutline(doc.linear(red.lighter(0.15), red.darker(0.1)), red, 3) + " opacity=\"0.92\"");
+        doc << path(P("M", cx - r * 1.25, cy + r * 1.3, "C", cx - r * 1.5, cy - r * 0.6, cx - r * 0.9, cy - r * 1.45, cx, cy - r * 1.45, "C", cx + r * 0.9,
+                      cy - r * 1.45, cx + r * 1.5, cy - r * 0.6, cx + r * 1.25, cy + r * 1.3),
+                    line(kGold, 5));
+        doc << ellipse(cx, cy - r * 0.15, r * 1.08, r * 1.12, shaded(doc, hair, 3));
+    } else if (who == Who::Elder) {
+        const Color pallu = Color::hex("#8e44ad");
+        doc << path(P("M", cx - r * 1.3, cy + r * 1.5, "C", cx - r * 1.5, cy - r * 0.6, cx - r * 0.9, cy - r * 1.4, cx, cy - r * 1.4, "C", cx + r * 0.9,
+                      cy - r * 1.4, cx + r * 1.5, cy - r * 0.6, cx + r * 1.3, cy + r * 1.5, "Z"),
+                    shaded(doc, pallu, 3));
+        doc << ellipse(cx, cy - r * 0.15, r * 1.04, r * 1.08, shaded(doc, Color::hex("#6d6a75"), 3));
+    }
+    // Ears.
+    for (int m = -1; m <= 1; m += 2) doc << ellipse(cx + m * r * 0.9, cy + r * 0.05, r * 0.17, r * 0.24, shaded(doc, skin, 2));
+    // The face.
+    doc << ellipse(cx, cy, r * 0.9, r, paintAndOutline(doc.radial(skin.lighter(0.15), skin.mix(palette::skinShade, 0.35), 0.45, 0.4, 0.7), palette::skinShade, 3));
+    if (who == Who::Groom) {
+        // Short hair with sideburns under the safa.
+        doc << path(P("M", cx - r * 0.9, cy + r * 0.05, "Q", cx - r * 0.95, cy - r * 0.7, cx - r * 0.4, cy - r * 0.85, "L", cx + r * 0.4, cy - r * 0.85, "Q", cx + r * 0.95,
+                      cy - r * 0.7, cx + r * 0.9, cy + r * 0.05, "L", cx + r * 0.78, cy + r * 0.05, "Q", cx + r * 0.75, cy - r * 0.45, cx, cy - r * 0.55,
+                      "Q", cx - r * 0.75, cy - r * 0.45, cx - r * 0.78, cy + r * 0.05, "Z"),
+                    shaded(doc, hair, 2.5));
+    } else {
+        // Hair parted in the middle, framing the forehead.
+        Color h = who == Who::Elder ? Color::hex("#6d6a75") : hair;
+        doc << path(P("M", cx, cy - r * 0.98, "C", cx - r * 0.6, cy - r * 0.98, cx - r * 0.95, cy - r * 0.6, cx - r * 0.9, cy + r * 0.1, "Q", cx - r * 0.7, cy - r * 0.5,
+                      cx - r * 0.06, cy - r * 0.62, "L", cx + r * 0.06, cy - r * 0.62, "Q", cx + r * 0.7, cy - r * 0.5, cx + r * 0.9, cy + r * 0.1, "C", cx + r * 0.95,
+                      cy - r * 0.6, cx + r * 0.6, cy - r * 0.98, cx, cy - r * 0.98, "Z"),
+                    shaded(doc, h, 2.5));
+        if (who == Who::Elder) doc << path(P("M", cx - r * 0.7, cy - r * 0.7, "Q", cx - r * 0.4, cy - r * 0.72, cx - r * 0.1, cy - r * 0.64), line(Color::hex("#e8e6ee"), 3, 0.8));
+    }
+    // Eyes, brows, cheeks, nose, smile.
+    for (int m = -1; m <= 1; m += 2) {
+        double ex = cx + m * r * 0.36, ey = cy + r * 0.06;
+        doc << ellipse(ex, ey, r * 0.15, r * 0.2, fillOnly(Color::hex("#2b1a14")));
+        doc << circle(ex - r * 0.05, ey - r * 0.07, r * 0.065, fillOnly(Color::hex("#ffffff")));
+        doc << circle(ex + r * 0.05, ey + r * 0.07, r * 0.03, fillOnly(Color::hex("#ffffff")));
+        doc << path(P("M", ex - r * 0.17, ey - r * 0.34, "Q", ex, ey - r * 0.44, ex + r * 0.17, ey - r * 0.33), line(hair, r * 0.07));
+        if (who != Who::Groom)
+            doc << path(P("M", ex + m * r * 0.12, ey - r * 0.14, "l", m * r * 0.1, -r * 0.06), line(Color::hex("#2b1a14"), r * 0.045));
+        if (who == Who::Elder) doc << circle(ex, ey, r * 0.24, "fill=\"#ffffff\" fill-opacity=\"0.15\" stroke=\"#7b5a3a\" stroke-width=\"" + num(r * 0.05) + "\"");
+        doc << ellipse(cx + m * r * 0.55, cy + r * 0.42, r * 0.16, r * 0.1, fillOnly(Color::hex("#ff7a9a"), 0.5));
+    }
+    if (who == Who::Elder) doc << path(P("M", cx - r * 0.12, cy + r * 0.04, "L", cx + r * 0.12, cy + r * 0.04), line(Color::hex("#7b5a3a"), r * 0.04));
+    doc << path(P("M", cx - r * 0.04, cy + r * 0.28, "Q", cx + r * 0.05, cy + r * 0.33, cx + r * 0.08, cy + r * 0.27), line(palette::skinShade.darker(0.2), r * 0.045));
+    if (openSmile) {
+        doc << path(P("M", cx - r * 0.26, cy + r * 0.5, "Q", cx, cy + r * 0.52, cx + r * 0.26, cy + r * 0.5, "Q", cx, cy + r * 0.86, cx - r * 0.26, cy + r * 0.5, "Z"),
+                    flat(Color::hex("#b22a3a"), r * 0.04));
+        doc << path(P("M", cx - r * 0.12, cy + r * 0.67, "Q", cx, cy + r * 0.6, cx + r * 0.12, cy + r * 0.67, "Q", cx, cy + r * 0.75, cx - r * 0.12, cy + r * 0.67, "Z"),
+                    fillOnly(Color::hex("#ff8fa3")));
+    } else {
+        doc << path(P("M", cx - r * 0.22, cy + r * 0.52, "Q", cx, cy + r * 0.7, cx + r * 0.22, cy + r * 0.52), line(Color::hex("#b22a3a"), r * 0.07));
+    }
+    if (who == Who::Bride) {
+        // Bindi, maang tika, nose ring and jhumkas.
+        doc << circle(cx, cy - r * 0.32, r * 0.06, fillOnly(red));
+        doc << path(P("M", cx, cy - r * 0.98, "L", cx, cy - r * 0.62), line(kGold, r * 0.04));
+        doc << path(P("M", cx, cy - r * 0.62, "l", r * 0.09, r * 0.09, "l", -r * 0.09, r * 0.12, "l", -r * 0.09, -r * 0.12, "Z"), shaded(doc, kGold, 1.5));
+        doc << circle(cx, cy - r * 0.52, r * 0.035, fillOnly(red));
+        doc << circle(cx + r * 0.2, cy + r * 0.36, r * 0.13, "fill=\"none\" stroke=\"" + kGoldDeep.str() + "\" stroke-width=\"" + num(r * 0.045) + "\"");
+        doc << path(P("M", cx + r * 0.3, cy + r * 0.32, "Q", cx + r * 0.7, cy + r * 0.2, cx + r * 0.86, cy - r * 0.05), line(kGold, r * 0.025));
+        for (int m = -1; m <= 1; m += 2) {
+            double ex = cx + m * r * 0.92, ey = cy + r * 0.28;
+            doc << path(P("M", ex - r * 0.12, ey + r * 0.22, "Q", ex, ey - r * 0.05, ex + r * 0.12, ey + r * 0.22, "Z"), shaded(doc, kGold, 1.5));
+            doc << circle(ex, ey + r * 0.27, r * 0.04, fillOnly(red));
+        }
+        // Flowers in the hair.
+        for (int i = 0; i < 5; ++i) doc << circle(cx - r * 0.75 + i * r * 0.06, cy - r * 0.72 + i * r * 0.15, r * 0.08, flat(Color::hex("#ffffff"), 1));
+    }
+    if (who == Who::Elder) {
+        doc << circle(cx, cy - r * 0.3, r * 0.07, fillOnly(red));
+        doc << path(P("M", cx, cy - r * 0.98, "L", cx, cy - r * 0.64), line(red, r * 0.05));
+    }
+    if (who == Who::Groom) {
+        // The safa (the dress-up's first one) fitted over the head.
+        double w = r * 2.5, s = w / 230;
+        doc << "<g transform=\"translate(" + num(cx - w / 2) + " " + num(cy - r * 0.45 - 104 * s) + ") scale(" + num(s) + ")\">";
+        drawSafa(doc, 4);
+        doc << "</g>";
+    }
+    doc << "</g>";
+}
+
+// Where a figure's hands go in a pose: elbow and hand of the left and the right arm.
+struct Arms {
+    Pt le, lh, re, rh;
+};
+
+void drawBrideFigure(Svg& doc, double x, const Arms& a, double tilt, bool openSmile, bool garland) {
+    const Color main = Color::hex("#d7263d"), trim = kGold, blouse = Color::hex("#b3122b");
+    const double W = 300, hem = 672, headY = 112, r = 66;
+    // The dupatta falling behind from the shoulders.
+    doc << path(P("M", x - 40, 200, "C", x - 96, 260, x - 100, 420, x - 84, 560, "L", x + 84, 560, "C", x + 100, 420, x + 96, 260, x + 40, 200, "Z"),
+                paintAndOutline(doc.linear(Color::hex("#ff6a4a"), Color::hex("#e8452a")), Color::hex("#ff5a36"), 2.5) + " opacity=\"0.8\"");
+    // The lehenga.
+    std::vector<Pt> half = {{x, W - 2}, {x - 40, W}, {x - 62, W + 120}, {x - 112, hem - 40}, {x - 122, hem - 10}, {x - 60, hem + 4}, {x, hem + 6}};
+    std::string skirt = smooth(mirrored(half, x), true, 0.8);
+    for (int m = -1; m <= 1; m += 2) doc << ellipse(x + m * 22, hem + 10, 16, 8, shaded(doc, kGold, 2));
+    doc << path(skirt, paintAndOutline(doc.linear3(main.lighter(0.2), main, main.darker(0.16), 0, 0, 1, 0), main, 3.5));
+    std::string clip = clipOf(doc, skirt);
+    doc << group("clip-path=\"url(#" + clip + ")\"");
+    for (int i = -5; i < 5; i += 2)
+        doc << path(P("M", x + i * 8, W, "L", x + (i + 1) * 8, W, "L", x + (i + 1) * 30, hem + 10, "L", x + i * 30, hem + 10, "Z"), fillOnly(main.darker(0.14), 0.6));
+    for (int row = 0; row < 4; ++row)
+        for (int i = -3; i <= 3; ++i) {
+            double y = W + 60 + row * 70, hw = 40 + (y - W) * 0.2;
+            double px = x + i * 26 + (row % 2) * 13;
+            if (std::abs(px - x) < hw) doc << motif(1, px, y, 5.5, trim, i);
+        }
+    doc << borderBand({x - 140, hem - 18}, {x, hem + 4}, {x + 140, hem - 18}, 30, blouse, trim, 3, 1);
+    doc << "</g>" << path(skirt, "fill=\"none\" stroke=\"" + main.darker(0.38).str() + "\" stroke-width=\"3.5\"");
+    // Neck, blouse and necklace.
+    doc << path(P("M", x - 12, headY + r - 10, "L", x - 12, 210, "L", x + 12, 210, "L", x + 12, headY + r - 10, "Z"), shaded(doc, palette::skin, 2.5));
+    std::vector<Pt> bh = {{x, 226}, {x - 20, 206}, {x - 40, 198}, {x - 50, 214}, {x - 44, 270}, {x - 40, W + 2}, {x, W + 4}};
+    doc << path(smooth(mirrored(bh, x), true, 0.7), shaded(doc, blouse, 3));
+    doc << path(P("M", x - 38, 200, "Q", x, 240, x + 38, 200), line(trim, 5));
+    doc << path(P("M", x - 40, W, "Q", x, W + 8, x + 40, W), line(trim, 6));
+    doc << path(P("M", x - 24, 206, "Q", x, 236, x + 24, 206), line(kGold, 6));
+    for (int i = -2; i <= 2; ++i) doc << circle(x + i * 9, 214 + 12 - std::abs(i) * 4.5, 3.2, fillOnly(i ? Color::hex("#1e8449") : Color::hex("#c8102e")));
+    // Arms: a short sleeve, bare forearm with bangles, a hennaed hand.
+    for (int m = -1; m <= 1; m += 2) {
+        Pt sh{x + m * 40, 210}, e = m < 0 ? a.le : a.re, h = m < 0 ? a.lh : a.rh;
+        doc << tube({sh, e, h}, 17, palette::skin);
+        doc << tube({sh, {sh.x + (e.x - sh.x) * 0.5, sh.y + (e.y - sh.y) * 0.5}}, 22, blouse);
+        Pt w{h.x + (e.x - h.x) * 0.22, h.y + (e.y - h.y) * 0.22};
+        double ang = std::atan2(e.y - h.y, e.x - h.x) * 180 / kPi + 90;
+        for (int i = 0; i < 3; ++i)
+            doc << "<g transform=\"translate(" + num(w.x + (e.x - h.x) * 0.05 * i) + " " + num(w.y + (e.y - h.y) * 0.05 * i) + ") rotate(" + num(ang) + ")\">" +
+                       ellipse(0, 0, 11, 3.5, flat(i % 2 ? kGold : Color::hex("#c8102e"), 1)) + "</g>";
+        doc << hand(doc, h, 12, true);
+    }
+    drawHead(doc, Who::Bride, x, headY, r, tilt, openSmile);
+    if (garland) {
+        std::string s;
+        for (int i = 0; i <= 16; ++i) {
+            Pt p = quad({x - 34, 206}, {x, 380}, {x + 34, 206}, i / 16.0);
+            doc << circle(p.x, p.y, 8, flat(i % 2 ? Color::hex("#ff9f1c") : Color::hex("#ffd23f"), 1.5));
+        }
+    }
+}
+
+void drawGroomFigure(Svg& doc, double x, const Arms& a, double tilt, bool openSmile, bool garland) {
+    const Color main = Color::hex("#f3e3c3"), trim = Color::hex("#d4a017"), pants = Color::hex("#fff8ec"), stole = Color::hex("#c0392b");
+    const double top = 196, hem = 470, headY = 104, r = 66;
+    for (int m = -1; m <= 1; m += 2) {
+        doc << tube({{x + m * 22, hem - 10}, {x + m * 22, 650}}, 30, pants);
+        for (int i = 0; i < 4; ++i) doc << path(P("M", x + m * 22 - 13, 600 + i * 11, "q", 13, 6, 26, 0), line(pants.darker(0.2), 2));
+        double tip = x + m * 52;
+        doc << path(P("M", x + m * 22 - m * 18, 680, "L", x + m * 22 - m * 20, 660, "Q", x + m * 22, 650, x + m * 22 + m * 16, 658, "Q", tip - m * 4, 664, tip, 654,
+                      "Q", tip + m * 4, 674, tip - m * 8, 680, "Z"),
+                    shaded(doc, kGold, 2.5));
+    }
+    doc << path(P("M", x - 12, headY + r - 10, "L", x - 12, top + 6, "L", x + 12, top + 6, "L", x + 12, headY + r - 10, "Z"), shaded(doc, palette::skin, 2.5));
+    std::vector<Pt> ch = {{x, top - 8}, {x - 26, top - 6}, {x - 58, top + 8}, {x - 62, top + 60}, {x - 60, hem - 100}, {x - 68, hem}, {x, hem + 4}};
+    std::string coat = smooth(mirrored(ch, x), true, 0.7);
+    doc << path(coat, paintAndOutline(doc.linear3(main.lighter(0.25), main, main.darker(0.12), 0, 0, 1, 0), main, 3.5));
+    std::string clip = clipOf(doc, coat);
+    doc << group("clip-path=\"url(#" + clip + ")\"");
+    for (int row = 0; row < 6; ++row)
+        for (int i = -2; i <= 2; ++i)
+            if (i) doc << motif(0, x + i * 22 + (row % 2) * 11, top + 40 + row * 40, 5, trim);
+    doc << borderBand({x - 80, hem - 14}, {x, hem - 8}, {x + 80, hem - 14}, 22, main.darker(0.06), trim, 3, 1);
+    doc << "</g>" << path(coat, "fill=\"none\" stroke=\"" + main.darker(0.38).str() + "\" stroke-width=\"3.5\"");
+    doc << path(P("M", x, top + 14, "L", x, hem - 4), line(trim, 8));
+    for (int i = 0; i < 6; ++i) doc << circle(x, top + 28 + i * 28, 4.5, shaded(doc, kGold, 1.5));
+    doc << path(P("M", x - 24, top - 6, "Q", x - 26, top + 12, x - 14, top + 14, "L", x + 14, top + 14, "Q", x + 26, top + 12, x + 24, top - 6, "Q", x, top + 4, x - 24, top - 6, "Z"),
+                shaded(doc, main, 2.5));
+    // The red stole over the shoulders.
+    doc << path(P("M", x - 30, top - 2, "C", x - 70, top, x - 80, top + 30, x - 50, top + 60, "Q", x, top + 96, x + 50, top + 60, "C", x + 80, top + 30, x + 70, top,
+                  x + 30, top - 2, "Q", x + 36, top + 40, x, top + 48, "Q", x - 36, top + 40, x - 30, top - 2, "Z"),
+                shaded(doc, stole, 3));
+    doc << path(P("M", x - 50, top + 60, "Q", x, top + 96, x + 50, top + 60), line(kGold, 4));
+    for (int m = -1; m <= 1; m += 2) {
+        Pt sh{x + m * 54, top + 14}, e = m < 0 ? a.le : a.re, h = m < 0 ? a.lh : a.rh;
+        doc << tube({sh, e, h}, 24, main);
+        Pt w{h.x + (e.x - h.x) * 0.2, h.y + (e.y - h.y) * 0.2};
+        doc << path(P("M", w.x - 10, w.y, "L", w.x + 10, w.y), line(trim, 6) + " transform=\"rotate(" + num(std::atan2(e.y - h.y, e.x - h.x) * 180 / kPi + 90) + " " + num(w.x) + " " + num(w.y) + ")\"");
+        doc << hand(doc, h, 13, false);
+    }
+    drawHead(doc, Who::Groom, x, headY, r, tilt, openSmile);
+    if (garland)
+        for (int i = 0; i <= 16; ++i) {
+            Pt p = quad({x - 36, top}, {x, top + 190}, {x + 36, top}, i / 16.0);
+            doc << circle(p.x, p.y, 8, flat(i % 2 ? Color::hex("#ff9f1c") : Color::hex("#ffd23f"), 1.5));
+        }
+}
+
+std::string heart(double x, double y, double s, Color c) {
+    return path(P("M", x, y + s * 0.9, "C", x - s * 1.4, y, x - s * 0.8, y - s, x, y - s * 0.35, "C", x + s * 0.8, y - s, x + s * 1.4, y, x, y + s * 0.9, "Z"),
+                flat(c, 3)) + gloss(x - s * 0.45, y - s * 0.35, s * 0.2, s * 0.14, 0.6);
+}
+
+std::string bouquet(Svg& doc, double x, double y) {
+    std::string s;
+    for (int i = -2; i <= 2; ++i) s += ellipse(x + i * 12, y + 8 + std::abs(i) * 3, 9, 5, flat(palette::leaf, 1.5) + " transform=\"rotate(" + num(i * 25) + " " + num(x + i * 12) + " " + num(y + 8) + ")\"");
+    const char* cols[5] = {"#ff4d6d", "#ffd23f", "#ff8fab", "#ff9f1c", "#ffffff"};
+    for (int i = 0; i < 7; ++i) {
+        double a = i * 2 * kPi / 7;
+        double px = x + (i ? std::cos(a) * 15 : 0), py = y - 6 + (i ? std::sin(a) * 10 : 0);
+        s += circle(px, py, 9, shaded(doc, Color::hex(cols[i % 5]), 1.5)) + circle(px, py, 3, fillOnly(Color::hex(cols[(i + 1) % 5]).darker(0.2)));
+    }
+    s += path(P("M", x - 8, y + 14, "L", x, y + 40, "L", x + 8, y + 14, "Z"), shaded(doc, Color::hex("#fff4dc"), 2));
+    return s;
+}
+
+// The couple's five photo poses: groom on the left, bride on the right.
+void drawCouple(Svg& doc, int pose) {
+    const double gx = 140, bx = 382;
+    doc << ellipse(260, 684, 230, 14, fillOnly(Color::hex("#000000"), 0.14));
+    Arms g, b;
+    double gt = 0, bt = 0;
+    bool gOpen = false, bOpen = false, garland = false;
+    switch (pose) {
+        case 2:  // his hand on her shoulder, her bouquet
+            g = {{gx - 74, 300}, {gx - 48, 344}, {gx + 110, 236}, {bx - 44, 212}};
+            b = {{bx - 52, 290}, {bx - 10, 318}, {bx + 52, 290}, {bx + 10, 318}};
+            gt = 6;
+            bt = -8;
+            bOpen = true;
+            break;
+        case 3:  // a heart between them
+            g = {{gx - 74, 300}, {gx - 48, 344}, {gx + 92, 224}, {gx + 100, 150}};
+            b = {{bx - 84, 224}, {bx - 104, 150}, {bx + 58, 296}, {bx + 40, 340}};
+            gt = 8;
+            bt = -8;
+            gOpen = bOpen = true;
+            break;
+        case 4:  // dancing with raised hands
+            g = {{gx - 90, 180}, {gx - 84, 104}, {gx + 90, 180}, {gx + 84, 104}};
+            b = {{bx - 86, 186}, {bx - 78, 110}, {bx + 84, 250}, {bx + 58, 300}};
+            gt = -6;
+            bt = 6;
+            gOpen = bOpen = true;
+            break;
+        case 5:  // namaste, with their garlands
+            g = {{gx - 56, 300}, {gx - 6, 276}, {gx + 56, 300}, {gx + 6, 276}};
+            b = {{bx - 50, 290}, {bx - 6, 266}, {bx + 50, 290}, {bx + 6, 266}};
+            garland = true;
+            break;
+        default:  // holding hands, she waves
+            g = {{gx - 72, 300}, {gx - 70, 378}, {gx + 70, 300}, {261, 352}};
+            b = {{bx - 70, 300}, {263, 356}, {bx + 82, 250}, {bx + 96, 172}};
+            gOpen = bOpen = true;
+            break;
+    }
+    drawGroomFigure(doc, gx, g, gt, gOpen, garland);
+    drawBrideFigure(doc, bx, b, bt, bOpen, garland);
+    if (pose == 2) {
+        doc << bouquet(doc, bx, 312);
+        doc << hand(doc, {bx - 44, 212}, 13, false);  // his hand stays in front of her shoulder
+    }
+    if (pose == 1) doc << hand(doc, {262, 354}, 13, false);
+    if (pose == 3) {
+        doc << heart(262, 140, 46, Color::hex("#ff3d6e"));
+        doc << hand(doc, {gx + 100, 150}, 13, false) << hand(doc, {bx - 104, 150}, 12, true);
+    }
+    if (pose == 4)
+        for (int i = 0; i < 9; ++i) doc << motif(4, 30 + i * 58, 30 + (i % 3) * 26, 10 + (i % 2) * 4, Color::hex(i % 2 ? "#ffd23f" : "#ff7eb6"));
+    if (pose == 5)
+        for (int i = 0; i < 3; ++i) doc << heart(220 + i * 40, 40 + (i % 2) * 16, 12, Color::hex("#ff5d8f"));
+}
+
+// The mother-in-law welcoming the couple with the kalash (1), and offering it (2).
+std::string kalash(Svg& doc, double x, double y, double s) {
+    std::string k;
+    const Color copper = Color::hex("#d9822b");
+    // Mango leaves and the coconut on the mouth.
+    for (int i = -2; i <= 2; ++i)
+        k += ellipse(x + i * 11 * s, y - 34 * s, 7 * s, 18 * s, flat(palette::leaf, 1.5) + " transform=\"rotate(" + num(i * 28) + " " + num(x + i * 11 * s) + " " + num(y - 26 * s) + ")\"");
+    k += ellipse(x, y - 44 * s, 16 * s, 19 * s, shaded(doc, Color::hex("#8d5a2b"), 2));
+    k += path(P("M", x - 16 * s, y - 50 * s, "Q", x, y - 60 * s, x + 16 * s, y - 50 * s), line(Color::hex("#c8102e"), 3 * s));
+    k += path(P("M", x - 18 * s, y - 26 * s, "L", x + 18 * s, y - 26 * s, "L", x + 14 * s, y - 14 * s, "Q", x + 44 * s, y, x + 34 * s, y + 26 * s, "Q", x, y + 44 * s,
+                x - 34 * s, y + 26 * s, "Q", x - 44 * s, y, x - 14 * s, y - 14 * s, "Z"),
+              shaded(doc, copper, 2.5));
+    k += path(P("M", x - 36 * s, y + 4 * s, "Q", x, y + 16 * s, x + 36 * s, y + 4 * s), line(Color::hex("#c8102e"), 4 * s));
+    k += path(P("M", x - 4 * s, y - 2 * s, "l", 8 * s, 0, "m", -4 * s, -5 * s, "l", 0, 10 * s), line(Color::hex("#c8102e"), 2.5 * s));
+    k += gloss(x - 14 * s, y + 2 * s, 7 * s, 12 * s, 0.4);
+    return k;
+}
+
+void drawLady(Svg& doc, int pose) {
+    const double x = 130, headY = 78, r = 46;
+    const Color sari = Color::hex("#8e44ad"), border = kGold, blouse = Color::hex("#1e8449");
+    doc << ellipse(x, 412, 100, 8, fillOnly(Color::hex("#000000"), 0.14));
+    // The sari: a straight drape to the feet with its pleats and border.
+    std::vector<Pt> half = {{x, 150}, {x - 44, 150}, {x - 60, 220}, {x - 74, 380}, {x - 84, 404}, {x, 408}};
+    std::string body = smooth(mirrored(half, x), true, 0.7);
+    doc << path(body, shaded(doc, sari, 3));
+    for (int i = -2; i <= 2; ++i) doc << path(P("M", x + 4 + i * 7, 280, "L", x + 2 + i * 12, 404), line(sari.darker(0.3), 2, 0.6));
+    std::string clip = clipOf(doc, body);
+    doc << group("clip-path=\"url(#" + clip + ")\"") + borderBand({x - 100, 394}, {x, 402}, {x + 100, 394}, 24, sari.darker(0.2), border, 2, 1) + "</g>";
+    doc << path(P("M", x - 46, 152, "Q", x, 146, x + 46, 152, "L", x + 52, 196, "Q", x, 206, x - 52, 196, "Z"), shaded(doc, blouse, 2.5));
+    // The pallu across the body and over the head (drawn with the head).
+    doc << path(P("M", x + 48, 150, "C", x + 20, 200, x - 30, 250, x - 62, 270, "L", x - 52, 300, "C", x - 10, 270, x + 40, 230, x + 62, 176, "Z"), shaded(doc, sari.lighter(0.08), 2.5));
+    doc << path(P("M", x - 52, 300, "C", x - 10, 270, x + 40, 230, x + 62, 176), line(border, 5));
+    const bool offering = pose == 2;
+    // Offering, she holds the kalash out towards the couple on her right (the viewer's left).
+    Pt pot = offering ? Pt{x - 58, 176} : Pt{x, 212};
+    if (!offering) drawHead(doc, Who::Elder, x, headY, r, 0, false);
+    else drawHead(doc, Who::Elder, x + 8, headY + 4, r, -8, true);
+    for (int m = -1; m <= 1; m += 2) {
+        Pt sh{x + m * 40, 162};
+        Pt h{pot.x + m * 34, pot.y + 14};
+        Pt e = offering ? Pt{m < 0 ? x - 70 : x + 22, m < 0 ? 200 : 222} : Pt{x + m * 60, 230};
+        doc << tube({sh, e, h}, 15, palette::skin);
+        doc << tube({sh, {(sh.x + e.x) / 2, (sh.y + e.y) / 2}}, 20, blouse);
+        for (int i = 0; i < 2; ++i)
+            doc << circle(h.x + (e.x - h.x) * (0.2 + i * 0.06), h.y + (e.y - h.y) * (0.2 + i * 0.06), 7, "fill=\"none\" stroke=\"" + (i ? kGold : Color::hex("#c8102e")).str() + "\" stroke-width=\"3\"");
+    }
+    doc << kalash(doc, pot.x, pot.y, 1.0);
+    for (int m = -1; m <= 1; m += 2) doc << hand(doc, {pot.x + m * 34, pot.y + 14}, 10, false);
+    if (offering) {
+        for (int i = 0; i < 6; ++i)
+            doc << motif(4, pot.x + std::cos(i * kPi / 3 + 0.3) * 66, pot.y - 10 + std::sin(i * kPi / 3 + 0.3) * 56, 9, Color::hex(i % 2 ? "#ffd23f" : "#ffffff"));
+    }
+}
+
+// --- the hands of the ring exchange ------------------------------------------------------
+
+// A finger as a capsule from its knuckle to its tip, with a nail at the tip.
+std::string finger(Pt a, Pt b, double w, Color nail) {
+    std::string s = tube({a, b}, w, palette::skin);
+    double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
+    Pt n{b.x - dx / l * w * 0.32, b.y - dy / l * w * 0.32};
+    double ang = std::atan2(dy, dx) * 180 / kPi;
+    s += "<g transform=\"translate(" + num(n.x) + " " + num(n.y) + ") rotate(" + num(ang) + ")\">" +
+         ellipse(0, 0, w * 0.3, w * 0.26, flat(nail, 1.2)) + gloss(-w * 0.05, -w * 0.08, w * 0.1, w * 0.06, 0.7) + "</g>";
+    return s;
+}
+
+// The sleeve and arm coming in from the picture's left edge, faded out there, to the wrist.
+std::string armFromLeft(Svg& doc, Pt from, Pt wrist, double w, Color sleeve, Color cuff, bool bride, double fadeTo) {
+    std::string g = doc.def("f", "<linearGradient id=\"{id}g\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\"><stop offset=\"0\" stop-color=\"#fff\" stop-opacity=\"0\"/>"
+                                 "<stop offset=\"" + num(fadeTo) + "\" stop-color=\"#fff\" stop-opacity=\"1\"/></linearGradient>"
+                                 "<mask id=\"{id}\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"" + num(doc.w) + "\" height=\"" + num(doc.h) +
+                                 "\"><rect width=\"" + num(doc.w) + "\" height=\"" + num(doc.h) + "\" fill=\"url(#{id}g)\"/></mask>");
+    std::string s = group("mask=\"url(#" + g + ")\"");
+    Pt mid{from.x + (wrist.x - from.x) * 0.45, from.y + (wrist.y - from.y) * 0.45};
+    s += tube({from, wrist}, w, palette::skin);
+    s += tube({from, mid}, w + 14, sleeve);
+    s += path(P("M", mid.x - 2, mid.y - (w + 14) / 2, "L", mid.x + 2, mid.y + (w + 14) / 2), line(cuff, 8));
+    for (int i = 0; i < 3; ++i) {
+        Pt p{from.x + (mid.x - from.x) * (0.3 + i * 0.25), from.y + (mid.y - from.y) * (0.3 + i * 0.25)};
+        s += motif(bride ? 1 : 0, p.x, p.y, 6, cuff);
+    }
+    // Bangles (hers) or a gold kada (his) above the wrist.
+    double ang = std::atan2(wrist.y - from.y, wrist.x - from.x) * 180 / kPi;
+    int count = bride ? 6 : 1;
+    for (int i = 0; i < count; ++i) {
+        double t = 0.93 - i * 0.045;
+        Pt p{from.x + (wrist.x - from.x) * t, from.y + (wrist.y - from.y) * t};
+        Color c = bride ? (i % 3 == 1 ? kGold : Color::hex("#c8102e")) : kGold;
+        s += "<g transform=\"translate(" + num(p.x) + " " + num(p.y) + ") rotate(" + num(ang) + ")\">" +
+             ellipse(0, 0, bride ? 5 : 7, w * 0.62, shaded(doc, c, 1.5)) + "</g>";
+    }
+    return s + "</g>";
+}
+
+// Henna on the back of a hand: a mandala and dots, vines down the fingers.
+std::string mehndiOn(Pt c, double r, const std::vector<std::pair<Pt, Pt>>& fingers) {
+    Color m = Color::hex("#a0401c");
+    std::string s = circle(c.x, c.y, r, "fill=\"none\" stroke=\"" + m.str() + "\" stroke-width=\"2\"");
+    s += circle(c.x, c.y, r * 0.45, fillOnly(m));
+    for (int i = 0; i < 8; ++i) {
+        double a = i * kPi / 4;
+        s += ellipse(c.x + std::cos(a) * r * 1.35, c.y + std::sin(a) * r * 1.35, r * 0.28, r * 0.28, fillOnly(m));
+    }
+    for (auto& [a, b] : fingers) {
+        for (int i = 1; i <= 3; ++i) {
+            double t = 0.2 + i * 0.17;
+            s += circle(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, 1.8, fillOnly(m));
+        }
+        Pt q{a.x + (b.x - a.x) * 0.78, a.y + (b.y - a.y) * 0.78};
+        s += circle(q.x, q.y, 3.5, "fill=\"none\" stroke=\"" + m.str() + "\" stroke-width=\"1.5\"");
+    }
+    return s;
+}
+
+const Color kBrideNail = Color::hex("#e63960"), kGroomNail = Color::hex("#f7d7c4");
+const Color kBrideSleeve = Color::hex("#c8102e"), kGroomSleeve = Color::hex("#f3e3c3");
+
+// The bride's hand held out for the ring (palm down, fingers hanging): its ring finger runs
+// down through the point where the groom's ring comes to rest, (296, 175).
+void drawHandBack(Svg& doc) {
+    doc << group("filter=\"" + doc.shadow(3, 4, 0.22) + "\"");
+    doc << armFromLeft(doc, {-10, 78}, {200, 96}, 46, kBrideSleeve, kGold, true, 0.2);
+    // Thumb, then the back of the hand, then the fingers over it.
+    doc << finger({218, 118}, {206, 178}, 22, kBrideNail);
+    std::vector<Pt> back = {{190, 70}, {236, 58}, {278, 80}, {294, 128}, {292, 160}, {258, 166}, {224, 158}, {196, 124}};
+    doc << path(smooth(back), shaded(doc, palette::skin, 3));
+    std::vector<std::pair<Pt, Pt>> f = {{{242, 140}, {240, 204}}, {{264, 146}, {264, 214}}, {{286, 146}, {287, 210}}};
+    for (auto& [a, b] : f) doc << finger(a, b, 19, kBrideNail);
+    doc << "</g>";
+    doc << mehndiOn({258, 106}, 11, f);
+    for (int i = 0; i < 3; ++i) doc << path(P("M", 236 + i * 22, 142, "q", 6, -4, 12, 0), line(kSkinLine, 1.6, 0.55));
+}
+
+// A hand coming in from the left, holding a ring between thumb and finger towards the upper right.
+void drawHandGiving(Svg& doc, bool bride) {
+    const Color sleeve = bride ? kBrideSleeve : kGroomSleeve, cuff = bride ? kGold : Color::hex("#d4a017");
+    const Color nail = bride ? kBrideNail : kGroomNail;
+    doc << group("filter=\"" + doc.shadow(3, 4, 0.22) + "\"");
+    doc << armFromLeft(doc, {-10, 150}, {206, 124}, bride ? 46 : 52, sleeve, cuff, bride, 0.16);
+    // Lower fingers curled under the palm.
+    std::vector<std::pair<Pt, Pt>> curled = {{{262, 140}, {290, 150}}, {{256, 156}, {282, 168}}, {{248, 168}, {270, 180}}};
+    for (auto& [a, b] : curled) doc << finger(a, b, bride ? 19 : 22, nail);
+    std::vector<Pt> back = {{198, 98}, {246, 82}, {282, 96}, {292, 130}, {270, 170}, {226, 170}, {198, 152}};
+    doc << path(smooth(back), shaded(doc, palette::skin, 3));
+    // Index finger and thumb reaching up to pinch.
+    doc << finger({270, 104}, {318, 46}, bride ? 20 : 23, nail);
+    doc << finger({236, 92}, {306, 52}, bride ? 21 : 24, nail);
+    doc << "</g>";
+    if (bride) doc << mehndiOn({240, 126}, 11, {});
+    doc << motif(4, 322, 22, 12, Color::hex("#fff3b0")) << motif(4, 300, 14, 6, Color::hex("#ffffff"));
+}
+
+// The groom's hand held out for the ring (palm down, fingers pointing left): its ring finger
+// runs left through the point where the bride's ring comes to rest, (56, 184).
+void drawGroomHandReceiving(Svg& doc) {
+    doc << "<g transform=\"translate(340 0) scale(-1 1)\">";  // drawn as if from the left, then mirrored
+    doc << group("filter=\"" + doc.shadow(3, 4, 0.22) + "\"");
+    doc << armFromLeft(doc, {-10, 150}, {160, 160}, 54, kGroomSleeve, Color::hex("#d4a017"), false, 0.16);
+    doc << finger({200, 132}, {238, 100}, 24, kGroomNail);  // thumb
+    std::vector<Pt> back = {{150, 128}, {200, 118}, {252, 130}, {262, 170}, {256, 208}, {200, 212}, {150, 194}};
+    doc << path(smooth(back), shaded(doc, palette::skin, 3));
+    // Fingers pointing towards the picture's left once mirrored: index, middle, ring, little.
+    std::vector<std::pair<Pt, Pt>> f = {{{248, 140}, {320, 140}}, {{250, 162}, {330, 162}}, {{250, 184}, {326, 184}}, {{246, 204}, {308, 206}}};
+    for (size_t i = f.size(); i-- > 0;) doc << finger(f[i].first, f[i].second, i == 3 ? 18 : 21, kGroomNail);
+    doc << "</g>";
+    for (int i = 0; i < 4; ++i) doc << path(P("M", 246, 134 + i * 22, "q", 4, 6, 0, 12), line(kSkinLine, 1.6, 0.5));
+    doc << "</g>";
+}
+
 // A thumbnail: a soft card with the item drawn in small, fitted into the box.
 using Painter = std::function<void(Svg&)>;
 std::string thumbnail(int w, int h, double itemW, double itemH, double fx, double fy, double fw, double fh, Color tint,
@@ -642,6 +1110,39 @@ void addOutfits(std::vector<Entry>& out) {
     out.push_back({"MDV_Panel_item_%d.png", [](const Context& cx) {
                        int c = numberAt(cx, 0, 1);
                        return groomThumb(cx.pic.width, cx.pic.height, c, 1, Color::hex("#7fb3d5"));
+                   }});
+    out.push_back({"PhotoShoot_Character%d.png", [](const Context& cx) {
+                       Svg doc(cx.pic.width, cx.pic.height);
+                       drawCouple(doc, numberAt(cx, 0, 1));
+                       return doc.str();
+                   }});
+    out.push_back({"GP_LadyKalash%d.png", [](const Context& cx) {
+                       Svg doc(cx.pic.width, cx.pic.height);
+                       drawLady(doc, numberAt(cx, 0, 1));
+                       return doc.str();
+                   }});
+    out.push_back({"Hand_Back.png", [](const Context& cx) {
+                       Svg doc(cx.pic.width, cx.pic.height);
+                       drawHandBack(doc);
+                       return doc.str();
+                   }});
+    out.push_back({"EV_Girl_Hand.png", [](const Context& cx) {
+                       Svg doc(cx.pic.width, cx.pic.height);
+                       drawHandGiving(doc, true);
+                       return doc.str();
+                   }});
+    out.push_back({"EV_Men_Hand_2.png", [](const Context& cx) {
+                       // The groom gives from the right: the giving hand mirrored, reaching up to the left.
+                       Svg doc(cx.pic.width, cx.pic.height);
+                       doc << "<g transform=\"translate(" + num(cx.pic.width) + " 0) scale(-1 1)\">";
+                       drawHandGiving(doc, false);
+                       doc << "</g>";
+                       return doc.str();
+                   }});
+    out.push_back({"EV_Men_Hand_1.png", [](const Context& cx) {
+                       Svg doc(cx.pic.width, cx.pic.height);
+                       drawGroomHandReceiving(doc);
+                       return doc.str();
                    }});
     out.push_back({"DV_Panel_item_%d.png", [](const Context& cx) {
                        return thumbnail(cx.pic.width, cx.pic.height, 440, 700, -40, -10, 520, 705, Color::hex("#d7263d"),
