@@ -228,22 +228,22 @@ void drawDress(Svg& doc, int n) {
 
     // The drape behind the body (dupatta falling from both shoulders down the back).
     if (!sari) {
-        std::string back = P("M", cx - 52, 46, "C", cx - 110, 120, cx - 118, 330, cx - 96, 520, "L", cx - 70, 512, "C", cx - 64, 330,
-                             cx - 58, 160, cx - 20, 60, "Z");
-        std::string back2 = P("M", cx + 52, 46, "C", cx + 110, 120, cx + 118, 330, cx + 96, 520, "L", cx + 70, 512, "C", cx + 64,
-                              330, cx + 58, 160, cx + 20, 60, "Z");
+        std::string back = P("M", cx - 52, 30, "C", cx - 110, 110, cx - 118, 330, cx - 96, 520, "L", cx - 70, 512, "C", cx - 64, 330,
+                             cx - 58, 150, cx - 20, 44, "Z");
+        std::string back2 = P("M", cx + 52, 30, "C", cx + 110, 110, cx + 118, 330, cx + 96, 520, "L", cx + 70, 512, "C", cx + 64,
+                              330, cx + 58, 150, cx + 20, 44, "Z");
         for (auto& b : {back, back2}) doc << path(b, paintAndOutline(doc.linear(drape.lighter(0.2), drape), drape, 2.5) + " opacity=\"0.85\"");
     } else {
         // The pallu hangs behind the bride's left shoulder (the viewer's right).
-        doc << path(P("M", cx + 40, 44, "C", cx + 120, 90, cx + 130, 300, cx + 120, 470, "L", cx + 78, 486, "C", cx + 80, 300,
-                      cx + 64, 140, cx + 20, 60, "Z"),
+        doc << path(P("M", cx + 40, 28, "C", cx + 120, 80, cx + 130, 300, cx + 120, 470, "L", cx + 78, 486, "C", cx + 80, 300,
+                      cx + 64, 130, cx + 20, 44, "Z"),
                     paintAndOutline(doc.linear(drape.lighter(0.1), drape.darker(0.12)), drape, 2.5));
         doc << path(P("M", cx + 120, 470, "L", cx + 78, 486), line(trim, 10));
     }
 
     // Arms, behind the skirt's edge but in front of the back drape.
     for (int m = 0; m < 2; ++m) {
-        doc << bareArm(doc, cx - 58, 48, cx - 82, 168, cx - 80, 292, m);
+        doc << bareArm(doc, cx - 58, 32, cx - 82, 160, cx - 80, 292, m);
     }
 
     // The skirt.
@@ -296,12 +296,13 @@ void drawDress(Svg& doc, int n) {
     doc << path(skirt, "fill=\"none\" stroke=\"" + main.darker(0.38).str() + "\" stroke-width=\"" + num(sw) + "\"");
 
     // The bodice: neck, shoulders and the blouse.
-    doc << path(P("M", cx - 13, -4, "L", cx - 12, 40, "L", cx + 12, 40, "L", cx + 13, -4, "Z"), shaded(doc, palette::skin, 2.5));
-    std::vector<Pt> chestHalf = {{cx, 28}, {cx - 16, 32}, {cx - 52, 44}, {cx - 62, 60}, {cx - 52, 100}, {cx, 112}};
+    // The neck's base (where the choker sits) is at y 19, as the face's necklaces expect.
+    doc << path(P("M", cx - 12, -4, "L", cx - 11, 26, "L", cx + 11, 26, "L", cx + 12, -4, "Z"), shaded(doc, palette::skin, 2.5));
+    std::vector<Pt> chestHalf = {{cx, 14}, {cx - 14, 16}, {cx - 50, 28}, {cx - 60, 44}, {cx - 52, 92}, {cx, 102}};
     doc << path(smooth(mirrored(chestHalf, cx), true, 0.9), shaded(doc, palette::skin, 3));
-    doc << path(P("M", cx - 10, 36, "Q", cx, 44, cx + 10, 36), line(palette::skinShade, 2.5, 0.7));
+    doc << path(P("M", cx - 10, 20, "Q", cx, 27, cx + 10, 20), line(palette::skinShade, 2.5, 0.7));
     const double blouseEnd = anarkali ? W + 4 : W + 2;
-    std::vector<Pt> blouseHalf = {{cx, 92}, {cx - 26, 70}, {cx - 50, 46}, {cx - 66, 62}, {cx - 60, 120},
+    std::vector<Pt> blouseHalf = {{cx, 82}, {cx - 26, 58}, {cx - 48, 30}, {cx - 64, 46}, {cx - 60, 112},
                                   {cx - ww - 2, blouseEnd - 30}, {cx - ww, blouseEnd}, {cx, blouseEnd + 3}};
     std::string blouse = smooth(mirrored(blouseHalf, cx), true, 0.7);
     Color bc = anarkali ? main : second;
@@ -309,13 +310,13 @@ void drawDress(Svg& doc, int n) {
     // Sleeves to the elbow, with a gold cuff.
     for (int m = 0; m < 2; ++m) {
         auto X = [&](double x) { return m ? 2 * cx - x : x; };
-        doc << path(smooth({{X(cx - 50), 44}, {X(cx - 72), 56}, {X(cx - 92), 150}, {X(cx - 70), 154}, {X(cx - 60), 80}}, true, 0.8),
+        doc << path(smooth({{X(cx - 48), 28}, {X(cx - 70), 40}, {X(cx - 92), 142}, {X(cx - 70), 146}, {X(cx - 60), 66}}, true, 0.8),
                     shaded(doc, bc, 3));
-        doc << path(P("M", X(cx - 93), 146, "L", X(cx - 69), 150), line(trim, 7));
+        doc << path(P("M", X(cx - 93), 138, "L", X(cx - 69), 142), line(trim, 7));
         doc << bangles(cx - 80, 262, m, Color::hex("#c8102e"), kGold);
     }
     // Neckline and waist trim on the blouse.
-    doc << path(P("M", cx - 50, 48, "Q", cx - 30, 76, cx, 94, "Q", cx + 30, 76, cx + 50, 48), line(trim, 6));
+    doc << path(P("M", cx - 48, 32, "Q", cx - 30, 64, cx, 84, "Q", cx + 30, 64, cx + 48, 32), line(trim, 6));
     doc << path(P("M", cx - ww, blouseEnd - 2, "Q", cx, blouseEnd + 8, cx + ww, blouseEnd - 2), line(trim, 8));
     for (int i = -2; i <= 2; ++i) doc << motif(d.motifKind, cx + i * 17, 130 + std::abs(i) * 2, 5.5, trim, i);
     doc << gloss(cx - 26, 110, 10, 22, 0.22);
@@ -323,19 +324,19 @@ void drawDress(Svg& doc, int n) {
     // The front drape.
     if (sari) {
         // The pallu crosses the blouse from the right hip up to the left shoulder.
-        std::string pallu = P("M", cx - ww - 4, W + 40, "C", cx - 30, 160, cx + 20, 90, cx + 50, 42, "L", cx + 66, 62, "C", cx + 40,
-                              130, cx - 10, 200, cx - 16, W + 74, "Z");
+        std::string pallu = P("M", cx - ww - 4, W + 40, "C", cx - 30, 160, cx + 20, 80, cx + 50, 26, "L", cx + 66, 46, "C", cx + 40,
+                              120, cx - 10, 200, cx - 16, W + 74, "Z");
         doc << path(pallu, shaded(doc, drape, 3));
-        doc << path(P("M", cx + 62, 56, "C", cx + 36, 124, cx - 8, 190, cx - 14, W + 70), line(trim, 9));
+        doc << path(P("M", cx + 62, 40, "C", cx + 36, 114, cx - 8, 190, cx - 14, W + 70), line(trim, 9));
         for (int i = 0; i < 5; ++i) doc << motif(d.motifKind, cx + 30 - i * 16, 96 + i * 26, 5, trim, i);
         // The pleats' top fold at the waist.
         doc << path(P("M", cx - ww, W + 4, "Q", cx, W + 16, cx + ww, W + 4), line(main.darker(0.2), 5));
     } else {
         // A sheer swag from the bride's left shoulder across to the right hip, gold-edged.
-        std::string swag = P("M", cx + 48, 46, "C", cx + 30, 140, cx - 10, 250, cx - ww - 40, 300, "L", cx - ww - 30, 326, "C", cx + 10,
-                             290, cx + 50, 200, cx + 66, 64, "Z");
+        std::string swag = P("M", cx + 48, 30, "C", cx + 30, 130, cx - 10, 250, cx - ww - 40, 300, "L", cx - ww - 30, 326, "C", cx + 10,
+                             290, cx + 50, 200, cx + 66, 48, "Z");
         doc << path(swag, "fill=\"" + drape.str() + "\" opacity=\"0.55\" stroke=\"" + drape.darker(0.3).str() + "\" stroke-width=\"2\"");
-        doc << path(P("M", cx - ww - 30, 326, "C", cx + 10, 290, cx + 50, 200, cx + 66, 64), line(trim, 5));
+        doc << path(P("M", cx - ww - 30, 326, "C", cx + 10, 290, cx + 50, 200, cx + 66, 48), line(trim, 5));
         for (int i = 0; i < 6; ++i) {
             Pt p{cx + 40 - i * 21, 100 + i * 38 - i * i * 0.6};
             doc << motif(4, p.x, p.y, 5, trim);
@@ -537,7 +538,8 @@ void drawSafa(Svg& doc, int n) {
     if (d.tail)  // the turra fanning up behind the crown
         doc << path(P("M", cx + 40, 40, "C", cx + 60, 10, cx + 86, 0, cx + 100, 4, "C", cx + 92, 20, cx + 84, 36, cx + 70, 52, "Z"),
                     shaded(doc, second, 2.5));
-    std::string dome = P("M", 8, 104, "C", 2, 60, 30, 22, cx, 20, "C", 200, 22, 228, 60, 222, 104, "Q", cx, 92, 8, 104, "Z");
+    // The dome is a little wider than the head (x 47..191 at the ears) and covers it down to the brows.
+    std::string dome = P("M", 18, 106, "C", 10, 60, 36, 20, cx, 18, "C", 194, 20, 220, 60, 212, 106, "Q", cx, 94, 18, 106, "Z");
     doc << group("filter=\"" + doc.shadow(2.5, 3, 0.28) + "\"") + path(dome, paintAndOutline(doc.radial(main.lighter(0.3), main.darker(0.12), 0.4, 0.3, 0.8), main, 3.5)) + "</g>";
     std::string clip = clipOf(doc, dome);
     doc << group("clip-path=\"url(#" + clip + ")\"");
@@ -561,7 +563,7 @@ void drawSafa(Svg& doc, int n) {
     doc << gloss(70, 44, 34, 12, 0.25);
     doc << "</g>";
     // The band across the forehead.
-    doc << path(P("M", 8, 104, "Q", cx, 92, 222, 104, "L", 220, 92, "Q", cx, 78, 10, 92, "Z"), shaded(doc, second, 2.5));
+    doc << path(P("M", 18, 106, "Q", cx, 94, 212, 106, "L", 211, 93, "Q", cx, 80, 19, 93, "Z"), shaded(doc, second, 2.5));
     doc << path(dome, "fill=\"none\" stroke=\"" + main.darker(0.38).str() + "\" stroke-width=\"3.5\"");
     // The kalgi: a plume rising from a jewelled brooch.
     doc << path(P("M", cx + 4, 50, "C", cx + 2, 28, cx + 14, 8, cx + 30, 2, "C", cx + 26, 18, cx + 22, 34, cx + 12, 52, "Z"),
@@ -643,20 +645,32 @@ void drawHead(Svg& doc, Who who, double cx, double cy, double r, double tilt, bo
                     shaded(doc, h, 2.5));
         if (who == Who::Elder) doc << path(P("M", cx - r * 0.7, cy - r * 0.7, "Q", cx - r * 0.4, cy - r * 0.72, cx - r * 0.1, cy - r * 0.64), line(Color::hex("#e8e6ee"), 3, 0.8));
     }
-    // Eyes, brows, cheeks, nose, smile.
+    // Eyes (white, a brown iris, lights), brows and cheeks, as the dress-up faces have them.
+    const Color lid = palette::outline;
     for (int m = -1; m <= 1; m += 2) {
         double ex = cx + m * r * 0.36, ey = cy + r * 0.06;
-        doc << ellipse(ex, ey, r * 0.15, r * 0.2, fillOnly(Color::hex("#2b1a14")));
-        doc << circle(ex - r * 0.05, ey - r * 0.07, r * 0.065, fillOnly(Color::hex("#ffffff")));
-        doc << circle(ex + r * 0.05, ey + r * 0.07, r * 0.03, fillOnly(Color::hex("#ffffff")));
-        doc << path(P("M", ex - r * 0.17, ey - r * 0.34, "Q", ex, ey - r * 0.44, ex + r * 0.17, ey - r * 0.33), line(hair, r * 0.07));
+        doc << ellipse(ex, ey, r * 0.21, r * 0.17, "fill=\"#ffffff\" stroke=\"" + lid.str() + "\" stroke-width=\"" + num(r * 0.03) + "\"");
+        doc << circle(ex + m * r * 0.01, ey + r * 0.01, r * 0.13, "fill=\"" + doc.radial(Color::hex("#7a4a26"), Color::hex("#3a2212"), 0.5, 0.7, 0.7) + "\"");
+        doc << circle(ex + m * r * 0.01, ey + r * 0.02, r * 0.06, fillOnly(Color::hex("#1a0f0a")));
+        doc << circle(ex + r * 0.05, ey - r * 0.05, r * 0.045, fillOnly(Color::hex("#ffffff")));
+        doc << circle(ex - r * 0.04, ey + r * 0.06, r * 0.02, fillOnly(Color::hex("#ffffff")));
+        doc << path(P("M", ex - r * 0.22, ey - r * 0.02, "C", ex - r * 0.13, ey - r * 0.21, ex + r * 0.13, ey - r * 0.21, ex + r * 0.22, ey - r * 0.02),
+                    line(lid.darker(0.3), r * 0.045));
+        doc << path(P("M", ex - m * r * 0.2, ey - r * 0.3, "C", ex - m * r * 0.08, ey - r * 0.4, ex + m * r * 0.1, ey - r * 0.4, ex + m * r * 0.23, ey - r * 0.3),
+                    line(hair, r * (who == Who::Groom ? 0.075 : 0.055)));
         if (who != Who::Groom)
-            doc << path(P("M", ex + m * r * 0.12, ey - r * 0.14, "l", m * r * 0.1, -r * 0.06), line(Color::hex("#2b1a14"), r * 0.045));
-        if (who == Who::Elder) doc << circle(ex, ey, r * 0.24, "fill=\"#ffffff\" fill-opacity=\"0.15\" stroke=\"#7b5a3a\" stroke-width=\"" + num(r * 0.05) + "\"");
-        doc << ellipse(cx + m * r * 0.55, cy + r * 0.42, r * 0.16, r * 0.1, fillOnly(Color::hex("#ff7a9a"), 0.5));
+            doc << path(P("M", ex + m * r * 0.19, ey - r * 0.1, "l", m * r * 0.09, -r * 0.07, "M", ex + m * r * 0.13, ey - r * 0.15, "l", m * r * 0.06, -r * 0.08),
+                        line(Color::hex("#2b1a14"), r * 0.035));
+        if (who == Who::Elder) doc << circle(ex, ey, r * 0.27, "fill=\"#ffffff\" fill-opacity=\"0.15\" stroke=\"#7b5a3a\" stroke-width=\"" + num(r * 0.05) + "\"");
+        doc << ellipse(cx + m * r * 0.55, cy + r * 0.42, r * 0.17, r * 0.1, "fill=\"" + doc.radial(Color::hex("#ff8a8a"), skin, 0.5, 0.5, 0.5) + "\" opacity=\"0.8\"");
     }
     if (who == Who::Elder) doc << path(P("M", cx - r * 0.12, cy + r * 0.04, "L", cx + r * 0.12, cy + r * 0.04), line(Color::hex("#7b5a3a"), r * 0.04));
     doc << path(P("M", cx - r * 0.04, cy + r * 0.28, "Q", cx + r * 0.05, cy + r * 0.33, cx + r * 0.08, cy + r * 0.27), line(palette::skinShade.darker(0.2), r * 0.045));
+    if (who == Who::Groom)
+        doc << path(P("M", cx, cy + r * 0.42, "C", cx - r * 0.1, cy + r * 0.36, cx - r * 0.28, cy + r * 0.36, cx - r * 0.34, cy + r * 0.47, "C", cx - r * 0.22, cy + r * 0.48,
+                      cx - r * 0.1, cy + r * 0.47, cx, cy + r * 0.45, "C", cx + r * 0.1, cy + r * 0.47, cx + r * 0.22, cy + r * 0.48, cx + r * 0.34, cy + r * 0.47, "C",
+                      cx + r * 0.28, cy + r * 0.36, cx + r * 0.1, cy + r * 0.36, cx, cy + r * 0.42, "Z"),
+                    fillOnly(hair));
     if (openSmile) {
         doc << path(P("M", cx - r * 0.26, cy + r * 0.5, "Q", cx, cy + r * 0.52, cx + r * 0.26, cy + r * 0.5, "Q", cx, cy + r * 0.86, cx - r * 0.26, cy + r * 0.5, "Z"),
                     flat(Color::hex("#b22a3a"), r * 0.04));
