@@ -1068,12 +1068,37 @@ std::string thumbnail(int w, int h, double itemW, double itemH, double fx, doubl
     doc << "<rect x=\"" + num(pad) + "\" y=\"" + num(pad) + "\" width=\"" + num(w - 2 * pad) + "\" height=\"" + num(h - 2 * pad) +
                "\" rx=\"" + num(pad * 2.2) + "\" " + paintAndOutline(doc.radial(Color::hex("#ffffff"), tint.lighter(0.55), 0.5, 0.4, 0.75), tint, 2.5) +
                " filter=\"" + doc.shadow(2.5, 2.5, 0.25) + "\"/>";
+    doc << "<rect x=\"" + num(pad + 5) + "\" y=\"" + num(pad + 5) + "\" width=\"" + num(w - 2 * pad - 10) + "\" height=\"" + num(h - 2 * pad - 10) +
+               "\" rx=\"" + num(pad * 1.6) + "\" " + line(Color::hex("#ffffff"), 2, 0.8) + "/>";
     // The part of the item's picture shown: (fx, fy, fw, fh) in its own pixels.
     double s = std::min((w - 4 * pad) / fw, (h - 4 * pad) / fh);
     double ox = (w - fw * s) / 2 - fx * s, oy = (h - fh * s) / 2 - fy * s;
     (void)itemW;
     (void)itemH;
     doc << "<g transform=\"translate(" + num(ox) + " " + num(oy) + ") scale(" + num(s) + ")\">";
+    paint(doc);
+    doc << "</g>";
+    return doc.str();
+}
+
+// A category button: a glossy tile in `tint` with a white disc and the item on it, as the
+// makeup scene's category buttons are drawn (the two share the bridal dress-up's panel).
+std::string categoryTile(int w, int h, Color tint, double fx, double fy, double fw, double fh, double grow, const Painter& paint) {
+    Svg doc(w, h);
+    const double m = 8;
+    doc << "<rect x=\"" + num(m) + "\" y=\"" + num(m * 0.6) + "\" width=\"" + num(w - 2 * m) + "\" height=\"" + num(h - 2 * m) +
+               "\" rx=\"26\" fill=\"" + doc.linear3(tint.lighter(0.55), tint.lighter(0.2), tint, 0, 0, 0, 1) + "\" stroke=\"" +
+               tint.darker(0.35).str() + "\" stroke-width=\"3.5\" filter=\"" + doc.shadow(3, 3, 0.3) + "\"/>";
+    doc << "<rect x=\"" + num(m + 6) + "\" y=\"" + num(m * 0.6 + 6) + "\" width=\"" + num(w - 2 * m - 12) + "\" height=\"" + num(h - 2 * m - 12) +
+               "\" rx=\"20\" " + line(Color::hex("#ffffff"), 2.5, 0.7) + "/>";
+    doc << gloss(w / 2.0, m + 16, w * 0.32, 8, 0.35);
+    double r = (std::min(w, h) - 2 * m) * 0.4, ccx = w / 2.0, ccy = h / 2.0 - 1;
+    doc << circle(ccx, ccy, r, "fill=\"" + doc.radial(Color::hex("#ffffff"), tint.lighter(0.7), 0.5, 0.4, 0.7) + "\" stroke=\"" +
+                                   tint.darker(0.1).str() + "\" stroke-width=\"2\"");
+    // The item fills the disc and may stand out of it a little (`grow`).
+    double box = 2 * r * grow, k = std::min(box / fw, box / fh);
+    double ox = ccx - fw * k / 2 - fx * k, oy = ccy - fh * k / 2 - fy * k;
+    doc << "<g transform=\"translate(" + num(ox) + " " + num(oy) + ") scale(" + num(k) + ")\">";
     paint(doc);
     doc << "</g>";
     return doc.str();
@@ -1122,8 +1147,13 @@ void addOutfits(std::vector<Entry>& out) {
                        return groomThumb(cx.pic.width, cx.pic.height, c, n);
                    }});
     out.push_back({"MDV_Panel_item_%d.png", [](const Context& cx) {
-                       int c = numberAt(cx, 0, 1);
-                       return groomThumb(cx.pic.width, cx.pic.height, c, 1, Color::hex("#7fb3d5"));
+                       // Sherwani, stole and safa, each on its tile.
+                       int c = std::clamp(numberAt(cx, 0, 1), 1, 3);
+                       const Color tints[3] = {Color::hex("#3f7fbf"), Color::hex("#d7263d"), Color::hex("#ff9f1c")};
+                       Color t = tints[c - 1];
+                       if (c == 1) return categoryTile(cx.pic.width, cx.pic.height, t, 20, 20, 360, 600, 1.15, [](Svg& d) { drawSherwani(d, 1); });
+                       if (c == 2) return categoryTile(cx.pic.width, cx.pic.height, t, 14, 60, 340, 145, 1.1, [](Svg& d) { drawStole(d, 1); });
+                       return categoryTile(cx.pic.width, cx.pic.height, t, 0, 0, 230, 110, 1.1, [](Svg& d) { drawSafa(d, 1); });
                    }});
     out.push_back({"PhotoShoot_Character%d.png", [](const Context& cx) {
                        Svg doc(cx.pic.width, cx.pic.height);
@@ -1159,8 +1189,8 @@ void addOutfits(std::vector<Entry>& out) {
                        return doc.str();
                    }});
     out.push_back({"DV_Panel_item_%d.png", [](const Context& cx) {
-                       return thumbnail(cx.pic.width, cx.pic.height, 440, 700, -40, -10, 520, 705, Color::hex("#d7263d"),
-                                        [](Svg& d) { drawDress(d, 1); });
+                       return categoryTile(cx.pic.width, cx.pic.height, Color::hex("#e84a8a"), 0, -10, 440, 705, 1.2,
+                                           [](Svg& d) { drawDress(d, 1); });
                    }});
 }
 
