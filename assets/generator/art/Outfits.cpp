@@ -310,9 +310,11 @@ void drawDress(Svg& doc, int n) {
     // Sleeves to the elbow, with a gold cuff.
     for (int m = 0; m < 2; ++m) {
         auto X = [&](double x) { return m ? 2 * cx - x : x; };
-        doc << path(smooth({{X(cx - 48), 28}, {X(cx - 70), 40}, {X(cx - 92), 142}, {X(cx - 70), 146}, {X(cx - 60), 66}}, true, 0.8),
+        // Short sleeves with the sari, to the elbow with the lehenga, to the wrist with the anarkali.
+        const double L = sari ? 84 : anarkali ? 246 : 142, out = sari ? 84 : 92, in = sari ? 62 : 70;
+        doc << path(smooth({{X(cx - 48), 28}, {X(cx - 70), 40}, {X(cx - out), L}, {X(cx - in), L + 4}, {X(cx - 60), sari ? 56 : 66}}, true, 0.8),
                     shaded(doc, bc, 3));
-        doc << path(P("M", X(cx - 93), 138, "L", X(cx - 69), 142), line(trim, 7));
+        doc << path(P("M", X(cx - out - 1), L - 4, "L", X(cx - in + 1), L), line(trim, 7));
         doc << bangles(cx - 80, 262, m, Color::hex("#c8102e"), kGold);
     }
     // Neckline and waist trim on the blouse.
@@ -320,6 +322,13 @@ void drawDress(Svg& doc, int n) {
     doc << path(P("M", cx - ww, blouseEnd - 2, "Q", cx, blouseEnd + 8, cx + ww, blouseEnd - 2), line(trim, 8));
     for (int i = -2; i <= 2; ++i) doc << motif(d.motifKind, cx + i * 17, 130 + std::abs(i) * 2, 5.5, trim, i);
     doc << gloss(cx - 26, 110, 10, 22, 0.22);
+    // A gold kamarbandh on the grandest lehengas.
+    if (n == 1 || n == 2 || n == 10) {
+        doc << path(P("M", cx - ww - 2, W - 2, "Q", cx, W + 12, cx + ww + 2, W - 2), line(kGoldDeep, 9));
+        for (int i = -5; i <= 5; ++i) doc << circle(cx + i * ww / 5.5, W + 5 - std::abs(i) * 1.1, 4, shaded(doc, kGold, 1.2));
+        doc << path(P("M", cx - 9, W + 8, "L", cx, W + 30, "L", cx + 9, W + 8, "Z"), shaded(doc, kGold, 1.5));
+        doc << circle(cx, W + 15, 4, fillOnly(Color::hex("#c8102e")));
+    }
 
     // The front drape.
     if (sari) {
@@ -345,6 +354,7 @@ void drawDress(Svg& doc, int n) {
     // Hands over the skirt's edge.
     for (int m = 0; m < 2; ++m) {
         double X = m ? 2 * cx - (cx - 80) : cx - 80;
+        doc << ellipse(X + (m ? -9 : 9), 292, 5, 9, shaded(doc, palette::skin, 2) + " transform=\"rotate(" + num(m ? 20 : -20) + " " + num(X + (m ? -9 : 9)) + " 292)\"");
         doc << ellipse(X, 300, 13, 17, shaded(doc, palette::skin, 2.5));
         doc << path(P("M", X - 6, 306, "Q", X, 312, X + 6, 306), line(kSkinLine, 1.5, 0.6));
     }
@@ -409,8 +419,9 @@ void drawSherwani(Svg& doc, int n) {
                            true, 0.8),
                     shaded(doc, sleeve, 4));
         doc << path(P("M", X(cx - 158), 352, "L", X(cx - 112), 352), line(trim, 9));
+        doc << ellipse(X(cx - 120), 380, 8, 13, shaded(doc, palette::skin, 2.5) + " transform=\"rotate(" + num(m * 20) + " " + num(X(cx - 120)) + " 380)\"");
         doc << ellipse(X(cx - 134), 392, 19, 24, shaded(doc, palette::skin, 3));
-        doc << path(P("M", X(cx - 142), 398, "Q", X(cx - 134), 406, X(cx - 126), 398), line(kSkinLine, 1.8, 0.6));
+        for (int i = 0; i < 3; ++i) doc << path(P("M", X(cx - 146 + i * 8), 404, "l", 0, 8), line(kSkinLine, 1.6, 0.5));
     }
     // The long coat.
     std::vector<Pt> coatHalf = {{cx, 40}, {cx - 44, 44}, {cx - 110, 62}, {cx - 122, 110}, {cx - 118, 250}, {cx - 128, 440}, {cx, 448}};
@@ -508,12 +519,14 @@ void drawStole(Svg& doc, int n) {
     doc << path(P("M", cx + 52, 72, "C", cx + 70, 100, cx + 60, 140, cx, 146, "C", cx - 60, 140, cx - 70, 100, cx - 52, 72), line(trim, 6));
     doc << path(P("M", cx - 160, 128, "C", cx - 120, 176, cx - 60, 192, cx, 194, "C", cx + 60, 192, cx + 120, 176, cx + 160, 128),
                 line(trim.darker(0.3), 2, 0.7) + " stroke-dasharray=\"2 7\"");
-    // The hanging end over the left shoulder, with its tassels.
-    std::string end = P("M", cx + 118, 88, "C", cx + 150, 110, cx + 160, 150, cx + 150, 190, "L", cx + 118, 192, "C", cx + 126, 150, cx + 118, 120,
-                        cx + 98, 100, "Z");
-    doc << path(end, shaded(doc, main.darker(0.06), 3));
-    doc << path(P("M", cx + 150, 186, "L", cx + 118, 188), line(trim, 7));
-    for (int i = 0; i < 4; ++i) doc << path(P("M", cx + 122 + i * 9, 192, "l", 0, 6), line(trim.darker(0.15), 3));
+    // The end thrown over his left shoulder, falling in front, with a gold band and fringe.
+    std::string end = P("M", cx + 92, 82, "C", cx + 126, 88, cx + 152, 118, cx + 162, 150, "L", cx + 168, 186, "L", cx + 122, 188, "C", cx + 124, 156,
+                        cx + 112, 118, cx + 84, 98, "Z");
+    doc << path(end, shaded(doc, main.lighter(0.08), 3));
+    doc << path(P("M", cx + 104, 96, "C", cx + 126, 116, cx + 140, 146, cx + 144, 182), line(main.darker(0.2), 2.5, 0.6));
+    doc << motif(d.motifKind, cx + 134, 150, 6, trim, 1) << motif(d.motifKind, cx + 122, 122, 5, trim, 2);
+    doc << path(P("M", cx + 122, 182, "L", cx + 168, 180), line(trim, 9));
+    for (int i = 0; i < 6; ++i) doc << path(P("M", cx + 126 + i * 8, 188, "l", 0, 8), line(trim.darker(0.15), 2.5));
 }
 
 // Safas: a wrapped turban with a kalgi brooch and plume.
