@@ -411,6 +411,7 @@ void drawSherwani(Svg& doc, int n) {
         doc << motif(1, x + m * 2, 600, 4.5, Color::hex("#ffffff"));
     }
     // Sleeves (arms) at the sides, with hands.
+    std::string hands;
     for (int m = -1; m <= 1; m += 2) {
         auto X = [&](double x) { return cx + m * (x - cx); };
         Color sleeve = kurta;
@@ -419,9 +420,10 @@ void drawSherwani(Svg& doc, int n) {
                            true, 0.8),
                     shaded(doc, sleeve, 4));
         doc << path(P("M", X(cx - 158), 352, "L", X(cx - 112), 352), line(trim, 9));
-        doc << ellipse(X(cx - 120), 380, 8, 13, shaded(doc, palette::skin, 2.5) + " transform=\"rotate(" + num(m * 20) + " " + num(X(cx - 120)) + " 380)\"");
-        doc << ellipse(X(cx - 134), 392, 19, 24, shaded(doc, palette::skin, 3));
-        for (int i = 0; i < 3; ++i) doc << path(P("M", X(cx - 146 + i * 8), 404, "l", 0, 8), line(kSkinLine, 1.6, 0.5));
+        // The hands hang beside the coat's skirt and are drawn over it.
+        hands += ellipse(X(cx - 124), 380, 8, 13, shaded(doc, palette::skin, 2.5) + " transform=\"rotate(" + num(m * 20) + " " + num(X(cx - 124)) + " 380)\"");
+        hands += ellipse(X(cx - 137), 392, 19, 24, shaded(doc, palette::skin, 3));
+        for (int i = 0; i < 3; ++i) hands += path(P("M", X(cx - 149 + i * 8), 404, "l", 0, 8), line(kSkinLine, 1.6, 0.5));
     }
     // The long coat.
     std::vector<Pt> coatHalf = {{cx, 40}, {cx - 44, 44}, {cx - 110, 62}, {cx - 122, 110}, {cx - 118, 250}, {cx - 128, 440}, {cx, 448}};
@@ -451,6 +453,7 @@ void drawSherwani(Svg& doc, int n) {
     doc << path(P("M", cx - 96, 90, "Q", cx - 104, 250, cx - 108, 420), line(Color::hex("#ffffff"), 12, 0.16));
     doc << "</g>";
     doc << path(coat, "fill=\"none\" stroke=\"" + kurta.darker(0.38).str() + "\" stroke-width=\"4.5\"");
+    doc << hands;
     // The front: buttoned down the middle, or crossing over (angrakha) with a tie.
     if (d.angrakha) {
         doc << path(P("M", cx - 40, 50, "Q", cx + 10, 150, cx + 80, 250), line(trim, 9));
@@ -758,8 +761,9 @@ void drawBrideFigure(Svg& doc, double x, const Arms& a, double tilt, bool openSm
     doc << path(P("M", x - 40, W, "Q", x, W + 8, x + 40, W), line(trim, 6));
     doc << path(P("M", x - 24, 206, "Q", x, 236, x + 24, 206), line(kGold, 6));
     for (int i = -2; i <= 2; ++i) doc << circle(x + i * 9, 214 + 12 - std::abs(i) * 4.5, 3.2, fillOnly(i ? Color::hex("#1e8449") : Color::hex("#c8102e")));
-    // Arms: a short sleeve, bare forearm with bangles, a hennaed hand.
-    for (int m = -1; m <= 1; m += 2) {
+    // Arms: a short sleeve, bare forearm with bangles, a hennaed hand. A raised arm is drawn
+    // after the head so that it stays in front of the dupatta.
+    auto arm = [&](int m) {
         Pt sh{x + m * 40, 210}, e = m < 0 ? a.le : a.re, h = m < 0 ? a.lh : a.rh;
         doc << tube({sh, e, h}, 17, palette::skin);
         doc << tube({sh, {sh.x + (e.x - sh.x) * 0.5, sh.y + (e.y - sh.y) * 0.5}}, 22, blouse);
@@ -769,8 +773,13 @@ void drawBrideFigure(Svg& doc, double x, const Arms& a, double tilt, bool openSm
             doc << "<g transform=\"translate(" + num(w.x + (e.x - h.x) * 0.05 * i) + " " + num(w.y + (e.y - h.y) * 0.05 * i) + ") rotate(" + num(ang) + ")\">" +
                        ellipse(0, 0, 11, 3.5, flat(i % 2 ? kGold : Color::hex("#c8102e"), 1)) + "</g>";
         doc << hand(doc, h, 12, true);
-    }
+    };
+    auto raised = [&](int m) { return (m < 0 ? a.lh : a.rh).y < 200; };
+    for (int m = -1; m <= 1; m += 2)
+        if (!raised(m)) arm(m);
     drawHead(doc, Who::Bride, x, headY, r, tilt, openSmile);
+    for (int m = -1; m <= 1; m += 2)
+        if (raised(m)) arm(m);
     if (garland) {
         std::string s;
         for (int i = 0; i <= 16; ++i) {
@@ -811,14 +820,19 @@ void drawGroomFigure(Svg& doc, double x, const Arms& a, double tilt, bool openSm
                   x + 30, top - 2, "Q", x + 36, top + 40, x, top + 48, "Q", x - 36, top + 40, x - 30, top - 2, "Z"),
                 shaded(doc, stole, 3));
     doc << path(P("M", x - 50, top + 60, "Q", x, top + 96, x + 50, top + 60), line(kGold, 4));
-    for (int m = -1; m <= 1; m += 2) {
+    auto arm = [&](int m) {
         Pt sh{x + m * 54, top + 14}, e = m < 0 ? a.le : a.re, h = m < 0 ? a.lh : a.rh;
         doc << tube({sh, e, h}, 24, main);
         Pt w{h.x + (e.x - h.x) * 0.2, h.y + (e.y - h.y) * 0.2};
         doc << path(P("M", w.x - 10, w.y, "L", w.x + 10, w.y), line(trim, 6) + " transform=\"rotate(" + num(std::atan2(e.y - h.y, e.x - h.x) * 180 / kPi + 90) + " " + num(w.x) + " " + num(w.y) + ")\"");
         doc << hand(doc, h, 13, false);
-    }
+    };
+    auto raised = [&](int m) { return (m < 0 ? a.lh : a.rh).y < 190; };
+    for (int m = -1; m <= 1; m += 2)
+        if (!raised(m)) arm(m);
     drawHead(doc, Who::Groom, x, headY, r, tilt, openSmile);
+    for (int m = -1; m <= 1; m += 2)
+        if (raised(m)) arm(m);
     if (garland)
         for (int i = 0; i <= 16; ++i) {
             Pt p = quad({x - 36, top}, {x, top + 190}, {x + 36, top}, i / 16.0);
@@ -897,6 +911,13 @@ void drawCouple(Svg& doc, int pose) {
     }
     if (pose == 4)
         for (int i = 0; i < 9; ++i) doc << motif(4, 30 + i * 58, 30 + (i % 3) * 26, 10 + (i % 2) * 4, Color::hex(i % 2 ? "#ffd23f" : "#ff7eb6"));
+    if (pose == 5) {
+        // Palms pressed together in front of the garlands.
+        for (double px : {gx, bx}) {
+            double py = px == gx ? 268 : 258;
+            doc << ellipse(px - 5, py, 9, 17, shaded(doc, palette::skin, 2)) << ellipse(px + 5, py, 9, 17, shaded(doc, palette::skin, 2));
+        }
+    }
     if (pose == 5)
         for (int i = 0; i < 3; ++i) doc << heart(220 + i * 40, 40 + (i % 2) * 16, 12, Color::hex("#ff5d8f"));
 }
