@@ -576,6 +576,12 @@ void drawSafa(Svg& doc, int n) {
             for (int i = 0; i < 16; ++i) z += " " + P("L", 8 + i * 15, (i % 2 ? 32 : 44) + r * 16 - i * 1.2);
             doc << path(z, line(second, 3.5));
         }
+    // The front folds rising from both sides to the brooch, the safa's pech.
+    for (int m = -1; m <= 1; m += 2) {
+        std::string f = P("M", cx + m * 96, 104, "Q", cx + m * 50, 80, cx + m * 4, 46);
+        doc << path(f, line(main.darker(0.38), 22)) << path(f, line(m < 0 ? main.lighter(0.12) : (d.pattern == 1 ? second : main.darker(0.04)), 17));
+        doc << path(P("M", cx + m * 90, 98, "Q", cx + m * 48, 76, cx + m * 6, 46), line(Color::hex("#ffffff"), 3, 0.3));
+    }
     doc << gloss(70, 44, 34, 12, 0.25);
     doc << "</g>";
     // The band across the forehead.
@@ -591,8 +597,10 @@ void drawSafa(Svg& doc, int n) {
         double a = i * kPi / 4;
         doc << circle(cx + 2 + std::cos(a) * 13, 62 + std::sin(a) * 15.5, 2.2, fillOnly(Color::hex("#ffffff")));
     }
-    // A string of pearls hanging from the brooch.
+    // Strings of pearls: one hanging from the brooch, one across the band.
     doc << path(P("M", cx - 10, 76, "Q", cx + 2, 90, cx + 14, 76), line(Color::hex("#fffdf5"), 3.5) + " stroke-dasharray=\"0.1 5\"");
+    doc << path(P("M", 34, 96, "Q", cx, 108, 196, 96), line(Color::hex("#b8a98a"), 5.5) + " stroke-dasharray=\"0.1 7\"");
+    doc << path(P("M", 34, 96, "Q", cx, 108, 196, 96), line(Color::hex("#fffdf5"), 4.2) + " stroke-dasharray=\"0.1 7\"");
 }
 
 // --- people drawn whole: the couple of the photo shoot and the mother-in-law --------------
