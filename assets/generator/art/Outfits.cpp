@@ -312,7 +312,7 @@ void drawDress(Svg& doc, int n) {
         auto X = [&](double x) { return m ? 2 * cx - x : x; };
         // Short sleeves with the sari, to the elbow with the lehenga, to the wrist with the anarkali.
         const double L = sari ? 84 : anarkali ? 246 : 142, out = sari ? 84 : 92, in = sari ? 62 : 70;
-        doc << path(smooth({{X(cx - 48), 28}, {X(cx - 70), 40}, {X(cx - out), L}, {X(cx - in), L + 4}, {X(cx - 60), sari ? 56 : 66}}, true, 0.8),
+        doc << path(smooth({{X(cx - 48), 28}, {X(cx - 70), 40}, {X(cx - out), L}, {X(cx - in), L + 4}, {X(cx - 60), sari ? 56.0 : 66.0}}, true, 0.8),
                     shaded(doc, bc, 3));
         doc << path(P("M", X(cx - out - 1), L - 4, "L", X(cx - in + 1), L), line(trim, 7));
         doc << bangles(cx - 80, 262, m, Color::hex("#c8102e"), kGold);
@@ -971,7 +971,7 @@ void drawLady(Svg& doc, int pose) {
     for (int m = -1; m <= 1; m += 2) {
         Pt sh{x + m * 40, 162};
         Pt h{pot.x + m * 34, pot.y + 14};
-        Pt e = offering ? Pt{m < 0 ? x - 70 : x + 22, m < 0 ? 200 : 222} : Pt{x + m * 60, 230};
+        Pt e = offering ? Pt{m < 0 ? x - 70 : x + 22, m < 0 ? 200.0 : 222.0} : Pt{x + m * 60, 230};
         doc << tube({sh, e, h}, 15, palette::skin);
         doc << tube({sh, {(sh.x + e.x) / 2, (sh.y + e.y) / 2}}, 20, blouse);
         for (int i = 0; i < 2; ++i)
@@ -1103,8 +1103,7 @@ void drawGroomHandReceiving(Svg& doc) {
 
 // A thumbnail: a soft card with the item drawn in small, fitted into the box.
 using Painter = std::function<void(Svg&)>;
-std::string thumbnail(int w, int h, double itemW, double itemH, double fx, double fy, double fw, double fh, Color tint,
-                      const Painter& paint) {
+std::string thumbnail(int w, int h, double fx, double fy, double fw, double fh, Color tint, const Painter& paint) {
     Svg doc(w, h);
     double pad = std::min(w, h) * 0.06;
     doc << "<rect x=\"" + num(pad) + "\" y=\"" + num(pad) + "\" width=\"" + num(w - 2 * pad) + "\" height=\"" + num(h - 2 * pad) +
@@ -1115,8 +1114,6 @@ std::string thumbnail(int w, int h, double itemW, double itemH, double fx, doubl
     // The part of the item's picture shown: (fx, fy, fw, fh) in its own pixels.
     double s = std::min((w - 4 * pad) / fw, (h - 4 * pad) / fh);
     double ox = (w - fw * s) / 2 - fx * s, oy = (h - fh * s) / 2 - fy * s;
-    (void)itemW;
-    (void)itemH;
     doc << "<g transform=\"translate(" + num(ox) + " " + num(oy) + ") scale(" + num(s) + ")\">";
     paint(doc);
     doc << "</g>";
@@ -1149,12 +1146,12 @@ std::string categoryTile(int w, int h, Color tint, double fx, double fy, double 
 // The groom's pieces in small: the sherwani whole, the stole and the safa filling the card.
 std::string groomThumb(int w, int h, int c, int n, std::optional<Color> tint = std::nullopt) {
     if (c == 1)
-        return thumbnail(w, h, 400, 620, 20, 20, 360, 600, tint.value_or(Color::hex(kSherwanis[std::clamp(n, 0, 10)].main)),
+        return thumbnail(w, h, 20, 20, 360, 600, tint.value_or(Color::hex(kSherwanis[std::clamp(n, 0, 10)].main)),
                          [n](Svg& d) { drawSherwani(d, n); });
     if (c == 2)
-        return thumbnail(w, h, 360, 200, 14, 60, 340, 145, tint.value_or(Color::hex(kStoles[std::clamp(n, 0, 10)].main)),
+        return thumbnail(w, h, 14, 60, 340, 145, tint.value_or(Color::hex(kStoles[std::clamp(n, 0, 10)].main)),
                          [n](Svg& d) { drawStole(d, n); });
-    return thumbnail(w, h, 230, 110, 0, 0, 230, 110, tint.value_or(Color::hex(kSafas[std::clamp(n, 0, 10)].main)),
+    return thumbnail(w, h, 0, 0, 230, 110, tint.value_or(Color::hex(kSafas[std::clamp(n, 0, 10)].main)),
                      [n](Svg& d) { drawSafa(d, n); });
 }
 
@@ -1172,7 +1169,7 @@ void addOutfits(std::vector<Entry>& out) {
                    }});
     out.push_back({"DV_SidePanel%d_Item%d.png", [](const Context& cx) {
                        int n = numberAt(cx, 1, 1);
-                       return thumbnail(cx.pic.width, cx.pic.height, 440, 700, 0, -10, 440, 705,
+                       return thumbnail(cx.pic.width, cx.pic.height, 0, -10, 440, 705,
                                         Color::hex(kDresses[std::clamp(n, 0, 10)].main),
                                         [n](Svg& d) { drawDress(d, n); });
                    }});
