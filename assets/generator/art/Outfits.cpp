@@ -788,13 +788,11 @@ void drawBrideFigure(Svg& doc, double x, const Arms& a, double tilt, bool openSm
     drawHead(doc, Who::Bride, x, headY, r, tilt, openSmile);
     for (int m = -1; m <= 1; m += 2)
         if (raised(m)) arm(m);
-    if (garland) {
-        std::string s;
+    if (garland)
         for (int i = 0; i <= 16; ++i) {
             Pt p = quad({x - 34, 206}, {x, 380}, {x + 34, 206}, i / 16.0);
             doc << circle(p.x, p.y, 8, flat(i % 2 ? Color::hex("#ff9f1c") : Color::hex("#ffd23f"), 1.5));
         }
-    }
 }
 
 void drawGroomFigure(Svg& doc, double x, const Arms& a, double tilt, bool openSmile, bool garland) {
