@@ -250,7 +250,8 @@ void drawDress(Svg& doc, int n) {
     std::vector<Pt> skirtHalf = {{cx, W - 4}, {cx - ww, W - 2}, {cx - ww - 30, W + 110}, {cx - hw + 20, He - 70},
                                  {cx - hw, He}, {cx - hw * 0.55, Hc - 8}, {cx, Hc}};
     std::string skirt = smooth(mirrored(skirtHalf, cx), true, 0.8);
-    // Feet peeping out under the hem, in gold juttis.
+    // Her soft shadow on the floor, then the feet peeping out under the hem, in gold juttis.
+    doc << ellipse(cx, Hc + 12, hw * 0.9, 8, fillOnly(Color::hex("#000000"), 0.13));
     for (int m = -1; m <= 1; m += 2)
         doc << path(P("M", cx + m * 26 - 20, Hc - 6, "Q", cx + m * 30, Hc + 24, cx + m * 26 + 20, Hc - 6, "Z"),
                     shaded(doc, kGold, 2));
@@ -356,7 +357,11 @@ void drawDress(Svg& doc, int n) {
         double X = m ? 2 * cx - (cx - 80) : cx - 80;
         doc << ellipse(X + (m ? -9 : 9), 292, 5, 9, shaded(doc, palette::skin, 2) + " transform=\"rotate(" + num(m ? 20 : -20) + " " + num(X + (m ? -9 : 9)) + " 292)\"");
         doc << ellipse(X, 300, 13, 17, shaded(doc, palette::skin, 2.5));
-        doc << path(P("M", X - 6, 306, "Q", X, 312, X + 6, 306), line(kSkinLine, 1.5, 0.6));
+        for (int i = -1; i <= 1; ++i) doc << path(P("M", X + i * 5.5, 308, "l", 0, 7), line(kSkinLine, 1.4, 0.55));
+        // Her mehndi: a little mandala on the back of the hand.
+        const Color henna = Color::hex("#a0401c");
+        doc << circle(X, 296, 4.5, "fill=\"none\" stroke=\"" + henna.str() + "\" stroke-width=\"1.3\"") << circle(X, 296, 1.6, fillOnly(henna));
+        for (int i = 0; i < 6; ++i) doc << circle(X + std::cos(i * kPi / 3) * 7.5, 296 + std::sin(i * kPi / 3) * 7.5, 1.1, fillOnly(henna));
     }
 }
 
@@ -395,6 +400,7 @@ void drawSherwani(Svg& doc, int n) {
     const Color kurta = d.jacket ? Color::hex("#fff6e6") : main;
     const double cx = kGroomCx;
     const std::string shadow = doc.shadow(5, 5, 0.25);
+    doc << ellipse(cx, 612, 100, 7, fillOnly(Color::hex("#000000"), 0.13));
     doc << group("filter=\"" + shadow + "\"");
     // Churidar legs with their gathered folds, and the mojaris.
     for (int m = -1; m <= 1; m += 2) {
