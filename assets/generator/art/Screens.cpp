@@ -1,11 +1,1076 @@
 // Templates for backgrounds, level cards, title, panels, buttons and particle textures.
+// Backgrounds are drawn mirror-symmetric about their vertical middle (the game lays mirrored
+// copies beside them on wide screens and above/below them on tall ones), with calm middles
+// so the props on top read; their top and bottom bands are plain enough to mirror upwards and
+// downwards. Motifs (marigolds, leaves, lanterns) are defined once per picture and reused.
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
 #include "Art.h"
 #include "Svg.h"
 
 namespace mg::assets::art {
+namespace {
+
+using std::string;
+constexpr double kPi = 3.14159265358979;
+
+// --- markup helpers ---------------------------------------------------------------------
+
+struct V {
+    string s;
+    V(double v) : s(num(v)) {}
+    V(int v) : s(std::to_string(v)) {}
+    V(const char* c) : s(c) {}
+    V(string c) : s(std::move(c)) {}
+    V(Color c) : s(c.str()) {}
+};
+
+// <tag k="v" ... extra/>
+string el(const char* tag, std::initializer_list<std::pair<const char*, V>> attrs, const string& extra = "") {
+    string out = string("<") + tag;
+    for (auto& [k, v] : attrs) out += string(" ") + k + "=\"" + v.s + "\"";
+    if (!extra.empty()) out += " " + extra;
+    return out + "/>";
+}
+
+string group(const string& attrs, const string& inner) { return "<g " + attrs + ">" + inner + "</g>"; }
+string tr(double x, double y, double s = 1, double rot = 0) {
+    string t = "transform=\"translate(" + num(x) + " " + num(y) + ")";
+    if (rot != 0) t += " rotate(" + num(rot) + ")";
+    if (s != 1) t += " scale(" + num(s) + ")";
+    return t + "\"";
+}
+
+struct Path {
+    string d;
+    Path& M(double x, double y) { return add("M", {x, y}); }
+    Path& L(double x, double y) { return add("L", {x, y}); }
+    Path& Q(double x1, double y1, double x, double y) { return add("Q", {x1, y1, x, y}); }
+    Path& C(double x1, double y1, double x2, double y2, double x, double y) { return add("C", {x1, y1, x2, y2, x, y}); }
+    Path& A(double r, double x, double y, int sweep = 1, int large = 0) {
+        d += "A" + num(r) + " " + num(r) + " 0 " + std::to_string(large) + " " + std::to_string(sweep) + " " + num(x) +
+             " " + num(y);
+        return *this;
+    }
+    Path& Z() {
+        d += "Z";
+        return *this;
+    }
+    string str(const string& attrs) const { return "<path d=\"" + d + "\" " + attrs + "/>"; }
+
+private:
+    Path& add(const char* op, std::initializer_list<double> v) {
+        d += op;
+        bool first = true;
+        for (double x : v) {
+            if (!first) d += " ";
+            d += num(x);
+            first = false;
+        }
+        return *this;
+    }
+};
+
+string fillStroke(Color fill, Color stroke, double w, double opacity = 1) {
+    string s = "fill=\"" + fill.str() + "\" stroke=\"" + stroke.str() + "\" stroke-width=\"" + num(w) +
+               "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
+    if (opacity < 1) s += " opacity=\"" + num(opacity) + "\"";
+    return s;
+}
+string fillOnly(const string& fill, double opacity = 1) {
+    string s = "fill=\"" + fill + "\"";
+    if (opacity < 1) s += " opacity=\"" + num(opacity) + "\"";
+    return s;
+}
+string fillOnly(Color c, double opacity = 1) { return fillOnly(c.str(), opacity); }
+string strokeOnly(Color c, double w, double opacity = 1, const string& dash = "") {
+    string s = "fill=\"none\" stroke=\"" + c.str() + "\" stroke-width=\"" + num(w) +
+               "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"";
+    if (opacity < 1) s += " opacity=\"" + num(opacity) + "\"";
+    if (!dash.empty()) s += " stroke-dasharray=\"" + dash + "\"";
+    return s;
+}
+
+// A gradient of any number of stops along a line in the shape's box.
+string gradient(Svg& doc, std::initializer_list<std::pair<double, Color>> stops, double x1, double y1, double x2,
+                double y2) {
+    string g = "<linearGradient id=\"{id}\" x1=\"" + num(x1) + "\" y1=\"" + num(y1) + "\" x2=\"" + num(x2) + "\" y2=\"" +
+               num(y2) + "\">";
+    for (auto& [o, c] : stops) g += "<stop offset=\"" + num(o) + "\" stop-color=\"" + c.str() + "\"/>";
+    return "url(#" + doc.def("lg", g + "</linearGradient>") + ")";
+}
+// A radial gradient whose outer stop fades to transparent: glows and soft light.
+string glowGradient(Svg& doc, Color c, double innerOpacity) {
+    return "url(#" +
+           doc.def("gl", "<radialGradient id=\"{id}\"><stop offset=\"0\" stop-color=\"" + c.str() +
+                             "\" stop-opacity=\"" + num(innerOpacity) + "\"/><stop offset=\"1\" stop-color=\"" +
+                             c.str() + "\" stop-opacity=\"0\"/></radialGradient>") +
+           ")";
+}
+
+// Markup drawn as it is and mirrored about the picture's vertical middle.
+string mirrored(Svg& doc, const string& content) {
+    string i = doc.def("half", "<g id=\"{id}\">" + content + "</g>");
+    return "<use xlink:href=\"#" + i + "\"/><use xlink:href=\"#" + i + "\" transform=\"matrix(-1 0 0 1 " +
+           num(doc.w) + " 0)\"/>";
+}
+
+// --- motifs -------------------------------------------------------------------------------
+
+// Motifs defined once per picture and placed with <use>.
+class Motifs {
+public:
+    explicit Motifs(Svg& d) : doc(d) {}
+    Svg& doc;
+
+    // A flower head of radius 10 at the origin: scalloped rim, ruffled rings, a dark eye.
+    string flower(Color c) {
+        string key = "f" + c.str();
+        if (auto it = ids_.find(key); it != ids_.end()) return it->second;
+        Path rim;
+        const int n = 12;
+        for (int i = 0; i <= n; ++i) {
+            double a = 2 * kPi * i / n;
+            double x = 9 * std::cos(a), y = 9 * std::sin(a);
+            if (i == 0) rim.M(x, y);
+            else rim.A(2.6, x, y);
+        }
+        rim.Z();
+        Color deep = c.darker(0.25);
+        string body = rim.str("fill=\"" + doc.radial(c.lighter(0.35), c.mix(deep, 0.4), 0.45, 0.4, 0.6) +
+                              "\" stroke=\"" + c.darker(0.4).str() + "\" stroke-width=\"1.1\"") +
+                      el("circle", {{"r", 6.2}}, strokeOnly(deep, 1.8, 0.55, "1.6 1.5")) +
+                      el("circle", {{"r", 3.4}}, strokeOnly(deep, 1.4, 0.6, "1.2 1.2")) +
+                      el("circle", {{"r", 1.6}}, fillOnly(c.darker(0.45)));
+        return ids_[key] = doc.def("fl", "<g id=\"{id}\">" + body + "</g>");
+    }
+    // A pointed leaf 24 long along +x from the origin.
+    string leaf(Color c) {
+        string key = "l" + c.str();
+        if (auto it = ids_.find(key); it != ids_.end()) return it->second;
+        Path p;
+        p.M(0, 0).C(6, -7, 16, -7, 24, 0).C(16, 7, 6, 7, 0, 0).Z();
+        string body = p.str("fill=\"" + doc.linear(c.lighter(0.2), c.darker(0.15)) + "\" stroke=\"" +
+                            c.darker(0.4).str() + "\" stroke-width=\"1\"") +
+                      Path().M(2, 0).L(21, 0).str(strokeOnly(c.darker(0.35), 0.8, 0.8));
+        return ids_[key] = doc.def("lf", "<g id=\"{id}\">" + body + "</g>");
+    }
+    // A hanging lantern 100 tall, hooked at the origin, drawn downwards.
+    string lantern(Color c) {
+        string key = "n" + c.str();
+        if (auto it = ids_.find(key); it != ids_.end()) return it->second;
+        Color gold = palette::gold, rim = gold.darker(0.35);
+        Path body;
+        body.M(0, 22).C(16, 26, 22, 42, 18, 58).C(15, 70, 8, 76, 0, 78).C(-8, 76, -15, 70, -18, 58).C(-22, 42, -16, 26, 0, 22).Z();
+        string s = el("circle", {{"cx", 0}, {"cy", 52}, {"r", 44}}, "fill=\"" + glowGradient(doc, c.lighter(0.5), 0.45) + "\"") +
+                   Path().M(0, 0).L(0, 12).str(strokeOnly(rim, 1.6)) +
+                   Path().M(-10, 22).Q(0, 6, 10, 22).Z().str(fillStroke(gold, rim, 1.4)) +
+                   body.str("fill=\"" + doc.radial(c.lighter(0.75), c, 0.5, 0.45, 0.6) + "\" stroke=\"" +
+                            c.darker(0.4).str() + "\" stroke-width=\"1.6\"") +
+                   Path().M(0, 22).C(-7, 36, -7, 64, 0, 78).M(0, 22).C(7, 36, 7, 64, 0, 78).str(strokeOnly(c.darker(0.3), 1.1, 0.7)) +
+                   Path().M(-17, 48).Q(0, 53, 17, 48).str(strokeOnly(gold, 2.4)) +
+                   el("rect", {{"x", -6}, {"y", 76}, {"width", 12}, {"height", 5}, {"rx", 2}}, fillStroke(gold, rim, 1)) +
+                   Path().M(0, 81).L(0, 96).str(strokeOnly(c.darker(0.2), 2.4)) +
+                   el("circle", {{"cx", 0}, {"cy", 97}, {"r", 2.6}}, fillOnly(c.darker(0.2))) +
+                   gloss(-8, 40, 3, 8, 0.5);
+        return ids_[key] = doc.def("ln", "<g id=\"{id}\">" + s + "</g>");
+    }
+    // A clay diya about 60 wide with its flame, sitting on the origin.
+    string diya() {
+        if (auto it = ids_.find("diya"); it != ids_.end()) return it->second;
+        Color clay = Color::hex("#c0602a");
+        Path bowl;
+        bowl.M(-30, -12).Q(-22, 8, 0, 8).Q(22, 8, 34, -14).Q(18, -10, 0, -10).Q(-16, -10, -30, -12).Z();
+        Path flame;
+        flame.M(0, -46).C(8, -34, 10, -22, 0, -14).C(-10, -22, -8, -34, 0, -46).Z();
+        string s = el("circle", {{"cx", 0}, {"cy", -28}, {"r", 34}}, "fill=\"" + glowGradient(doc, Color::hex("#ffd27a"), 0.55) + "\"") +
+                   bowl.str("fill=\"" + doc.linear(clay.lighter(0.25), clay.darker(0.2)) + "\" stroke=\"" +
+                            clay.darker(0.45).str() + "\" stroke-width=\"1.6\" stroke-linejoin=\"round\"") +
+                   Path().M(-22, -3).Q(0, 3, 24, -5).str(strokeOnly(palette::gold, 2, 0.9, "3 3")) +
+                   flame.str("fill=\"" + doc.radial(Color::hex("#fff6c8"), Color::hex("#ff9a1f"), 0.5, 0.7, 0.7) +
+                             "\" stroke=\"#e8731a\" stroke-width=\"1\"");
+        return ids_["diya"] = doc.def("dy", "<g id=\"{id}\">" + s + "</g>");
+    }
+    string use(const string& id, double x, double y, double s = 1, double rot = 0, const string& extra = "") {
+        return "<use xlink:href=\"#" + id + "\" " + tr(x, y, s, rot) + (extra.empty() ? "" : " " + extra) + "/>";
+    }
+
+private:
+    std::map<string, string> ids_;
+};
+
+const Color kOrange = Color::hex("#ff8c1a"), kYellow = Color::hex("#ffc629"), kRed = Color::hex("#e2384d"),
+            kPink = Color::hex("#ff6fa0"), kWhite = Color::hex("#fff8ee"), kTeal = Color::hex("#1fb5a8"),
+            kGreen = Color::hex("#3fa34d"), kDeepGreen = Color::hex("#2a7a3a");
+
+// Marigolds along a sagging curve from a to b (lowest point `sag` below the chord's middle),
+// orange and yellow by turns with a leaf pair now and then.
+string swag(Motifs& m, Pt a, Pt b, double sag, double r, Color c1 = kOrange, Color c2 = kYellow) {
+    Pt ctl{(a.x + b.x) / 2, (a.y + b.y) / 2 + 2 * sag};
+    auto at = [&](double t) {
+        double u = 1 - t;
+        return Pt{u * u * a.x + 2 * u * t * ctl.x + t * t * b.x, u * u * a.y + 2 * u * t * ctl.y + t * t * b.y};
+    };
+    double len = 0;
+    Pt prev = a;
+    for (int i = 1; i <= 40; ++i) {
+        Pt p = at(i / 40.0);
+        len += std::hypot(p.x - prev.x, p.y - prev.y);
+        prev = p;
+    }
+    int n = std::max(2, int(len / (r * 1.55)));
+    string f1 = m.flower(c1), f2 = m.flower(c2), lf = m.leaf(kGreen), out;
+    for (int i = 0; i <= n; ++i) {
+        Pt p = at(double(i) / n);
+        if (i % 4 == 2) {
+            out += m.use(lf, p.x, p.y, r / 14, 120) + m.use(lf, p.x, p.y, r / 14, 60);
+        }
+    }
+    for (int i = 0; i <= n; ++i) {
+        Pt p = at(double(i) / n);
+        out += m.use(i % 2 ? f2 : f1, p.x, p.y, r / 10, i * 23.0);
+    }
+    return out;
+}
+
+// A hanging strand of marigolds from (x, y0) down to y1, ending in a rose-red bud and a leaf.
+string strand(Motifs& m, double x, double y0, double y1, double r, Color c1 = kOrange, Color c2 = kYellow) {
+    string out = Path().M(x, y0).L(x, y1).str(strokeOnly(Color::hex("#7a4a1a"), 1.2, 0.7));
+    int n = std::max(1, int((y1 - y0) / (r * 1.6)));
+    string f1 = m.flower(c1), f2 = m.flower(c2), f3 = m.flower(kRed), lf = m.leaf(kGreen);
+    out += m.use(lf, x, y1 + r * 0.6, r / 12, 115) + m.use(lf, x, y1 + r * 0.6, r / 12, 65);
+    for (int i = 0; i <= n; ++i) {
+        double y = y0 + (y1 - y0) * i / n;
+        out += m.use(i == n ? f3 : (i % 2 ? f2 : f1), x, y, r / 10 * (i == n ? 1.1 : 1), i * 31.0);
+    }
+    return out;
+}
+
+// A toran: a cord of mango leaves pointing down with marigolds between, from x0 to x1 at y.
+string toran(Motifs& m, double x0, double x1, double y, double leafLen) {
+    string out, lf1 = m.leaf(kGreen), lf2 = m.leaf(kDeepGreen), fl = m.flower(kOrange);
+    double step = leafLen * 0.5;
+    int n = int((x1 - x0) / step);
+    double start = (x0 + x1) / 2 - n * step / 2;
+    for (int i = 0; i <= n; ++i) {
+        double x = start + i * step;
+        out += m.use(i % 2 ? lf2 : lf1, x, y + 2, leafLen / 24 * (i % 2 ? 0.9 : 1.05), 90 + (i % 3 - 1) * 4);
+    }
+    out += Path().M(x0, y).L(x1, y).str(strokeOnly(Color::hex("#b5651d"), 3));
+    for (int i = 0; i <= n; i += 2) out += m.use(fl, start + i * step, y, leafLen / 40);
+    return out;
+}
+
+// An onion (Mughal) arch outline: verticals from `bottom` up to `shoulder`, curving to a point.
+Path archPath(double cx, double w, double apex, double shoulder, double bottom) {
+    double l = cx - w / 2, r = cx + w / 2, a = shoulder - apex;
+    Path p;
+    p.M(l, bottom).L(l, shoulder).C(l, shoulder - 0.62 * a, cx - 0.16 * w, apex + 0.3 * a, cx, apex);
+    p.C(cx + 0.16 * w, apex + 0.3 * a, r, shoulder - 0.62 * a, r, shoulder).L(r, bottom).Z();
+    return p;
+}
+
+// A round rangoli of petal rings and dots, centred at (cx, cy), drawn flattened by `squash`
+// (a floor seen from the front).
+string rangoli(Svg& doc, double cx, double cy, double r, double squash,
+               std::initializer_list<Color> ringColours) {
+    std::vector<Color> cs(ringColours);
+    string inner;
+    inner += el("circle", {{"r", r}}, fillStroke(kWhite, Color::hex("#e0c8a8"), r * 0.02));
+    int ring = 0;
+    for (double rr = r * 0.92; rr > r * 0.18 && ring < int(cs.size()); rr *= 0.7, ++ring) {
+        Color c = cs[ring];
+        int n = 8 + (ring % 2) * 4 + (ring == 0 ? 8 : 0);
+        for (int i = 0; i < n; ++i) {
+            double a = 360.0 * i / n + (ring % 2) * 180.0 / n;
+            Path petal;
+            double pl = rr * 0.42, pw = rr * 2 * kPi / n * 0.45;
+            petal.M(0, -rr + pl).C(pw, -rr + pl * 0.6, pw * 0.6, -rr + pl * 0.1, 0, -rr).C(-pw * 0.6, -rr + pl * 0.1, -pw, -rr + pl * 0.6, 0, -rr + pl).Z();
+            inner += petal.str("transform=\"rotate(" + num(a) + ")\" " + fillStroke(c, c.darker(0.3), r * 0.012));
+        }
+        inner += el("circle", {{"r", rr - rr * 0.45}}, fillOnly(c.lighter(0.55)));
+        for (int i = 0; i < n; ++i) {
+            double a = 2 * kPi * (i + 0.5) / n;
+            inner += el("circle", {{"cx", (rr - rr * 0.5) * std::cos(a)}, {"cy", (rr - rr * 0.5) * std::sin(a)}, {"r", r * 0.022}},
+                        fillOnly(Color::hex("#ffffff")));
+        }
+    }
+    inner += el("circle", {{"r", r * 0.14}}, fillStroke(kYellow, kOrange.darker(0.2), r * 0.02));
+    inner += el("circle", {{"r", r * 0.06}}, fillOnly(kRed));
+    (void)doc;
+    return group("transform=\"translate(" + num(cx) + " " + num(cy) + ") scale(1 " + num(squash) + ")\"", inner);
+}
+
+// A lotus of layered petals, sitting on (cx, cy), `s` = half its width.
+string lotus(Svg& doc, double cx, double cy, double s, Color c) {
+    string out;
+    auto petal = [&](double ang, double len, double wid, Color col) {
+        Path p;
+        p.M(0, 0).C(wid, -len * 0.35, wid * 0.7, -len * 0.85, 0, -len).C(-wid * 0.7, -len * 0.85, -wid, -len * 0.35, 0, 0).Z();
+        return p.str("transform=\"translate(" + num(cx) + " " + num(cy) + ") rotate(" + num(ang) + ")\" fill=\"" +
+                     doc.linear(col.lighter(0.45), col) + "\" stroke=\"" + col.darker(0.35).str() +
+                     "\" stroke-width=\"" + num(std::max(1.0, s * 0.03)) + "\" stroke-linejoin=\"round\"");
+    };
+    for (double a : {-75.0, 75.0}) out += petal(a, s * 0.9, s * 0.28, c.darker(0.08));
+    for (double a : {-48.0, 48.0}) out += petal(a, s * 1.05, s * 0.32, c);
+    for (double a : {-22.0, 22.0}) out += petal(a, s * 1.15, s * 0.34, c.lighter(0.1));
+    out += petal(0, s * 1.25, s * 0.36, c.lighter(0.2));
+    return out;
+}
+
+// A paisley (mango) drop, its round end at the origin, tail curling up and right, ~40 long.
+string paisley(double x, double y, double s, double rot, Color fill, Color line) {
+    Path p;
+    p.M(0, 12).C(-14, 12, -16, -6, -6, -14).C(2, -20, 16, -22, 22, -34).C(24, -18, 18, 4, 0, 12).Z();
+    Path inner;
+    inner.M(-1, 5).C(-8, 5, -9, -4, -3, -8).C(3, -11, 9, -14, 13, -20);
+    string g = p.str(fillStroke(fill, line, 1.6)) + inner.str(strokeOnly(line, 1.3, 0.8)) +
+               el("circle", {{"cx", -2}, {"cy", -1}, {"r", 2.4}}, fillOnly(line));
+    return group(tr(x, y, s, rot), g);
+}
+
+// A carved pillar from y0 (top) to y1 (bottom), centred at x, `w` wide.
+string pillar(Svg& doc, double x, double y0, double y1, double w, Color c) {
+    Color gold = palette::gold;
+    string shaft = gradient(doc, {{0, c.darker(0.18)}, {0.35, c.lighter(0.35)}, {0.6, c}, {1, c.darker(0.25)}}, 0, 0, 1, 0);
+    string cap = gradient(doc, {{0, gold.darker(0.2)}, {0.4, gold.lighter(0.4)}, {1, gold.darker(0.3)}}, 0, 0, 1, 0);
+    double h = y1 - y0;
+    string out = el("rect", {{"x", x - w / 2}, {"y", y0 + w * 0.5}, {"width", w}, {"height", h - w}},
+                    "fill=\"" + shaft + "\" stroke=\"" + c.darker(0.4).str() + "\" stroke-width=\"2\"");
+    // capital and base
+    for (double yy : {y0, y1 - w * 0.7}) {
+        out += el("rect", {{"x", x - w * 0.75}, {"y", yy}, {"width", w * 1.5}, {"height", w * 0.7}, {"rx", w * 0.15}},
+                  "fill=\"" + cap + "\" stroke=\"" + gold.darker(0.45).str() + "\" stroke-width=\"2\"");
+    }
+    for (double t : {0.18, 0.5, 0.82}) {
+        double yy = y0 + w * 0.5 + (h - w) * t;
+        out += el("rect", {{"x", x - w * 0.56}, {"y", yy - w * 0.09}, {"width", w * 1.12}, {"height", w * 0.18}, {"rx", w * 0.08}},
+                  "fill=\"" + cap + "\" stroke=\"" + gold.darker(0.45).str() + "\" stroke-width=\"1.4\"");
+    }
+    return out;
+}
+
+// A side curtain from x0 (the outer edge) to x1, top y0 to bottom y1, tied back at tieY.
+string curtain(Svg& doc, double x0, double x1, double y0, double y1, double tieY, Color c) {
+    bool left = x1 > x0;
+    double w = x1 - x0, tieX = x0 + w * 0.45;
+    Path p;
+    p.M(x0, y0).L(x1, y0).C(x1, y0 + (tieY - y0) * 0.5, tieX + w * 0.1, tieY - (tieY - y0) * 0.2, tieX, tieY);
+    p.C(tieX + w * 0.25, tieY + (y1 - tieY) * 0.4, x0 + w * 0.85, y1 - (y1 - tieY) * 0.2, x0 + w * 0.8, y1).L(x0, y1).Z();
+    string folds = gradient(doc,
+                            {{0, c.darker(0.2)}, {0.15, c.lighter(0.2)}, {0.3, c.darker(0.1)}, {0.5, c.lighter(0.25)},
+                             {0.7, c.darker(0.12)}, {0.85, c.lighter(0.15)}, {1, c.darker(0.15)}},
+                            left ? 0 : 1, 0, left ? 1 : 0, 0);
+    string out = p.str("fill=\"" + folds + "\" stroke=\"" + c.darker(0.4).str() + "\" stroke-width=\"2.5\" stroke-linejoin=\"round\"");
+    // gold trim along the inner edge and the tie-back
+    Path edge;
+    edge.M(x1, y0).C(x1, y0 + (tieY - y0) * 0.5, tieX + w * 0.1, tieY - (tieY - y0) * 0.2, tieX, tieY);
+    edge.C(tieX + w * 0.25, tieY + (y1 - tieY) * 0.4, x0 + w * 0.85, y1 - (y1 - tieY) * 0.2, x0 + w * 0.8, y1);
+    out += edge.str(strokeOnly(palette::gold, 5, 0.95));
+    out += el("ellipse", {{"cx", tieX - w * 0.12}, {"cy", tieY}, {"rx", w * 0.36}, {"ry", 9}},
+              fillStroke(palette::gold, palette::gold.darker(0.45), 2));
+    out += Path().M(tieX - w * 0.12, tieY + 8).L(tieX - w * 0.12, tieY + 44).str(strokeOnly(palette::gold.darker(0.15), 5));
+    out += el("ellipse", {{"cx", tieX - w * 0.12}, {"cy", tieY + 50}, {"rx", 7}, {"ry", 10}},
+              fillStroke(palette::vermilion, palette::vermilion.darker(0.4), 1.5));
+    return out;
+}
+
+// A scalloped pelmet across the whole top, `depth` deep, with tassels at the joins.
+string valance(Svg& doc, double y, double depth, int n, Color c, Color trim) {
+    double w = doc.w, step = w / n;
+    Path p;
+    p.M(0, 0).L(w, 0).L(w, y);
+    for (int i = n; i > 0; --i) {
+        double xa = step * i, xb = step * (i - 1);
+        p.Q((xa + xb) / 2, y + depth * 2, xb, y);
+    }
+    p.Z();
+    string out = p.str("fill=\"" + doc.linear(c.lighter(0.12), c.darker(0.15)) + "\" stroke=\"" + c.darker(0.45).str() +
+                       "\" stroke-width=\"2\"");
+    Path t;
+    t.M(w, y);
+    for (int i = n; i > 0; --i) t.Q(step * (i - 0.5), y + depth * 2 - 10, step * (i - 1), y);
+    out += t.str(strokeOnly(trim, 4, 0.95));
+    out += el("rect", {{"x", 0}, {"y", y - 14}, {"width", w}, {"height", 8}}, fillOnly(trim, 0.9));
+    for (int i = 0; i <= n; ++i) {
+        double x = step * i;
+        out += Path().M(x, y).L(x, y + depth * 0.9).str(strokeOnly(trim.darker(0.15), 3));
+        out += el("circle", {{"cx", x}, {"cy", y + depth * 0.9 + 4}, {"r", 6}}, fillStroke(trim, trim.darker(0.4), 1.4));
+    }
+    return out;
+}
+
+// A subtle repeating wall motif (a small four-petal flower), symmetric about the middle.
+string wallPattern(Svg& doc, double y0, double y1, double tile, Color c, double opacity) {
+    double h = tile * 0.5;
+    string motif = "<g transform=\"translate(" + num(h) + " " + num(h) + ")\">";
+    for (int i = 0; i < 4; ++i)
+        motif += el("ellipse", {{"cx", 0}, {"cy", -tile * 0.14}, {"rx", tile * 0.07}, {"ry", tile * 0.13}},
+                    "transform=\"rotate(" + std::to_string(i * 90) + ")\" fill=\"" + c.str() + "\"");
+    motif += el("circle", {{"r", tile * 0.04}}, fillOnly(c)) + "</g>";
+    for (int i = 0; i < 4; ++i) {
+        double x = (i % 2) ? tile : 0, y = (i / 2) ? tile : 0;
+        motif += el("circle", {{"cx", x}, {"cy", y}, {"r", tile * 0.035}}, fillOnly(c));
+    }
+    string id = doc.def("pt", "<pattern id=\"{id}\" patternUnits=\"userSpaceOnUse\" x=\"" + num(doc.w / 2 - h) + "\" y=\"" +
+                                  num(y0) + "\" width=\"" + num(tile) + "\" height=\"" + num(tile) + "\">" + motif +
+                                  "</pattern>");
+    return el("rect", {{"x", 0}, {"y", y0}, {"width", doc.w}, {"height", y1 - y0}},
+              "fill=\"url(#" + id + ")\" opacity=\"" + num(opacity) + "\"");
+}
+
+// A floor from y to the bottom: a vertical gradient with a few lines running to the middle.
+string floor(Svg& doc, double y, Color near, Color far, Color line) {
+    string out = el("rect", {{"x", 0}, {"y", y}, {"width", doc.w}, {"height", doc.h - y}},
+                    "fill=\"" + doc.linear(far, near) + "\"");
+    out += el("rect", {{"x", 0}, {"y", y}, {"width", doc.w}, {"height", 6}}, fillOnly(far.darker(0.25), 0.6));
+    double cx = doc.w / 2;
+    for (int i = -6; i <= 6; ++i) {
+        double xb = cx + i * 150;
+        out += Path().M(cx + i * 34, y + 6).L(xb, doc.h).str(strokeOnly(line, 2, 0.35));
+    }
+    for (double t : {0.12, 0.3, 0.56, 0.9}) {
+        double yy = y + (doc.h - y) * t;
+        out += Path().M(0, yy).L(doc.w, yy).str(strokeOnly(line, 2, 0.3));
+    }
+    return out;
+}
+
+// A wall: a vertical gradient from y0 to y1 and a dado band with a gold line at its top.
+string wall(Svg& doc, double y0, double y1, Color top, Color bottom) {
+    return el("rect", {{"x", 0}, {"y", y0}, {"width", doc.w}, {"height", y1 - y0}},
+              "fill=\"" + doc.linear(top, bottom) + "\"");
+}
+
+string dado(Svg& doc, double y0, double y1, Color c) {
+    string out = el("rect", {{"x", 0}, {"y", y0}, {"width", doc.w}, {"height", y1 - y0}},
+                    "fill=\"" + doc.linear(c.lighter(0.1), c.darker(0.12)) + "\"");
+    out += el("rect", {{"x", 0}, {"y", y0 - 5}, {"width", doc.w}, {"height", 10}},
+              fillStroke(palette::gold, palette::gold.darker(0.4), 1.5));
+    // a row of small arches on the dado
+    for (int i = 0; i < 8; ++i) {
+        double cx = 48 + i * 96;
+        out += archPath(cx, 56, y0 + 16, y0 + 40, y1 - 14).str(fillStroke(c.lighter(0.16), c.darker(0.3), 2, 0.9));
+    }
+    return out;
+}
+
+// Sunbeams from (cx, cy): alternating soft wedges.
+string sunburst(Svg& doc, double cx, double cy, double r, int n, Color c, double opacity) {
+    Path p;
+    for (int i = 0; i < n; ++i) {
+        double a0 = 2 * kPi * i / n, a1 = 2 * kPi * (i + 0.5) / n;
+        p.M(cx, cy).L(cx + r * std::cos(a0), cy + r * std::sin(a0)).L(cx + r * std::cos(a1), cy + r * std::sin(a1)).Z();
+    }
+    (void)doc;
+    return p.str(fillOnly(c, opacity));
+}
+
+// Bunting: little triangle flags along a sagging cord.
+string bunting(double x0, double x1, double y, double sag, double size, std::initializer_list<Color> colours) {
+    std::vector<Color> cs(colours);
+    string out = Path().M(x0, y).Q((x0 + x1) / 2, y + 2 * sag, x1, y).str(strokeOnly(Color::hex("#8a5a2a"), 2));
+    int n = int((x1 - x0) / (size * 1.3));
+    for (int i = 0; i <= n; ++i) {
+        double t = double(i) / n, u = 1 - t;
+        double x = u * u * x0 + 2 * u * t * (x0 + x1) / 2 + t * t * x1, yy = u * u * y + 2 * u * t * (y + 2 * sag) + t * t * y;
+        Color c = cs[size_t(i) % cs.size()];
+        out += Path().M(x - size / 2, yy).L(x + size / 2, yy).L(x, yy + size * 1.1).Z().str(fillStroke(c, c.darker(0.35), 1.5));
+    }
+    return out;
+}
+
+}  // namespace
+
+// --- backgrounds --------------------------------------------------------------------------
+namespace {
+
+constexpr double kW = 768, kH = 1024;
+
+string rect(double x, double y, double w, double h, const string& attrs) {
+    return el("rect", {{"x", x}, {"y", y}, {"width", w}, {"height", h}}, attrs);
+}
+
+// Swags across the top: `n` marigold swags hanging between the top corners, and strands
+// where they meet.
+string topSwags(Motifs& m, double y, int n, double sag, double r, bool strands = true) {
+    string out;
+    double step = kW / n;
+    for (int i = 0; i < n; ++i) out += swag(m, {step * i, y}, {step * (i + 1), y}, sag, r);
+    if (strands)
+        for (int i = 0; i <= n; ++i) out += strand(m, step * i, y, y + sag * 2.6, r * 0.9);
+    return out;
+}
+
+// An arched window with a sky view, `frame` in colour c.
+string archWindow(Svg& doc, double cx, double w, double apex, double shoulder, double bottom, Color skyTop,
+                  Color skyBottom, Color frame) {
+    string out = archPath(cx, w + 28, apex - 22, shoulder, bottom + 10).str(shaded(doc, frame, 3));
+    out += archPath(cx, w, apex, shoulder, bottom).str("fill=\"" + doc.linear(skyTop, skyBottom) + "\" stroke=\"" +
+                                                       frame.darker(0.45).str() + "\" stroke-width=\"3\"");
+    out += Path().M(cx, apex + 10).L(cx, bottom).M(cx - w / 2, shoulder + (bottom - shoulder) * 0.35).L(cx + w / 2, shoulder + (bottom - shoulder) * 0.35)
+               .str(strokeOnly(frame.darker(0.2), 6));
+    out += rect(cx - w / 2 - 24, bottom, w + 48, 16, shaded(doc, frame, 2.5));
+    return out;
+}
+
+// A potted plant: a round pot and a bush of leaves, standing on (x, y).
+string pottedPlant(Svg& doc, Motifs& m, double x, double y, double s, Color pot) {
+    string out;
+    string lf = m.leaf(kGreen), lf2 = m.leaf(kDeepGreen);
+    for (int i = 0; i < 9; ++i) {
+        double a = -160 + i * 17.5;
+        out += m.use(i % 2 ? lf : lf2, x, y - 40 * s, 2.4 * s, a);
+    }
+    for (int i = 0; i < 5; ++i) out += m.use(m.flower(i % 2 ? kPink : kRed), x + (i - 2) * 22 * s, y - 78 * s - (i % 2) * 14 * s, 0.9 * s);
+    Path p;
+    p.M(x - 34 * s, y - 46 * s).L(x + 34 * s, y - 46 * s).L(x + 26 * s, y).L(x - 26 * s, y).Z();
+    out += p.str(shaded(doc, pot, 2.5));
+    out += rect(x - 38 * s, y - 54 * s, 76 * s, 12 * s, shaded(doc, pot.lighter(0.1), 2.5));
+    out += Path().M(x - 28 * s, y - 26 * s).L(x + 28 * s, y - 26 * s).str(strokeOnly(palette::gold, 3 * s, 0.9, "2 6"));
+    return out;
+}
+
+// An onion-domed palace skyline (symmetric): a big dome in the middle, two smaller ones and
+// minarets, standing on y.
+string palace(Svg& doc, double y, double scale, Color c, Color windows) {
+    string out;
+    auto dome = [&](double cx, double w, double top, double base) {
+        Path p;
+        p.M(cx - w / 2, base).C(cx - w * 0.62, base - (base - top) * 0.55, cx - w * 0.2, top + (base - top) * 0.25, cx, top);
+        p.C(cx + w * 0.2, top + (base - top) * 0.25, cx + w * 0.62, base - (base - top) * 0.55, cx + w / 2, base).Z();
+        return p.str(shaded(doc, c.lighter(0.1), 2.5)) +
+               Path().M(cx, top).L(cx, top - 18 * scale).str(strokeOnly(palette::gold.darker(0.2), 3 * scale)) +
+               el("circle", {{"cx", cx}, {"cy", top - 20 * scale}, {"r", 4 * scale}}, fillOnly(palette::gold));
+    };
+    double cx = kW / 2, s = scale;
+    // minarets
+    for (double dx : {-300.0, 300.0}) {
+        double x = cx + dx * s;
+        out += rect(x - 14 * s, y - 230 * s, 28 * s, 230 * s, shaded(doc, c, 2));
+        out += dome(x, 40 * s, y - 290 * s, y - 230 * s);
+        out += rect(x - 20 * s, y - 160 * s, 40 * s, 8 * s, fillOnly(c.darker(0.2)));
+    }
+    // side wings and domes
+    for (double dx : {-170.0, 170.0}) {
+        double x = cx + dx * s;
+        out += rect(x - 90 * s, y - 150 * s, 180 * s, 150 * s, shaded(doc, c, 2));
+        out += dome(x, 90 * s, y - 240 * s, y - 150 * s);
+        for (double wx : {-45.0, 0.0, 45.0})
+            out += archPath(x + wx * s, 26 * s, y - 120 * s, y - 100 * s, y - 40 * s).str(fillOnly(windows));
+    }
+    out += rect(cx - 110 * s, y - 210 * s, 220 * s, 210 * s, shaded(doc, c.lighter(0.05), 2.5));
+    out += dome(cx, 200 * s, y - 400 * s, y - 210 * s);
+    out += archPath(cx, 90 * s, y - 190 * s, y - 140 * s, y).str(fillOnly(windows));
+    return out;
+}
+
+// A rounded plinth / stage at the bottom centre, top at y.
+string stage(Svg& doc, double cx, double y, double w, double h, Color c) {
+    string out = el("ellipse", {{"cx", cx}, {"cy", y + h}, {"rx", w / 2}, {"ry", h * 0.45}}, shaded(doc, c.darker(0.1), 3));
+    out += rect(cx - w / 2, y, w, h, "fill=\"" + doc.linear(c, c.darker(0.15)) + "\"");
+    out += el("ellipse", {{"cx", cx}, {"cy", y}, {"rx", w / 2}, {"ry", h * 0.45}}, shaded(doc, c.lighter(0.2), 3));
+    out += Path().M(cx - w / 2, y).L(cx - w / 2, y + h).M(cx + w / 2, y).L(cx + w / 2, y + h).str(strokeOnly(c.darker(0.4), 3));
+    out += el("ellipse", {{"cx", cx}, {"cy", y}, {"rx", w / 2 - 14}, {"ry", h * 0.45 - 8}}, strokeOnly(palette::gold, 4, 0.9, "10 8"));
+    return out;
+}
+
+// --- one picture per background ----
+
+// The title: a sunset palace framed by a mandap's arches, swags and lanterns, a rangoli.
+string titleBg(Svg& doc) {
+    Motifs m(doc);
+    string out = rect(0, 0, kW, kH, "fill=\"" + gradient(doc, {{0, Color::hex("#ff7e8a")}, {0.45, Color::hex("#ffb36b")}, {0.75, Color::hex("#ffe09a")}, {1, Color::hex("#ffe9b8")}}, 0, 0, 0, 1) + "\"");
+    out += sunburst(doc, kW / 2, 700, 900, 24, Color::hex("#fff3c4"), 0.22);
+    out += el("circle", {{"cx", kW / 2}, {"cy", 700}, {"r", 260}}, "fill=\"" + glowGradient(doc, Color::hex("#fff6d0"), 0.8) + "\"");
+    out += palace(doc, 820, 1.0, Color::hex("#f7c6b8"), Color::hex("#b0506a"));
+    out += floor(doc, 820, Color::hex("#d9825a"), Color::hex("#f2b27a"), Color::hex("#b35a3a"));
+    out += rangoli(doc, kW / 2, 925, 150, 0.42, {kPink, kOrange, kTeal, kYellow});
+    // mandap frame: two pillars and an arched top
+    string half = pillar(doc, 40, 200, 860, 44, Color::hex("#c0392b"));
+    half += curtain(doc, 0, 150, 120, 900, 560, Color::hex("#c81d4a"));
+    half += m.use(m.lantern(Color::hex("#ff5a5a")), 150, 120, 1.1);
+    out += mirrored(doc, half);
+    out += valance(doc, 86, 34, 8, Color::hex("#a3153c"), palette::gold);
+    out += topSwags(m, 100, 4, 40, 13);
+    return out;
+}
+
+// Level selection: a warm festive sunburst with lanterns, bunting and side strands.
+string levelBg(Svg& doc) {
+    Motifs m(doc);
+    string out = rect(0, 0, kW, kH, "fill=\"" + gradient(doc, {{0, Color::hex("#ff9a6b")}, {0.5, Color::hex("#ffc27a")}, {1, Color::hex("#ff9a7a")}}, 0, 0, 0, 1) + "\"");
+    out += sunburst(doc, kW / 2, kH / 2, 900, 28, Color::hex("#fff0c0"), 0.28);
+    out += el("circle", {{"cx", kW / 2}, {"cy", kH / 2}, {"r", 420}}, "fill=\"" + glowGradient(doc, Color::hex("#fff8dc"), 0.7) + "\"");
+    out += wallPattern(doc, 0, kH, 96, Color::hex("#ffffff"), 0.12);
+    string half;
+    for (int i = 0; i < 3; ++i) half += paisley(30, 240 + i * 260, 1.3, 20, kPink, Color::hex("#b0305a"));
+    half += m.use(m.lantern(Color::hex("#ff4f6a")), 110, 96, 0.9) + m.use(m.lantern(kYellow.darker(0.05)), 230, 96, 0.7);
+    half += rangoli(doc, 0, kH, 180, 1, {kPink, kYellow, kTeal});
+    out += mirrored(doc, half);
+    out += rect(0, 0, kW, 30, fillStroke(Color::hex("#a3153c"), palette::gold, 4));
+    out += bunting(0, kW, 34, 26, 34, {kRed, kYellow, kTeal, kPink, kOrange});
+    out += topSwags(m, 30, 3, 30, 12, false);
+    out += rect(0, kH - 24, kW, 24, fillStroke(Color::hex("#a3153c"), palette::gold, 4));
+    return out;
+}
+
+// The loading screen: a deep festive night glow, a lotus mandala, a row of diyas.
+string loadingBg(Svg& doc) {
+    Motifs m(doc);
+    string out = rect(0, 0, kW, kH, "fill=\"" + gradient(doc, {{0, Color::hex("#5a1035")}, {0.5, Color::hex("#9c2350")}, {1, Color::hex("#5a1035")}}, 0, 0, 0, 1) + "\"");
+    out += wallPattern(doc, 0, kH, 110, palette::gold, 0.10);
+    out += el("circle", {{"cx", kW / 2}, {"cy", 440}, {"r", 380}}, "fill=\"" + glowGradient(doc, Color::hex("#ffb45a"), 0.45) + "\"");
+    out += rangoli(doc, kW / 2, 420, 170, 1, {Color::hex("#ffb0c8"), kYellow, kTeal, kOrange});
+    out += lotus(doc, kW / 2, 560, 70, kPink);
+    // a calm band behind the text
+    out += rect(0, 600, kW, 130, fillOnly(Color::hex("#3a0820"), 0.35));
+    out += rect(0, 598, kW, 4, fillOnly(palette::gold, 0.8)) + rect(0, 728, kW, 4, fillOnly(palette::gold, 0.8));
+    string half;
+    for (int i = 0; i < 3; ++i) half += m.use(m.diya(), 70 + i * 110, 860 + (i % 2) * 20, 1.2);
+    half += m.use(m.lantern(kOrange), 90, 60, 1.1) + m.use(m.lantern(kPink), 230, 60, 0.8);
+    out += mirrored(doc, half);
+    out += m.use(m.diya(), kW / 2, 880, 1.3);
+    out += topSwags(m, 30, 4, 26, 11, false);
+    return out;
+}
+
+// Level 1, the phone call: a cosy room at dusk, a big arched window, a sofa.
+string callBg(Svg& doc) {
+    Motifs m(doc);
+    string out = wall(doc, 0, 760, Color::hex("#ffe2c6"), Color::hex("#ffc9a0"));
+    out += wallPattern(doc, 0, 640, 80, Color::hex("#e58a5a"), 0.16);
+    out += archWindow(doc, kW / 2, 300, 150, 280, 600, Color::hex("#4a5bb5"), Color::hex("#ff9e7a"), Color::hex("#e0a060"));
+    out += el("circle", {{"cx", kW / 2 + 70}, {"cy", 260}, {"r", 26}}, fillOnly(Color::hex("#fff6d8")));
+    out += dado(doc, 640, 760, Color::hex("#d96a4a"));
+    out += floor(doc, 760, Color::hex("#a8643a"), Color::hex("#c88450"), Color::hex("#7a3a1a"));
+    // sofa
+    Color sofa = Color::hex("#2fa39a");
+    out += rect(150, 560, 468, 150, "rx=\"40\" " + shaded(doc, sofa, 4));
+    out += rect(120, 640, 528, 120, "rx=\"30\" " + shaded(doc, sofa.darker(0.05), 4));
+    for (double x : {140.0, 628.0}) out += el("ellipse", {{"cx", x}, {"cy", 640}, {"rx", 42}, {"ry", 80}}, shaded(doc, sofa.lighter(0.05), 4));
+    for (double x : {250.0, 384.0, 518.0}) out += el("ellipse", {{"cx", x}, {"cy", 640}, {"rx", 56}, {"ry", 44}}, shaded(doc, x == 384 ? kPink : kYellow, 3));
+    string half = curtain(doc, 0, 200, 0, 760, 430, Color::hex("#d0304a"));
+    half += pottedPlant(doc, m, 70, 880, 1.2, Color::hex("#c0602a"));
+    half += m.use(m.lantern(kYellow), 220, 0, 1.0);
+    out += mirrored(doc, half);
+    out += topSwags(m, 0, 3, 30, 12, false);
+    return out;
+}
+
+// Level 2, the engagement: a rose stage backdrop with a ring of flowers and drapes.
+string engagementBg(Svg& doc) {
+    Motifs m(doc);
+    string out = wall(doc, 0, 800, Color::hex("#ffd6e2"), Color::hex("#ffb0c6"));
+    out += wallPattern(doc, 0, 800, 90, Color::hex("#ffffff"), 0.22);
+    // a big flower ring behind the couple
+    string ring;
+    const int n = 40;
+    for (int i = 0; i < n; ++i) {
+        double a = 2 * kPi * i / n;
+        ring += m.use(m.flower(i % 3 == 0 ? kRed : (i % 3 == 1 ? kPink : kWhite)), kW / 2 + 270 * std::cos(a), 430 + 270 * std::sin(a), 2.2, i * 17.0);
+    }
+    out += el("circle", {{"cx", kW / 2}, {"cy", 430}, {"r", 250}}, fillOnly(Color::hex("#fff2f6"), 0.6));
+    out += ring;
+    out += stage(doc, kW / 2, 800, 700, 60, Color::hex("#c2185b"));
+    out += floor(doc, 860, Color::hex("#8e1b4a"), Color::hex("#b8336a"), Color::hex("#6a0a30"));
+    string half = curtain(doc, 0, 170, 0, 880, 500, Color::hex("#fff0f5"));
+    half += strand(m, 190, 0, 300, 12, kPink, kWhite) + strand(m, 230, 0, 220, 11, kWhite, kPink);
+    out += mirrored(doc, half);
+    out += valance(doc, 70, 30, 7, Color::hex("#c2185b"), palette::gold);
+    return out;
+}
+
+// Level 3: five photo backdrops.
+string photoBg(Svg& doc, int k) {
+    Motifs m(doc);
+    string out;
+    switch (k) {
+        case 1: {  // a garden with a flower arch
+            out += rect(0, 0, kW, kH, "fill=\"" + doc.linear(Color::hex("#8fd3ff"), Color::hex("#e6f7ff")) + "\"");
+            for (double x : {120.0, 384.0, 648.0}) out += el("ellipse", {{"cx", x}, {"cy", 120}, {"rx", 70}, {"ry", 24}}, fillOnly(kWhite, 0.9));
+            out += rect(0, 560, kW, kH - 560, "fill=\"" + doc.linear(Color::hex("#6cc46a"), Color::hex("#3c9a48")) + "\"");
+            string half;
+            for (int i = 0; i < 4; ++i) half += el("ellipse", {{"cx", 40 + i * 90}, {"cy", 560}, {"rx", 70}, {"ry", 60}}, shaded(doc, Color::hex("#4caf50"), 3));
+            half += pottedPlant(doc, m, 80, 900, 1.4, Color::hex("#e0e0e0"));
+            out += mirrored(doc, half);
+            Path arch = archPath(kW / 2, 520, 130, 330, 900);
+            out += arch.str(strokeOnly(Color::hex("#2e7d32"), 40));
+            const int n = 46;
+            for (int i = 0; i <= n; ++i) {
+                double t = double(i) / n;
+                // along the arch outline: left side up, over, right side down (approximate)
+                double x, y;
+                if (t < 0.3) { x = kW / 2 - 260; y = 900 - (900 - 330) * (t / 0.3); }
+                else if (t > 0.7) { x = kW / 2 + 260; y = 330 + (900 - 330) * ((t - 0.7) / 0.3); }
+                else { double a = kPi * (t - 0.3) / 0.4; x = kW / 2 - 260 * std::cos(a); y = 330 - 200 * std::sin(a); }
+                out += m.use(m.flower(i % 3 == 0 ? kPink : (i % 3 == 1 ? kWhite : kYellow)), x, y, 2.1, i * 29.0);
+            }
+            break;
+        }
+        case 2: {  // a palace courtyard at sunset with a fountain pool
+            out += rect(0, 0, kW, kH, "fill=\"" + gradient(doc, {{0, Color::hex("#ff8a7a")}, {0.55, Color::hex("#ffd08a")}, {1, Color::hex("#ffe9c0")}}, 0, 0, 0, 1) + "\"");
+            out += palace(doc, 640, 1.05, Color::hex("#fbe3d0"), Color::hex("#c77d5a"));
+            out += floor(doc, 640, Color::hex("#e8b48a"), Color::hex("#f7d8b8"), Color::hex("#b07850"));
+            out += el("ellipse", {{"cx", kW / 2}, {"cy", 860}, {"rx", 300}, {"ry", 70}}, shaded(doc, Color::hex("#f0e0d0"), 3));
+            out += el("ellipse", {{"cx", kW / 2}, {"cy", 860}, {"rx", 270}, {"ry", 56}}, "fill=\"" + doc.linear(Color::hex("#7fd6f0"), Color::hex("#3aa6d0")) + "\"");
+            string half;
+            for (int i = 0; i < 3; ++i) half += lotus(doc, 190 + i * 70, 870 - (i % 2) * 14, 20, kPink);
+            half += pillar(doc, 50, 120, 900, 48, Color::hex("#fbe3d0"));
+            out += mirrored(doc, half);
+            out += Path().M(0, 150).L(30, 150).Q(kW / 2, -40, kW - 30, 150).L(kW, 150).L(kW, 0).L(0, 0).Z().str(shaded(doc, Color::hex("#fbe3d0"), 3));
+            break;
+        }
+        case 3: {  // a lotus lake under the moon, lanterns floating
+            out += rect(0, 0, kW, kH, "fill=\"" + gradient(doc, {{0, Color::hex("#1b1f5a")}, {0.55, Color::hex("#4a3a8a")}, {0.62, Color::hex("#2a4a8a")}, {1, Color::hex("#1a3060")}}, 0, 0, 0, 1) + "\"");
+            out += el("circle", {{"cx", kW / 2}, {"cy", 260}, {"r", 170}}, "fill=\"" + glowGradient(doc, Color::hex("#fff2c0"), 0.5) + "\"");
+            out += el("circle", {{"cx", kW / 2}, {"cy", 260}, {"r", 80}}, fillOnly(Color::hex("#fff6d8")));
+            string half;
+            for (int i = 0; i < 7; ++i) half += el("circle", {{"cx", 30 + (i * 53) % 330}, {"cy", 60 + (i * 97) % 460}, {"r", 3}}, fillOnly(kWhite));
+            for (int i = 0; i < 3; ++i) half += m.use(m.lantern(i % 2 ? kOrange : kYellow), 60 + i * 110, 330 + i * 60, 0.8 - i * 0.12);
+            for (int i = 0; i < 3; ++i) half += lotus(doc, 70 + i * 120, 880 + (i % 2) * 50, 30, Color::hex("#ff8fb8"));
+            half += el("ellipse", {{"cx", 120}, {"cy", 930}, {"rx", 60}, {"ry", 14}}, fillOnly(kGreen.darker(0.2)));
+            out += mirrored(doc, half);
+            out += rect(0, 630, kW, 3, fillOnly(Color::hex("#9ab0ff"), 0.5));
+            for (int i = 0; i < 5; ++i) out += rect(kW / 2 - 60 + i * 6 - i * i * 2, 660 + i * 40, 120 - i * 10 + i * i * 4, 6, fillOnly(Color::hex("#fff6d8"), 0.35));
+            break;
+        }
+        case 4: {  // a wall of marigold strands with fairy lights
+            out += rect(0, 0, kW, kH, "fill=\"" + doc.linear(Color::hex("#fff0d0"), Color::hex("#ffd79a")) + "\"");
+            for (int i = 0; i < 17; ++i) {
+                double x = 24 + i * 45;
+                out += strand(m, x, 60, 700 - std::abs(i - 8) * 22, 12, i % 2 ? kYellow : kOrange, i % 2 ? kOrange : kYellow);
+            }
+            for (int i = 0; i < 6; ++i) {
+                double x = 64 + i * 128;
+                out += el("circle", {{"cx", x}, {"cy", 80}, {"r", 26}}, "fill=\"" + glowGradient(doc, Color::hex("#fff4b0"), 0.9) + "\"");
+            }
+            out += rect(0, 40, kW, 30, fillStroke(Color::hex("#c81d4a"), palette::gold, 4));
+            out += floor(doc, 780, Color::hex("#c06a3a"), Color::hex("#e0925a"), Color::hex("#8a4a2a"));
+            out += rangoli(doc, kW / 2, 900, 170, 0.35, {kRed, kYellow, kTeal, kPink});
+            break;
+        }
+        default: {  // a pink Jaipur palace wall with windows
+            Color pinkWall = Color::hex("#f4a3a8");
+            out += rect(0, 0, kW, kH, "fill=\"" + doc.linear(Color::hex("#ffd1c8"), pinkWall) + "\"");
+            out += wallPattern(doc, 0, 760, 64, kWhite, 0.25);
+            string half;
+            for (int r = 0; r < 2; ++r)
+                for (int c = 0; c < 2; ++c)
+                    half += archWindow(doc, 70 + c * 150, 80, 110 + r * 290, 170 + r * 290, 300 + r * 290, Color::hex("#4aa0d0"), Color::hex("#c0e8ff"), Color::hex("#fbe3d0"));
+            out += mirrored(doc, half);
+            out += archPath(kW / 2, 260, 120, 300, 780).str(shaded(doc, Color::hex("#fbe3d0"), 4));
+            out += archPath(kW / 2, 220, 150, 320, 780).str("fill=\"" + doc.linear(Color::hex("#ffb0a0"), Color::hex("#e06a6a")) + "\" stroke=\"#a04040\" stroke-width=\"3\"");
+            out += floor(doc, 780, Color::hex("#d0705a"), Color::hex("#f0a08a"), Color::hex("#a04a3a"));
+            out += topSwags(m, 0, 4, 24, 11, false);
+        }
+    }
+    return out;
+}
+
+// Level 4, the invitation: a cream study wall with a paisley border and swags.
+string cardBg(Svg& doc) {
+    Motifs m(doc);
+    string out = wall(doc, 0, kH, Color::hex("#fff3dc"), Color::hex("#ffd9a8"));
+    out += wallPattern(doc, 0, kH, 86, Color::hex("#e0a060"), 0.2);
+    string half;
+    for (int i = 0; i < 6; ++i) half += paisley(26, 140 + i * 150, 1.1, 20, i % 2 ? kTeal : kPink, Color::hex("#8a3a3a"));
+    half += rect(0, 0, 12, kH, fillOnly(Color::hex("#c81d4a")));
+    half += rect(12, 0, 6, kH, fillOnly(palette::gold));
+    half += m.use(m.lantern(kPink), 140, 40, 0.8);
+    out += mirrored(doc, half);
+    out += topSwags(m, 40, 4, 28, 12, false);
+    out += rect(0, 0, kW, 40, fillStroke(Color::hex("#c81d4a"), palette::gold, 4));
+    return out;
+}
+
+// Level 5, the car: a decorated gate and trees before a road, the sky above.
+string carBg(Svg& doc) {
+    Motifs m(doc);
+    string out = rect(0, 0, kW, kH, "fill=\"" + doc.linear(Color::hex("#7fc8ff"), Color::hex("#e0f4ff")) + "\"");
+    for (double x : {130.0, 384.0, 638.0}) out += el("ellipse", {{"cx", x}, {"cy", 140 + (x == 384 ? 30 : 0)}, {"rx", 80}, {"ry", 26}}, fillOnly(kWhite, 0.95));
+    // the gate: an arch of two pillars with a toran
+    out += rect(0, 380, kW, 230, "fill=\"" + doc.linear(Color::hex("#ffe3c0"), Color::hex("#f6c896")) + "\" stroke=\"#c08050\" stroke-width=\"3\"");
+    out += archPath(kW / 2, 420, 260, 400, 620).str(shaded(doc, Color::hex("#f3b37a"), 4));
+    out += archPath(kW / 2, 360, 300, 420, 620).str("fill=\"" + doc.linear(Color::hex("#c8ecff"), Color::hex("#8fd0ff")) + "\"");
+    out += toran(m, kW / 2 - 180, kW / 2 + 180, 320, 44);
+    string half;
+    half += el("ellipse", {{"cx", 70}, {"cy", 330}, {"rx", 90}, {"ry", 120}}, shaded(doc, Color::hex("#4caf50"), 3));
+    half += rect(60, 420, 20, 200, shaded(doc, Color::hex("#8a5a2a"), 2));
+    half += strand(m, 200, 390, 560, 12) + strand(m, 130, 390, 500, 11);
+    out += mirrored(doc, half);
+    out += rect(0, 600, kW, 60, "fill=\"" + doc.linear(Color::hex("#7cc86a"), Color::hex("#5aa64a")) + "\"");
+    out += rect(0, 650, kW, kH - 650, "fill=\"" + doc.linear(Color::hex("#8a8f98"), Color::hex("#5f646c")) + "\"");
+    for (int i = 0; i < 6; ++i) out += rect(20 + i * 130, 830, 80, 12, "rx=\"6\" fill=\"#ffffff\" opacity=\"0.8\"");
+    out += rect(0, 650, kW, 8, fillOnly(Color::hex("#d0d4da")));
+    return out;
+}
+
+// Levels 6 and 7, the spa: a calm turquoise room, arched windows, plants, candles, lotus.
+string spaBg(Svg& doc) {
+    Motifs m(doc);
+    string out = wall(doc, 0, 820, Color::hex("#d8f5ef"), Color::hex("#a8e4da"));
+    out += wallPattern(doc, 0, 700, 90, Color::hex("#ffffff"), 0.3);
+    string half = archWindow(doc, 100, 130, 140, 230, 560, Color::hex("#bff0ff"), Color::hex("#e8fff4"), Color::hex("#f4f0e6"));
+    half += pottedPlant(doc, m, 90, 800, 1.3, Color::hex("#ffffff"));
+    half += m.use(m.diya(), 200, 690, 0.9);
+    half += lotus(doc, 250, 690, 26, kPink);
+    out += mirrored(doc, half);
+    out += dado(doc, 700, 820, Color::hex("#7fcfc4"));
+    out += floor(doc, 820, Color::hex("#e8d8c0"), Color::hex("#f8efe0"), Color::hex("#c8b090"));
+    out += topSwags(m, 0, 4, 22, 10, false);
+    return out;
+}
+
+// The fish spa's backdrop: tiles and soft bubbles in aqua.
+string fishBg(Svg& doc) {
+    string out = rect(0, 0, kW, kH, "fill=\"" + doc.linear(Color::hex("#bfeaff"), Color::hex("#5db8e8")) + "\"");
+    string tiles;
+    for (int i = 1; i < 8; ++i) tiles += Path().M(i * 96, 0).L(i * 96, kH).str(strokeOnly(kWhite, 2, 0.35));
+    for (int j = 1; j < 11; ++j) tiles += Path().M(0, j * 96).L(kW, j * 96).str(strokeOnly(kWhite, 2, 0.35));
+    out += tiles;
+    string half;
+    for (int i = 0; i < 8; ++i)
+        half += el("circle", {{"cx", 40 + (i * 71) % 300}, {"cy", 80 + i * 120}, {"r", 8 + (i % 3) * 7}}, strokeOnly(kWhite, 3, 0.55));
+    for (int i = 0; i < 4; ++i) half += paisley(30, 150 + i * 240, 1.0, 30, Color::hex("#7fd6f0"), Color::hex("#2a7ab0"));
+    out += mirrored(doc, half);
+    Path wave;
+    wave.M(0, 900);
+    for (int i = 0; i < 8; ++i) wave.Q(i * 96 + 48, 870, (i + 1) * 96, 900);
+    wave.L(kW, kH).L(0, kH).Z();
+    out += wave.str(fillOnly(Color::hex("#2e8ac0"), 0.5));
+    return out;
+}
+
+// Levels 8, the haldi: a sunny yellow courtyard, marigold strands, banana leaves at the sides.
+string haldiBg(Svg& doc) {
+    Motifs m(doc);
+    string out = wall(doc, 0, 800, Color::hex("#fff3a8"), Color::hex("#ffd84a"));
+    out += wallPattern(doc, 0, 700, 100, Color::hex("#ff9f1c"), 0.18);
+    out += el("circle", {{"cx", kW / 2}, {"cy", 430}, {"r", 330}}, "fill=\"" + glowGradient(doc, kWhite, 0.55) + "\"");
+    string half;
+    // a banana plant at each side
+    Color bl = Color::hex("#4caf50");
+    for (int i = 0; i < 4; ++i) {
+        double a = -70 + i * 28;
+        Path leafP;
+        leafP.M(0, 0).C(60, -40, 200, -40, 260, 0).C(200, 30, 60, 30, 0, 0).Z();
+        half += leafP.str("transform=\"translate(20 " + num(560 - i * 10) + ") rotate(" + num(a) + ")\" " + shaded(doc, bl.darker(i * 0.05), 3));
+    }
+    half += rect(8, 560, 26, 260, shaded(doc, Color::hex("#8bc34a"), 2));
+    for (int i = 0; i < 5; ++i) half += strand(m, 60 + i * 62, 40, 160 + ((i * 37) % 90), 12, kYellow, kOrange);
+    out += mirrored(doc, half);
+    out += dado(doc, 700, 800, Color::hex("#ffb02e"));
+    out += floor(doc, 800, Color::hex("#d88a3a"), Color::hex("#f2b45a"), Color::hex("#a0602a"));
+    out += rect(0, 0, kW, 40, fillStroke(Color::hex("#ff8c1a"), Color::hex("#c04a10"), 3));
+    out += topSwags(m, 40, 4, 24, 12, false);
+    return out;
+}
+
+// Levels 9 and 10, the mehndi: green and pink, paisley jaal, cushions, drapes.
+string mehndiBg(Svg& doc) {
+    Motifs m(doc);
+    string out = wall(doc, 0, kH, Color::hex("#cdeab0"), Color::hex("#9fd07a"));
+    string half;
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 3; ++c)
+            half += paisley(50 + c * 120 + (r % 2) * 60, 130 + r * 150, 1.0, 30 + r * 10, Color::hex("#b8e08e"), Color::hex("#6a9a40"));
+    half += curtain(doc, 0, 150, 0, 820, 460, Color::hex("#ff5fa2"));
+    half += m.use(m.lantern(kPink), 200, 60, 0.9) + m.use(m.lantern(kYellow), 300, 60, 0.7);
+    out += mirrored(doc, half);
+    out += valance(doc, 50, 26, 8, Color::hex("#2e8b57"), Color::hex("#ff5fa2"));
+    return out;
+}
+
+// Level 11, the makeup: a salon, a round mirror with bulbs behind the face, shelves.
+string makeupBg(Svg& doc) {
+    Motifs m(doc);
+    string out = wall(doc, 0, kH, Color::hex("#f7d8f0"), Color::hex("#e8b4e0"));
+    out += wallPattern(doc, 0, kH, 80, kWhite, 0.28);
+    double cy = 470;
+    out += el("circle", {{"cx", kW / 2}, {"cy", cy}, {"r", 330}}, shaded(doc, Color::hex("#f4c430"), 6));
+    out += el("circle", {{"cx", kW / 2}, {"cy", cy}, {"r", 300}}, "fill=\"" + doc.linear(Color::hex("#e8f6ff"), Color::hex("#bcdcf0")) + "\" stroke=\"#b08a20\" stroke-width=\"4\"");
+    out += Path().M(kW / 2 - 200, cy - 150).L(kW / 2 - 120, cy - 230).M(kW / 2 - 220, cy - 90).L(kW / 2 - 80, cy - 230).str(strokeOnly(kWhite, 14, 0.6));
+    for (int i = 0; i < 16; ++i) {
+        double a = 2 * kPi * i / 16;
+        double x = kW / 2 + 318 * std::cos(a), y = cy + 318 * std::sin(a);
+        out += el("circle", {{"cx", x}, {"cy", y}, {"r", 24}}, "fill=\"" + glowGradient(doc, Color::hex("#fff6c0"), 0.7) + "\"");
+        out += el("circle", {{"cx", x}, {"cy", y}, {"r", 11}}, fillStroke(Color::hex("#fffbe0"), Color::hex("#d0a030"), 2));
+    }
+    out += rect(0, 850, kW, kH - 850, "fill=\"" + doc.linear(Color::hex("#c77dba"), Color::hex("#9a4a90")) + "\"");
+    out += rect(0, 846, kW, 10, fillStroke(palette::gold, palette::gold.darker(0.4), 1.5));
+    string half;
+    for (int i = 0; i < 3; ++i) {
+        double y = 200 + i * 230;
+        half += rect(0, y, 70, 12, shaded(doc, Color::hex("#ffffff"), 2));
+        half += rect(14, y - 46, 18, 46, "rx=\"5\" " + shaded(doc, i % 2 ? kPink : kTeal, 2));
+        half += el("circle", {{"cx", 50}, {"cy", y - 18}, {"r", 16}}, shaded(doc, i % 2 ? kYellow : kPink, 2));
+    }
+    out += mirrored(doc, half);
+    return out;
+}
+
+// Level 12, the bridal dress: a pink boutique, arches, drapes and a round pedestal.
+string dressBg(Svg& doc) {
+    Motifs m(doc);
+    string out = wall(doc, 0, 860, Color::hex("#ffe0ea"), Color::hex("#ffc0d4"));
+    out += archPath(kW / 2, 460, 90, 330, 860).str(shaded(doc, Color::hex("#fff2f6"), 4));
+    out += archPath(kW / 2, 400, 130, 350, 860).str("fill=\"" + doc.linear(Color::hex("#ffd0e0"), Color::hex("#ffa6c4")) + "\"");
+    out += wallPattern(doc, 130, 860, 70, kWhite, 0.3);
+    out += floor(doc, 860, Color::hex("#b03a6a"), Color::hex("#d05a8a"), Color::hex("#802050"));
+    out += stage(doc, kW / 2, 880, 460, 40, Color::hex("#fff0f6"));
+    string half = curtain(doc, 0, 140, 0, 900, 520, Color::hex("#d81b60"));
+    half += strand(m, 180, 40, 300, 11, kPink, kWhite) + strand(m, 220, 40, 240, 10, kWhite, kPink);
+    out += mirrored(doc, half);
+    out += valance(doc, 44, 26, 7, Color::hex("#d81b60"), palette::gold);
+    return out;
+}
+
+// Level 13, the groom: a royal blue room with gold arches and a pedestal.
+string groomBg(Svg& doc) {
+    Motifs m(doc);
+    string out = wall(doc, 0, 860, Color::hex("#cfe3ff"), Color::hex("#9cc0f0"));
+    out += wallPattern(doc, 0, 860, 90, kWhite, 0.2);
+    out += archPath(kW / 2, 460, 80, 320, 860).str(shaded(doc, Color::hex("#f4c430"), 4));
+    out += archPath(kW / 2, 410, 120, 340, 860).str("fill=\"" + doc.linear(Color::hex("#2a4a9a"), Color::hex("#4a7ad0")) + "\"");
+    out += el("circle", {{"cx", kW / 2}, {"cy", 300}, {"r", 150}}, "fill=\"" + glowGradient(doc, Color::hex("#ffe9a0"), 0.35) + "\"");
+    out += floor(doc, 860, Color::hex("#1f3a7a"), Color::hex("#3a5aa0"), Color::hex("#10204a"));
+    out += stage(doc, kW / 2, 880, 460, 40, Color::hex("#f4c430"));
+    string half = pillar(doc, 40, 100, 880, 46, Color::hex("#2a4a9a"));
+    half += m.use(m.lantern(kYellow), 150, 70, 1.0);
+    out += mirrored(doc, half);
+    out += valance(doc, 50, 26, 7, Color::hex("#8e1b3a"), palette::gold);
+    return out;
+}
+
+// Level 14, the Ganesh puja: a temple corner, a carved niche with bells, diyas.
+string ganeshBg(Svg& doc) {
+    Motifs m(doc);
+    string out = wall(doc, 0, 820, Color::hex("#ffd8a0"), Color::hex("#ffb060"));
+    out += wallPattern(doc, 0, 820, 96, Color::hex("#e0501a"), 0.14);
+    // the mandir: a stepped shikhara top and a deep niche
+    Color stone = Color::hex("#f6e0c0");
+    Path top;
+    top.M(kW / 2 - 260, 250).L(kW / 2 - 200, 170).L(kW / 2 - 120, 110).L(kW / 2 - 40, 40).L(kW / 2, 10).L(kW / 2 + 40, 40).L(kW / 2 + 120, 110).L(kW / 2 + 200, 170).L(kW / 2 + 260, 250).Z();
+    out += top.str(shaded(doc, stone, 4));
+    out += el("circle", {{"cx", kW / 2}, {"cy", 20}, {"r", 14}}, fillStroke(palette::gold, palette::gold.darker(0.4), 2));
+    out += rect(kW / 2 - 270, 240, 540, 600, shaded(doc, stone, 4));
+    out += archPath(kW / 2, 420, 280, 430, 840).str("fill=\"" + doc.linear(Color::hex("#c8402a"), Color::hex("#8e1b1a")) + "\" stroke=\"#6a1010\" stroke-width=\"4\"");
+    out += el("circle", {{"cx", kW / 2}, {"cy", 520}, {"r", 200}}, "fill=\"" + glowGradient(doc, Color::hex("#ffe08a"), 0.5) + "\"");
+    out += toran(m, kW / 2 - 240, kW / 2 + 240, 262, 40);
+    string half;
+    // bells hanging at the niche's sides
+    for (int i = 0; i < 2; ++i) {
+        double x = kW / 2 - 230 + i * 20, y = 300 + i * 40;
+        half += Path().M(x, 270).L(x, y).str(strokeOnly(palette::gold.darker(0.3), 2));
+        Path bell;
+        bell.M(x - 14, y + 32).Q(x - 14, y, x, y).Q(x + 14, y, x + 14, y + 32).Z();
+        half += bell.str(shaded(doc, palette::gold, 2)) + el("circle", {{"cx", x}, {"cy", y + 34}, {"r", 4}}, fillOnly(palette::gold.darker(0.3)));
+    }
+    half += m.use(m.diya(), 60, 800, 1.1) + m.use(m.diya(), 170, 820, 1.0);
+    half += strand(m, 40, 0, 360, 12) + strand(m, 90, 0, 280, 11);
+    out += mirrored(doc, half);
+    out += floor(doc, 820, Color::hex("#b8502a"), Color::hex("#d8784a"), Color::hex("#8a3a1a"));
+    out += rect(kW / 2 - 300, 820, 600, 40, "rx=\"8\" " + shaded(doc, Color::hex("#c0392b"), 3));
+    out += rect(kW / 2 - 300, 832, 600, 6, fillOnly(palette::gold));
+    return out;
+}
+
+// Level 15, the wedding: a mandap of four pillars, a draped canopy, an evening garden.
+string weddingBg(Svg& doc) {
+    Motifs m(doc);
+    string out = rect(0, 0, kW, kH, "fill=\"" + gradient(doc, {{0, Color::hex("#3b2a7a")}, {0.45, Color::hex("#c2577a")}, {0.7, Color::hex("#ffb27a")}, {1, Color::hex("#ffd8a0")}}, 0, 0, 0, 1) + "\"");
+    string half;
+    for (int i = 0; i < 6; ++i) half += el("circle", {{"cx", 30 + (i * 61) % 340}, {"cy", 30 + (i * 43) % 200}, {"r", 2.5}}, fillOnly(kWhite));
+    half += el("ellipse", {{"cx", 60}, {"cy", 560}, {"rx", 120}, {"ry", 90}}, fillOnly(Color::hex("#5a3a6a"), 0.6));
+    // back pillars, thinner
+    half += pillar(doc, 170, 230, 600, 28, Color::hex("#fff0e0"));
+    // front pillars
+    half += pillar(doc, 60, 150, 980, 52, Color::hex("#fff0e0"));
+    half += strand(m, 60, 200, 760, 14, kOrange, kYellow);
+    half += curtain(doc, 0, 200, 120, 900, 560, Color::hex("#ffd0e0"));
+    out += mirrored(doc, half);
+    out += floor(doc, 600, Color::hex("#e8a070"), Color::hex("#f7c8a0"), Color::hex("#b06a40"));
+    // canopy
+    Path canopy;
+    canopy.M(0, 0).L(kW, 0).L(kW, 150).Q(kW * 0.75, 230, kW / 2, 160).Q(kW * 0.25, 230, 0, 150).Z();
+    out += canopy.str("fill=\"" + doc.linear(Color::hex("#e8304a"), Color::hex("#b01a3a")) + "\" stroke=\"#7a0a20\" stroke-width=\"3\"");
+    out += Path().M(0, 150).Q(kW * 0.25, 230, kW / 2, 160).Q(kW * 0.75, 230, kW, 150).str(strokeOnly(palette::gold, 8));
+    out += swag(m, {0, 160}, {kW / 2, 170}, 40, 14) + swag(m, {kW / 2, 170}, {kW, 160}, 40, 14);
+    for (double x : {200.0, 300.0, 468.0, 568.0}) out += strand(m, x, 180, 320 - std::abs(x - 384) * 0.4, 11);
+    out += m.use(m.lantern(kYellow), kW / 2, 160, 1.0);
+    return out;
+}
+
+// Level 16, the house entry: the new house's door with a mango-leaf toran and a rangoli.
+string houseBg(Svg& doc) {
+    Motifs m(doc);
+    string out = rect(0, 0, kW, kH, "fill=\"" + doc.linear(Color::hex("#fff0d8"), Color::hex("#ffd8a8")) + "\"");
+    out += wallPattern(doc, 0, 760, 90, Color::hex("#e0a060"), 0.15);
+    // door frame
+    Color wood = Color::hex("#a0522d");
+    out += archPath(kW / 2, 420, 70, 240, 800).str(shaded(doc, wood, 5));
+    out += archPath(kW / 2, 360, 100, 260, 800).str("fill=\"" + doc.linear(Color::hex("#fff6e0"), Color::hex("#ffe0b0")) + "\" stroke=\"#5a2a10\" stroke-width=\"4\"");
+    out += el("circle", {{"cx", kW / 2}, {"cy", 420}, {"r", 250}}, "fill=\"" + glowGradient(doc, kWhite, 0.5) + "\"");
+    string half;
+    // open door leaves
+    Path leafDoor;
+    leafDoor.M(kW / 2 - 180, 260).L(kW / 2 - 250, 230).L(kW / 2 - 250, 830).L(kW / 2 - 180, 800).Z();
+    half += leafDoor.str(shaded(doc, wood.lighter(0.1), 3));
+    for (double y : {330.0, 520.0, 700.0}) half += rect(kW / 2 - 242, y, 54, 80, "rx=\"4\" " + fillStroke(wood.lighter(0.2), wood.darker(0.35), 2));
+    // side windows with a diya each, and pots
+    half += archWindow(doc, 90, 90, 260, 320, 520, Color::hex("#ffe8a0"), Color::hex("#ffc060"), Color::hex("#c07a4a"));
+    half += m.use(m.diya(), 90, 520, 0.8);
+    half += pottedPlant(doc, m, 80, 820, 1.2, Color::hex("#c0602a"));
+    // swastika-free auspicious kalash motif beside the door: a painted pot with leaves
+    half += el("circle", {{"cx", 200}, {"cy", 520}, {"r", 26}}, fillStroke(kRed, kRed.darker(0.4), 2));
+    half += el("circle", {{"cx", 200}, {"cy", 520}, {"r", 12}}, fillStroke(kYellow, kOrange.darker(0.3), 2));
+    out += mirrored(doc, half);
+    out += toran(m, kW / 2 - 220, kW / 2 + 220, 88, 46);
+    out += rect(0, 0, kW, 60, fillStroke(Color::hex("#c0392b"), palette::gold, 4));
+    // the threshold and the courtyard
+    out += floor(doc, 800, Color::hex("#c8885a"), Color::hex("#e8b080"), Color::hex("#a06040"));
+    out += rect(kW / 2 - 230, 790, 460, 24, "rx=\"6\" " + shaded(doc, Color::hex("#e05a3a"), 3));
+    out += rangoli(doc, kW / 2, 900, 190, 0.38, {kRed, kYellow, kTeal, kPink});
+    return out;
+}
+
+string background(const Context& cx, string (*draw)(Svg&)) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    doc << draw(doc);
+    return doc.str();
+}
+
+}  // namespace
 
 void addScreens(std::vector<Entry>& out) {
-    (void)out;
+    auto bg = [&out](const char* name, string (*draw)(Svg&)) {
+        out.push_back({name, [draw](const Context& cx) { return background(cx, draw); }});
+    };
+    bg("MS_background.png", titleBg);
+    bg("level bg.png", levelBg);
+    bg("LoadingScreen.png", loadingBg);
+    bg("Call_bg.png", callBg);
+    bg("RS_bg.png", engagementBg);
+    bg("Card_Bg.png", cardBg);
+    bg("Car_bg.png", carBg);
+    bg("HS_bg.png", spaBg);
+    bg("Fish_bg.png", fishBg);
+    bg("H_bg.png", haldiBg);
+    bg("HD_bg.png", mehndiBg);
+    bg("Makeup bg.png", makeupBg);
+    bg("DV_Bg.png", dressBg);
+    bg("MD_Bg.png", groomBg);
+    bg("G_bg.png", ganeshBg);
+    bg("WV_Bg.png", weddingBg);
+    bg("GP_bg.png", houseBg);
+    out.push_back({"PhotoShoot_Bkg%d.png", [](const Context& cx) {
+                       Svg doc(cx.pic.width, cx.pic.height);
+                       doc << photoBg(doc, cx.pic.numbers.empty() ? 1 : cx.pic.numbers[0]);
+                       return doc.str();
+                   }});
 }
 
 }  // namespace mg::assets::art
