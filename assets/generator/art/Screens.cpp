@@ -3,8 +3,11 @@
 // copies beside them on wide screens and above/below them on tall ones), with calm middles
 // so the props on top read; their top and bottom bands are plain enough to mirror upwards and
 // downwards. Motifs (marigolds, leaves, lanterns) are defined once per picture and reused.
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <map>
+#include <tuple>
 #include <utility>
 
 #include "Art.h"
@@ -369,10 +372,11 @@ string curtain(Svg& doc, double x0, double x1, double y0, double y1, double tieY
     edge.M(x1, y0).C(x1, y0 + (tieY - y0) * 0.5, tieX + w * 0.1, tieY - (tieY - y0) * 0.2, tieX, tieY);
     edge.C(tieX + w * 0.25, tieY + (y1 - tieY) * 0.4, x0 + w * 0.85, y1 - (y1 - tieY) * 0.2, x0 + w * 0.8, y1);
     out += edge.str(strokeOnly(palette::gold, 5, 0.95));
-    out += el("ellipse", {{"cx", tieX - w * 0.12}, {"cy", tieY}, {"rx", w * 0.36}, {"ry", 9}},
+    double bandX = (x0 + tieX) / 2, bandR = std::abs(tieX - x0) / 2 + 6;
+    out += el("rect", {{"x", bandX - bandR}, {"y", tieY - 9}, {"width", 2 * bandR}, {"height", 18}, {"rx", 9}},
               fillStroke(palette::gold, palette::gold.darker(0.45), 2));
-    out += Path().M(tieX - w * 0.12, tieY + 8).L(tieX - w * 0.12, tieY + 44).str(strokeOnly(palette::gold.darker(0.15), 5));
-    out += el("ellipse", {{"cx", tieX - w * 0.12}, {"cy", tieY + 50}, {"rx", 7}, {"ry", 10}},
+    out += Path().M(tieX, tieY).L(tieX + (left ? 6 : -6), tieY + 44).str(strokeOnly(palette::gold.darker(0.15), 5));
+    out += el("ellipse", {{"cx", tieX + (left ? 6 : -6)}, {"cy", tieY + 50}, {"rx", 7}, {"ry", 10}},
               fillStroke(palette::vermilion, palette::vermilion.darker(0.4), 1.5));
     return out;
 }
@@ -622,17 +626,17 @@ string loadingBg(Svg& doc) {
     Motifs m(doc);
     string out = rect(0, 0, kW, kH, "fill=\"" + gradient(doc, {{0, Color::hex("#5a1035")}, {0.5, Color::hex("#9c2350")}, {1, Color::hex("#5a1035")}}, 0, 0, 0, 1) + "\"");
     out += wallPattern(doc, 0, kH, 110, palette::gold, 0.10);
-    out += el("circle", {{"cx", kW / 2}, {"cy", 440}, {"r", 380}}, "fill=\"" + glowGradient(doc, Color::hex("#ffb45a"), 0.45) + "\"");
-    out += rangoli(doc, kW / 2, 420, 170, 1, {Color::hex("#ffb0c8"), kYellow, kTeal, kOrange});
-    out += lotus(doc, kW / 2, 560, 70, kPink);
-    // a calm band behind the text
-    out += rect(0, 600, kW, 130, fillOnly(Color::hex("#3a0820"), 0.35));
-    out += rect(0, 598, kW, 4, fillOnly(palette::gold, 0.8)) + rect(0, 728, kW, 4, fillOnly(palette::gold, 0.8));
+    out += el("circle", {{"cx", kW / 2}, {"cy", 380}, {"r", 360}}, "fill=\"" + glowGradient(doc, Color::hex("#ffb45a"), 0.45) + "\"");
+    out += rangoli(doc, kW / 2, 360, 150, 1, {Color::hex("#ffb0c8"), kYellow, kTeal, kOrange});
+    out += lotus(doc, kW / 2, 500, 62, kPink);
+    // a calm band behind the texts (portrait and landscape place them 60 points apart)
+    out += rect(0, 548, kW, 190, fillOnly(Color::hex("#3a0820"), 0.35));
+    out += rect(0, 546, kW, 4, fillOnly(palette::gold, 0.8)) + rect(0, 736, kW, 4, fillOnly(palette::gold, 0.8));
     string half;
-    for (int i = 0; i < 3; ++i) half += m.use(m.diya(), 70 + i * 110, 860 + (i % 2) * 20, 1.2);
+    for (int i = 0; i < 3; ++i) half += m.use(m.diya(), 70 + i * 110, 810 + (i % 2) * 16, 1.2);
     half += m.use(m.lantern(kOrange), 90, 60, 1.1) + m.use(m.lantern(kPink), 230, 60, 0.8);
     out += mirrored(doc, half);
-    out += m.use(m.diya(), kW / 2, 880, 1.3);
+    out += m.use(m.diya(), kW / 2, 830, 1.3);
     out += topSwags(m, 30, 4, 26, 11, false);
     return out;
 }
@@ -1045,6 +1049,565 @@ string background(const Context& cx, string (*draw)(Svg&)) {
 
 }  // namespace
 
+// --- buttons, panels, badges --------------------------------------------------------------
+namespace {
+
+// White pictograms drawn in a box of -1..1 (scaled by the caller), filled white with a
+// darker outline of the button's colour.
+enum class Glyph { Arrow, Home, SoundOn, SoundOff, Share, MoreApps, Camera, Backdrop, Pose, Play };
+
+string glyph(Glyph g, Color line) {
+    string w = "fill=\"#ffffff\" stroke=\"" + line.str() + "\" stroke-width=\"0.09\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
+    switch (g) {
+        case Glyph::Arrow:
+            return Path().M(-0.62, -0.26).L(0.05, -0.26).L(0.05, -0.62).L(0.7, 0).L(0.05, 0.62).L(0.05, 0.26).L(-0.62, 0.26).Z().str(w);
+        case Glyph::Play:
+            return Path().M(-0.38, -0.62).L(0.66, 0).L(-0.38, 0.62).Z().str(w);
+        case Glyph::Home:
+            return Path().M(0, -0.7).L(0.72, -0.02).L(0.5, -0.02).L(0.5, 0.62).L(0.14, 0.62).L(0.14, 0.2).L(-0.14, 0.2)
+                       .L(-0.14, 0.62).L(-0.5, 0.62).L(-0.5, -0.02).L(-0.72, -0.02).Z().str(w) +
+                   el("rect", {{"x", 0.28}, {"y", -0.62}, {"width", 0.14}, {"height", 0.3}}, w);
+        case Glyph::SoundOn:
+        case Glyph::SoundOff: {
+            string out = Path().M(-0.7, -0.22).L(-0.38, -0.22).L(0.02, -0.56).L(0.02, 0.56).L(-0.38, 0.22).L(-0.7, 0.22).Z().str(w);
+            if (g == Glyph::SoundOn) {
+                string arc = "fill=\"none\" stroke=\"#ffffff\" stroke-width=\"0.13\" stroke-linecap=\"round\"";
+                out += Path().M(0.22, -0.24).Q(0.38, 0, 0.22, 0.24).str(arc) + Path().M(0.38, -0.46).Q(0.66, 0, 0.38, 0.46).str(arc);
+            } else {
+                out += Path().M(0.22, -0.26).L(0.68, 0.2).M(0.68, -0.26).L(0.22, 0.2).str("fill=\"none\" stroke=\"#ffffff\" stroke-width=\"0.15\" stroke-linecap=\"round\"");
+            }
+            return out;
+        }
+        case Glyph::Share: {
+            string out = Path().M(-0.38, 0).L(0.36, -0.4).M(-0.38, 0).L(0.36, 0.4).str("fill=\"none\" stroke=\"#ffffff\" stroke-width=\"0.14\"");
+            for (auto [x, y] : {std::pair{-0.38, 0.0}, {0.36, -0.4}, {0.36, 0.4}})
+                out += el("circle", {{"cx", x}, {"cy", y}, {"r", 0.22}}, w);
+            return out;
+        }
+        case Glyph::MoreApps: {
+            string out;
+            const Color cs[4] = {kYellow, kPink, kTeal, kOrange};
+            for (int i = 0; i < 4; ++i)
+                out += el("rect", {{"x", (i % 2) ? 0.06 : -0.6}, {"y", (i / 2) ? 0.06 : -0.6}, {"width", 0.54}, {"height", 0.54}, {"rx", 0.14}},
+                          "fill=\"" + cs[i].lighter(0.25).str() + "\" stroke=\"#ffffff\" stroke-width=\"0.1\"");
+            return out;
+        }
+        case Glyph::Camera:
+            return el("rect", {{"x", -0.72}, {"y", -0.36}, {"width", 1.44}, {"height", 0.96}, {"rx", 0.18}}, w) +
+                   Path().M(-0.3, -0.36).L(-0.2, -0.56).L(0.2, -0.56).L(0.3, -0.36).Z().str(w) +
+                   el("circle", {{"cx", 0}, {"cy", 0.12}, {"r", 0.32}}, "fill=\"" + line.str() + "\" stroke=\"#ffffff\" stroke-width=\"0.1\"") +
+                   el("circle", {{"cx", 0}, {"cy", 0.12}, {"r", 0.15}}, "fill=\"" + line.lighter(0.4).str() + "\"") +
+                   el("circle", {{"cx", 0.5}, {"cy", -0.18}, {"r", 0.07}}, "fill=\"" + kYellow.str() + "\"");
+        case Glyph::Backdrop:
+            return el("rect", {{"x", -0.72}, {"y", -0.56}, {"width", 1.3}, {"height", 1.0}, {"rx", 0.1}}, w) +
+                   Path().M(-0.6, 0.34).L(-0.24, -0.08).L(0.02, 0.18).L(0.2, 0.0).L(0.46, 0.34).Z().str("fill=\"" + kGreen.str() + "\"") +
+                   el("circle", {{"cx", 0.24}, {"cy", -0.28}, {"r", 0.12}}, "fill=\"" + kOrange.str() + "\"") +
+                   Path().M(0.3, 0.34).L(0.74, 0.34).L(0.74, 0.16).L(0.98, 0.5).L(0.74, 0.84).L(0.74, 0.66).L(0.3, 0.66).Z().str(w);
+        case Glyph::Pose:
+            return el("circle", {{"cx", -0.22}, {"cy", -0.38}, {"r", 0.22}}, w) +
+                   Path().M(-0.62, 0.56).Q(-0.62, -0.1, -0.22, -0.1).Q(0.18, -0.1, 0.18, 0.56).Z().str(w) +
+                   el("circle", {{"cx", 0.34}, {"cy", -0.26}, {"r", 0.18}}, w) +
+                   Path().M(0.04, 0.56).Q(0.04, 0.02, 0.34, 0.02).Q(0.66, 0.02, 0.66, 0.56).Z().str(w);
+    }
+    return "";
+}
+
+// A round glossy button filling a w x h picture: soft shadow, white rim, coloured dome with
+// a gloss, and its pictogram.
+string roundButton(const Context& cx, Color base, Glyph g, double glyphScale = 0.5) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    double s = std::min(doc.w, doc.h), c = s / 2, r = s * 0.44, x0 = doc.w / 2.0;
+    string body = el("circle", {{"cx", x0}, {"cy", c}, {"r", r}}, "fill=\"#ffffff\" stroke=\"" + base.darker(0.45).str() + "\" stroke-width=\"" + num(s * 0.025) + "\"");
+    body += el("circle", {{"cx", x0}, {"cy", c}, {"r", r * 0.86}}, "fill=\"" + doc.radial(base.lighter(0.35), base.darker(0.12), 0.5, 0.35, 0.7) + "\" stroke=\"" + base.darker(0.3).str() + "\" stroke-width=\"" + num(s * 0.015) + "\"");
+    body += Path().M(x0 - r * 0.66, c - r * 0.1).Q(x0 - r * 0.66, c - r * 0.72, x0, c - r * 0.74).Q(x0 + r * 0.66, c - r * 0.72, x0 + r * 0.66, c - r * 0.1)
+                .Q(x0, c - r * 0.34, x0 - r * 0.66, c - r * 0.1).Z().str("fill=\"#ffffff\" opacity=\"0.42\"");
+    body += group("transform=\"translate(" + num(x0) + " " + num(c + s * 0.01) + ") scale(" + num(r * glyphScale * 1.6) + ")\"", glyph(g, base.darker(0.45)));
+    doc << group("filter=\"" + doc.shadow(s * 0.025, s * 0.025, 0.35) + "\"", body);
+    return doc.str();
+}
+
+// The title's Play: a big round red button with a gold rim and a white triangle.
+string playButton(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    double s = doc.w, c = s / 2, r = s * 0.44;
+    Color base = Color::hex("#e8452c");
+    string b = el("circle", {{"cx", c}, {"cy", c}, {"r", r}}, "fill=\"" + doc.radial(palette::gold.lighter(0.4), palette::gold.darker(0.2), 0.5, 0.3, 0.7) + "\" stroke=\"" + palette::gold.darker(0.5).str() + "\" stroke-width=\"4\"");
+    for (int i = 0; i < 24; ++i) {
+        double a = 2 * kPi * i / 24;
+        b += el("circle", {{"cx", c + r * 0.93 * std::cos(a)}, {"cy", c + r * 0.93 * std::sin(a)}, {"r", 3.2}}, fillOnly(Color::hex("#fff4c0")));
+    }
+    b += el("circle", {{"cx", c}, {"cy", c}, {"r", r * 0.82}}, "fill=\"" + doc.radial(base.lighter(0.35), base.darker(0.18), 0.5, 0.35, 0.7) + "\" stroke=\"" + base.darker(0.4).str() + "\" stroke-width=\"4\"");
+    b += Path().M(c - r * 0.6, c - r * 0.12).Q(c - r * 0.6, c - r * 0.68, c, c - r * 0.7).Q(c + r * 0.6, c - r * 0.68, c + r * 0.6, c - r * 0.12).Q(c, c - r * 0.34, c - r * 0.6, c - r * 0.12).Z().str("fill=\"#ffffff\" opacity=\"0.4\"");
+    b += group("transform=\"translate(" + num(c + 6) + " " + num(c + 4) + ") scale(" + num(r * 0.62) + ")\"", glyph(Glyph::Play, base.darker(0.5)));
+    doc << group("filter=\"" + doc.shadow(5, 6, 0.35) + "\"", b);
+    return doc.str();
+}
+
+// Rays behind Play: soft cream wedges fading outwards, for slow turning.
+string rays(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    double c = doc.w / 2.0;
+    string mask = doc.def("mk", "<mask id=\"{id}\"><rect width=\"" + num(doc.w) + "\" height=\"" + num(doc.h) + "\" fill=\"url(#" +
+                                    doc.def("rg", "<radialGradient id=\"{id}\"><stop offset=\"0.25\" stop-color=\"#fff\"/><stop offset=\"1\" stop-color=\"#fff\" stop-opacity=\"0\"/></radialGradient>") +
+                                    ")\"/></mask>");
+    string w = sunburst(doc, c, c, c, 16, Color::hex("#fff3b0"), 0.85);
+    doc << group("mask=\"url(#" + mask + ")\"", w + el("circle", {{"cx", c}, {"cy", c}, {"r", c * 0.5}}, fillOnly(Color::hex("#fff8d8"), 0.5)));
+    return doc.str();
+}
+
+// A text in the festive style: a thick dark outline under a gradient fill, a white shine.
+string festiveText(Svg& doc, const string& text, double x, double y, double size, const string& anchor, Color top,
+                   Color bottom, Color outline, const string& family = "DejaVu Sans") {
+    string font = "font-family=\"" + family + "\" font-weight=\"bold\" font-size=\"" + num(size) + "\" text-anchor=\"" + anchor + "\"";
+    string at = "x=\"" + num(x) + "\" y=\"" + num(y) + "\"";
+    string fill = doc.linear(top, bottom);
+    return "<text " + at + " " + font + " fill=\"" + outline.str() + "\" stroke=\"" + outline.str() + "\" stroke-width=\"" + num(size * 0.2) +
+           "\" stroke-linejoin=\"round\" transform=\"translate(0 " + num(size * 0.05) + ")\">" + text + "</text>" +
+           "<text " + at + " " + font + " fill=\"" + outline.str() + "\" stroke=\"" + outline.str() + "\" stroke-width=\"" + num(size * 0.16) +
+           "\" stroke-linejoin=\"round\">" + text + "</text>" +
+           "<text " + at + " " + font + " fill=\"" + fill + "\" stroke=\"#ffffff\" stroke-width=\"" + num(size * 0.035) + "\">" + text + "</text>";
+}
+
+// The game's title: "Marigold" in big marigold letters over a maroon ribbon reading
+// "Mandap Vista", flowers at the ends.
+string titleLogo(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    Motifs m(doc);
+    double w = doc.w;
+    Color maroon = Color::hex("#9c1741");
+    Path ribbon;
+    ribbon.M(40, 140).Q(w / 2, 176, w - 40, 140).L(w - 52, 208).Q(w / 2, 238, 52, 208).Z();
+    Path tailL, tailR;
+    tailL.M(48, 150).L(4, 160).L(22, 186).L(6, 212).L(56, 206).Z();
+    tailR.M(w - 48, 150).L(w - 4, 160).L(w - 22, 186).L(w - 6, 212).L(w - 56, 206).Z();
+    string r = tailL.str(shaded(doc, maroon.darker(0.2), 3)) + tailR.str(shaded(doc, maroon.darker(0.2), 3)) + ribbon.str(shaded(doc, maroon, 3.5));
+    r += Path().M(52, 150).Q(w / 2, 186, w - 52, 150).M(62, 200).Q(w / 2, 230, w - 62, 200).str(strokeOnly(palette::gold, 3, 1, "8 5"));
+    string logo = r;
+    logo += festiveText(doc, "Marigold", w / 2, 110, 84, "middle", Color::hex("#ffe066"), Color::hex("#ff7a00"), Color::hex("#7a1230"));
+    logo += festiveText(doc, "Mandap Vista", w / 2, 203, 40, "middle", Color::hex("#fffbe8"), Color::hex("#ffd27a"), Color::hex("#5a0a24"));
+    for (auto [x, y, s] : {std::tuple{20.0, 40.0, 2.0}, {w - 20, 40.0, 2.0}, {52.0, 14.0, 1.3}, {w - 52, 14.0, 1.3}})
+        logo += m.use(m.flower(kOrange), x, y, s, x);
+    logo += m.use(m.flower(kYellow), 14, 80, 1.3) + m.use(m.flower(kYellow), w - 14, 80, 1.3);
+    for (auto [x, y] : {std::pair{120.0, 14.0}, {380.0, 12.0}, {250.0, 6.0}}) {
+        logo += Path().M(x, y - 9).Q(x, y, x + 9, y).Q(x, y, x, y + 9).Q(x, y, x - 9, y).Q(x, y, x, y - 9).Z().str(fillOnly(Color::hex("#fff6b0")));
+    }
+    doc << group("filter=\"" + doc.shadow(3, 4, 0.35) + "\"", logo);
+    return doc.str();
+}
+
+string loadingText(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    doc << festiveText(doc, "Loading", doc.w - 6, 45, 42, "end", Color::hex("#fff2a0"), Color::hex("#ffa51f"), Color::hex("#5a0a24"));
+    return doc.str();
+}
+
+string loadingDot(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    double c = doc.w / 2.0;
+    doc << el("circle", {{"cx", c}, {"cy", c}, {"r", c - 1}}, "fill=\"" + doc.radial(Color::hex("#fff2a0"), Color::hex("#ff9f1c")) + "\" stroke=\"#5a0a24\" stroke-width=\"1.6\"");
+    doc << gloss(c - 1.5, c - 2, 2, 1.4, 0.7);
+    return doc.str();
+}
+
+// The bottom tool panel: a carved tray with a scalloped maroon crest and a cream bed.
+string bottomPanel(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    double w = doc.w, h = doc.h;
+    Color maroon = Color::hex("#a3153c"), cream = Color::hex("#fff1d6");
+    Path crest;
+    crest.M(0, h).L(0, 44);
+    const int n = 12;
+    for (int i = 0; i < n; ++i) {
+        double x0 = w * i / n, x1 = w * (i + 1) / n;
+        crest.Q((x0 + x1) / 2, 8, x1, 44);
+    }
+    crest.L(w, h).Z();
+    string out = crest.str("fill=\"" + doc.linear(maroon.lighter(0.1), maroon.darker(0.2)) + "\" stroke=\"" + maroon.darker(0.45).str() + "\" stroke-width=\"3\"");
+    for (int i = 0; i <= n; ++i) out += el("circle", {{"cx", w * i / n}, {"cy", 44}, {"r", 6}}, fillStroke(palette::gold, palette::gold.darker(0.45), 1.5));
+    out += rect(14, 54, w - 28, h - 54, "rx=\"26\" fill=\"" + doc.linear(cream, Color::hex("#ffd9a0")) + "\" stroke=\"" + palette::gold.darker(0.3).str() + "\" stroke-width=\"5\"");
+    out += rect(26, 66, w - 52, h - 78, "rx=\"18\" " + strokeOnly(Color::hex("#e8a860"), 2.5, 0.8, "10 7"));
+    Motifs m(doc);
+    for (double x : {34.0, w - 34}) out += m.use(m.flower(kOrange), x, 74, 1.3);
+    doc << out;
+    return doc.str();
+}
+
+// The side item panel: a tall rounded tray with arched ends.
+string sidePanel(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    double w = doc.w, h = doc.h;
+    Color maroon = Color::hex("#a3153c");
+    string out = rect(4, 4, w - 8, h - 8, "rx=\"" + num(w * 0.42) + "\" fill=\"" + doc.linear(maroon.lighter(0.1), maroon.darker(0.15)) + "\" stroke=\"" + maroon.darker(0.45).str() + "\" stroke-width=\"3\"");
+    out += rect(16, 16, w - 32, h - 32, "rx=\"" + num(w * 0.36) + "\" fill=\"" + doc.linear(Color::hex("#fff4e0"), Color::hex("#ffe0b0")) + "\" stroke=\"" + palette::gold.darker(0.2).str() + "\" stroke-width=\"4\"");
+    out += rect(26, 26, w - 52, h - 52, "rx=\"" + num(w * 0.3) + "\" " + strokeOnly(Color::hex("#e8a860"), 2, 0.8, "8 6"));
+    for (int i = 0; i < 9; ++i) out += el("circle", {{"cx", 10}, {"cy", 60 + i * (h - 120) / 8}, {"r", 3.5}}, fillOnly(palette::gold)) +
+                                       el("circle", {{"cx", w - 10}, {"cy", 60 + i * (h - 120) / 8}, {"r", 3.5}}, fillOnly(palette::gold));
+    doc << group("filter=\"" + doc.shadow(3, 3, 0.3) + "\"", out);
+    return doc.str();
+}
+
+// The rewarded-video badge: a gold padlock with a little red play badge.
+string videoLock(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    double s = doc.w;
+    Color gold = palette::gold;
+    string out = Path().M(s * 0.3, s * 0.46).L(s * 0.3, s * 0.3).Q(s * 0.3, s * 0.1, s * 0.5, s * 0.1).Q(s * 0.7, s * 0.1, s * 0.7, s * 0.3).L(s * 0.7, s * 0.46)
+                     .str(strokeOnly(Color::hex("#9aa4ae"), s * 0.1) ) +
+                 Path().M(s * 0.3, s * 0.46).L(s * 0.3, s * 0.3).Q(s * 0.3, s * 0.1, s * 0.5, s * 0.1).Q(s * 0.7, s * 0.1, s * 0.7, s * 0.3).L(s * 0.7, s * 0.46)
+                     .str(strokeOnly(Color::hex("#dfe6ec"), s * 0.045));
+    out += rect(s * 0.16, s * 0.42, s * 0.68, s * 0.48, "rx=\"" + num(s * 0.1) + "\" " + shaded(doc, gold, s * 0.04));
+    out += el("circle", {{"cx", s * 0.5}, {"cy", s * 0.6}, {"r", s * 0.07}}, fillOnly(gold.darker(0.55)));
+    out += rect(s * 0.47, s * 0.62, s * 0.06, s * 0.14, "rx=\"" + num(s * 0.03) + "\" " + fillOnly(gold.darker(0.55)));
+    out += gloss(s * 0.34, s * 0.5, s * 0.1, s * 0.04, 0.6);
+    out += el("circle", {{"cx", s * 0.77}, {"cy", s * 0.77}, {"r", s * 0.2}}, fillStroke(Color::hex("#e8452c"), Color::hex("#ffffff"), s * 0.045));
+    out += Path().M(s * 0.72, s * 0.68).L(s * 0.86, s * 0.77).L(s * 0.72, s * 0.86).Z().str(fillOnly(Color::hex("#ffffff")));
+    doc << group("filter=\"" + doc.shadow(1.5, 1.5, 0.35) + "\"", out);
+    return doc.str();
+}
+
+// The invisible probe's picture: a soft round brush tip (it is only ever a hit box).
+string probe(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    double c = doc.w / 2.0;
+    doc << el("circle", {{"cx", c}, {"cy", c}, {"r", c - 2}}, "fill=\"" + glowGradient(doc, Color::hex("#fff4dc"), 0.9) + "\"");
+    return doc.str();
+}
+
+// The brass plate that carries a tool on the wedding's panel.
+string plate(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    double w = doc.w, h = doc.h;
+    Color brass = Color::hex("#e0aa3e");
+    string out = el("ellipse", {{"cx", w / 2}, {"cy", h * 0.56}, {"rx", w * 0.47}, {"ry", h * 0.38}}, shaded(doc, brass.darker(0.1), 2.5));
+    out += el("ellipse", {{"cx", w / 2}, {"cy", h * 0.5}, {"rx", w * 0.47}, {"ry", h * 0.36}}, "fill=\"" + doc.radial(brass.lighter(0.45), brass, 0.45, 0.35, 0.7) + "\" stroke=\"" + brass.darker(0.45).str() + "\" stroke-width=\"2.5\"");
+    out += el("ellipse", {{"cx", w / 2}, {"cy", h * 0.52}, {"rx", w * 0.32}, {"ry", h * 0.22}}, "fill=\"" + brass.darker(0.06).str() + "\" stroke=\"" + brass.darker(0.3).str() + "\" stroke-width=\"1.5\"");
+    for (int i = 0; i < 16; ++i) {
+        double a = 2 * kPi * i / 16;
+        out += el("circle", {{"cx", w / 2 + w * 0.4 * std::cos(a)}, {"cy", h * 0.5 + h * 0.29 * std::sin(a)}, {"r", 2.2}}, fillOnly(i % 2 ? kRed : brass.darker(0.35)));
+    }
+    out += gloss(w * 0.34, h * 0.32, w * 0.12, h * 0.05, 0.55);
+    doc << group("filter=\"" + doc.shadow(2, 2.5, 0.3) + "\"", out);
+    return doc.str();
+}
+
+// --- particle textures (white: the systems tint them) ---
+
+string particle(const Context& cx, const string& which) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    double w = doc.w, h = doc.h, c = w / 2;
+    if (which == "star") {
+        doc << el("circle", {{"cx", c}, {"cy", c}, {"r", c}}, "fill=\"" + glowGradient(doc, Color::hex("#ffffff"), 0.6) + "\"");
+        Path p;
+        p.M(c, 1).Q(c + 2.5, c - 2.5, w - 1, c).Q(c + 2.5, c + 2.5, c, h - 1).Q(c - 2.5, c + 2.5, 1, c).Q(c - 2.5, c - 2.5, c, 1).Z();
+        doc << p.str("fill=\"#ffffff\"");
+        doc << el("circle", {{"cx", c}, {"cy", c}, {"r", 3}}, fillOnly(Color::hex("#ffffff")));
+    } else if (which == "soft") {
+        doc << el("circle", {{"cx", c}, {"cy", c}, {"r", c}}, "fill=\"" + glowGradient(doc, Color::hex("#ffffff"), 1) + "\"");
+    } else if (which == "petal") {
+        Path p;
+        p.M(1, h / 2).C(w * 0.3, -1, w * 0.8, 0, w - 1, h / 2).C(w * 0.8, h, w * 0.3, h + 1, 1, h / 2).Z();
+        doc << p.str("fill=\"" + doc.linear3(Color::hex("#ffffff"), Color::hex("#f4f4f4"), Color::hex("#d8d8d8"), 0, 0, 0, 1) + "\"");
+        doc << Path().M(3, h / 2).Q(w / 2, h / 2 - 1.5, w - 4, h / 2).str(strokeOnly(Color::hex("#c8c8c8"), 1, 0.9));
+    } else if (which == "drop") {
+        Path p;
+        p.M(c, 0.5).C(c + 3, h * 0.35, w - 1, h * 0.55, w - 1, h * 0.68).A(c - 1, 1, h * 0.68, 1, 0).C(1, h * 0.55, c - 3, h * 0.35, c, 0.5).Z();
+        doc << p.str("fill=\"" + doc.linear(Color::hex("#ffffff"), Color::hex("#dcdcdc")) + "\"");
+        doc << el("ellipse", {{"cx", c - 2.5}, {"cy", h * 0.68}, {"rx", 1.6}, {"ry", 2.6}}, fillOnly(Color::hex("#ffffff")));
+    } else {  // bubble
+        doc << el("circle", {{"cx", c}, {"cy", c}, {"r", c - 3}}, "fill=\"#ffffff\" fill-opacity=\"0.18\" stroke=\"#ffffff\" stroke-width=\"4\"");
+        doc << Path().M(c - 8, c - 4).Q(c - 7, c - 9, c - 2, c - 10).str(strokeOnly(Color::hex("#ffffff"), 3));
+    }
+    return doc.str();
+}
+
+}  // namespace
+
+// --- level cards --------------------------------------------------------------------------
+namespace {
+
+// Places icons of the set inside a card's face; notes a missing one so the card falls back.
+struct IconPlacer {
+    const Context& cx;
+    bool ok = true;
+    string operator()(const string& name, double x, double y, double size, double rot = 0) {
+        auto icon = cx.icon(name);
+        if (!icon) {
+            ok = false;
+            return "";
+        }
+        string inner = iconIn(*icon, -size / 2, -size / 2, size, size);
+        return group(tr(x, y, 1, rot), inner);
+    }
+};
+
+constexpr double kFW = 456, kFH = 628;  // the card's face, drawn from its top left corner
+
+string sparkle(double x, double y, double r, Color c = Color::hex("#fffbe0")) {
+    return Path().M(x, y - r).Q(x, y, x + r, y).Q(x, y, x, y + r).Q(x, y, x - r, y).Q(x, y, x, y - r).Z().str(fillOnly(c));
+}
+string heart(double x, double y, double s, Color c) {
+    Path p;
+    p.M(x, y + s * 0.9).C(x - s * 1.4, y - s * 0.1, x - s * 0.7, y - s * 1.1, x, y - s * 0.4).C(x + s * 0.7, y - s * 1.1, x + s * 1.4, y - s * 0.1, x, y + s * 0.9).Z();
+    return p.str(fillStroke(c, c.darker(0.35), std::max(1.5, s * 0.08)));
+}
+string faceSky(Svg& doc, Color top, Color bottom) { return rect(0, 0, kFW, kFH, "fill=\"" + doc.linear(top, bottom) + "\""); }
+string faceGround(Svg& doc, double y, Color a, Color b) { return rect(0, y, kFW, kFH - y, "fill=\"" + doc.linear(a, b) + "\""); }
+string glowAt(Svg& doc, double x, double y, double r, Color c, double o = 0.7) {
+    return el("circle", {{"cx", x}, {"cy", y}, {"r", r}}, "fill=\"" + glowGradient(doc, c, o) + "\"");
+}
+// A mehndi pattern of dots and petals in henna brown around (x, y).
+string mehndiRosette(double x, double y, double r) {
+    Color henna = Color::hex("#8a3a12");
+    string out = el("circle", {{"cx", x}, {"cy", y}, {"r", r * 0.28}}, strokeOnly(henna, r * 0.07));
+    out += el("circle", {{"cx", x}, {"cy", y}, {"r", r * 0.1}}, fillOnly(henna));
+    for (int i = 0; i < 8; ++i) {
+        double a = 2 * kPi * i / 8;
+        Path petal;
+        double px = x + r * 0.62 * std::cos(a), py = y + r * 0.62 * std::sin(a);
+        out += el("ellipse", {{"cx", px}, {"cy", py}, {"rx", r * 0.26}, {"ry", r * 0.12}},
+                  "transform=\"rotate(" + num(a * 180 / kPi) + " " + num(px) + " " + num(py) + ")\" " + strokeOnly(henna, r * 0.06));
+        out += el("circle", {{"cx", x + r * 1.02 * std::cos(a + 0.39)}, {"cy", y + r * 1.02 * std::sin(a + 0.39)}, {"r", r * 0.06}}, fillOnly(henna));
+    }
+    return out;
+}
+// A mehndi cone: a green paper cone with a gold band, tip down-left.
+string mehndiCone(Svg& doc, double x, double y, double s, double rot) {
+    Path cone;
+    cone.M(0, 0).L(-s * 0.22, -s).L(s * 0.22, -s).Z();
+    string out = cone.str(shaded(doc, Color::hex("#3fa34d"), std::max(2.0, s * 0.03)));
+    out += rect(-s * 0.2, -s * 0.82, s * 0.4, s * 0.1, fillOnly(palette::gold));
+    out += el("ellipse", {{"cx", 0}, {"cy", -s}, {"rx", s * 0.22}, {"ry", s * 0.06}}, fillStroke(Color::hex("#2e7d32"), Color::hex("#1b5e20"), 2));
+    out += el("circle", {{"cx", 0}, {"cy", 2}, {"r", s * 0.04}}, fillOnly(Color::hex("#6a2a0a")));
+    return group(tr(x, y, 1, rot), out);
+}
+
+// The sacred Om of the icon set without its tile: only the sign, in colour c.
+string omSign(IconPlacer& ic, double x, double y, double size, Color c) {
+    auto icon = ic.cx.icon("om");
+    if (!icon) {
+        ic.ok = false;
+        return "";
+    }
+    string body, src = icon->body;
+    for (size_t at = src.find("<path"); at != string::npos;) {
+        size_t next = src.find("<path", at + 5);
+        string part = src.substr(at, next == string::npos ? string::npos : next - at);
+        if (part.find("#fafafa") != string::npos && part.find("opacity") == string::npos) {
+            for (size_t k; (k = part.find("#fafafa")) != string::npos;) part.replace(k, 7, c.str());
+            body += part;
+        }
+        at = next;
+    }
+    Icon sign{body, icon->width, icon->height};
+    return group(tr(x, y), iconIn(sign, -size / 2, -size / 2, size, size));
+}
+
+// Each level's scene, in the face's own space.
+string cardScene(Svg& doc, Motifs& m, IconPlacer& ic, int level) {
+    string o;
+    switch (level) {
+        case 1:  // the phone call
+            o += faceSky(doc, Color::hex("#bfe6ff"), Color::hex("#eaf7ff"));
+            o += glowAt(doc, kFW / 2, 300, 220, kWhite, 0.9);
+            for (int i = 1; i <= 3; ++i)
+                o += Path().M(kFW / 2 - 110 - i * 26, 230).Q(kFW / 2 - 150 - i * 34, 300, kFW / 2 - 110 - i * 26, 370).M(kFW / 2 + 110 + i * 26, 230).Q(kFW / 2 + 150 + i * 34, 300, kFW / 2 + 110 + i * 26, 370)
+                         .str(strokeOnly(Color::hex("#3c8fe0"), 10, 1.0 - i * 0.2));
+            o += ic("mobile-phone", kFW / 2, 320, 300, -10);
+            o += rect(40, 40, 140, 90, "rx=\"40\" " + fillStroke(kWhite, Color::hex("#3c8fe0"), 5)) + Path().M(80, 128).L(66, 160).L(108, 128).str(fillStroke(kWhite, Color::hex("#3c8fe0"), 5));
+            o += rect(82, 128, 28, 6, fillOnly(kWhite)) + heart(110, 82, 24, kRed);
+            o += rect(276, 470, 140, 90, "rx=\"40\" " + fillStroke(kWhite, kPink.darker(0.2), 5)) + Path().M(376, 472).L(392, 440).L(350, 472).str(fillStroke(kWhite, kPink.darker(0.2), 5));
+            o += rect(350, 466, 30, 8, fillOnly(kWhite)) + ic("two-hearts", 346, 515, 70);
+            break;
+        case 2:  // the engagement rings
+            o += faceSky(doc, Color::hex("#ffd6e4"), Color::hex("#ffb0c8"));
+            o += glowAt(doc, kFW / 2, 280, 220, kWhite, 0.9);
+            o += heart(kFW / 2, 300, 150, Color::hex("#ff8fb0").lighter(0.2));
+            o += rect(kFW / 2 - 120, 420, 240, 120, "rx=\"24\" " + shaded(doc, Color::hex("#c2185b"), 5));
+            o += el("ellipse", {{"cx", kFW / 2}, {"cy", 440}, {"rx", 100}, {"ry", 22}}, fillOnly(Color::hex("#8e0f3e")));
+            o += ic("ring", kFW / 2 - 50, 330, 200, -14) + ic("ring", kFW / 2 + 60, 350, 170, 16);
+            o += sparkle(90, 120, 26) + sparkle(370, 160, 20) + sparkle(390, 420, 16) + heart(80, 500, 26, kRed) + heart(380, 80, 20, kRed);
+            break;
+        case 3:  // the photo shoot
+            o += faceSky(doc, Color::hex("#e6d4ff"), Color::hex("#c8a8f0"));
+            o += rect(60, 60, 250, 210, "rx=\"10\" transform=\"rotate(-8 185 165)\" " + fillStroke(kWhite, Color::hex("#8e5bd6"), 5));
+            o += group("transform=\"rotate(-8 185 165)\"", rect(78, 78, 214, 150, fillOnly(Color::hex("#ffe0c0"))) + ic("couple-with-heart-woman-man-light-skin-tone", 185, 152, 140));
+            o += glowAt(doc, 330, 330, 150, Color::hex("#fff6b0"), 0.9);
+            o += ic("camera-with-flash", kFW / 2 + 10, 420, 300, 6);
+            o += sparkle(360, 90, 30) + sparkle(400, 200, 18) + sparkle(70, 360, 20);
+            break;
+        case 4:  // the invitation card
+            o += faceSky(doc, Color::hex("#fff1d0"), Color::hex("#ffd89a"));
+            o += glowAt(doc, kFW / 2, 300, 220, kWhite, 0.8);
+            o += ic("envelope", kFW / 2 - 40, 420, 270, -10);
+            o += rect(120, 100, 240, 300, "rx=\"16\" transform=\"rotate(8 240 250)\" " + fillStroke(Color::hex("#fff8ea"), palette::gold.darker(0.3), 6));
+            o += group("transform=\"rotate(8 240 250)\"", rect(140, 120, 200, 260, "rx=\"10\" " + strokeOnly(Color::hex("#c81d4a"), 5, 1, "12 6")) +
+                                                          paisley(200, 240, 1.4, -20, kPink, Color::hex("#8a2a4a")) + paisley(280, 240, 1.4, 200, kTeal, Color::hex("#1a5a5a")) +
+                                                          m.use(m.flower(kOrange), 240, 170, 2.4) + heart(240, 320, 22, kRed));
+            o += ic("ribbon", 360, 470, 110, 10);
+            break;
+        case 5:  // the wedding car
+            o += faceSky(doc, Color::hex("#8fd3ff"), Color::hex("#e6f7ff"));
+            o += faceGround(doc, 430, Color::hex("#8a8f98"), Color::hex("#5f646c"));
+            o += rect(0, 420, kFW, 14, fillOnly(Color::hex("#7cc86a")));
+            o += ic("balloon", 70, 140, 120, -10) + ic("balloon", 390, 120, 110, 12);
+            o += ic("automobile", kFW / 2, 360, 380);
+            o += swag(m, {70, 300}, {386, 300}, 30, 13);
+            o += ic("ribbon", kFW / 2, 250, 90);
+            for (int i = 0; i < 4; ++i) o += rect(20 + i * 120, 560, 70, 10, "rx=\"5\" fill=\"#ffffff\" opacity=\"0.8\"");
+            break;
+        case 6:  // the hand spa
+            o += faceSky(doc, Color::hex("#d8f5ef"), Color::hex("#a8e4da"));
+            o += glowAt(doc, kFW / 2, 260, 200, kWhite, 0.8);
+            o += ic("hand-with-fingers-splayed-light-skin-tone", kFW / 2, 270, 300, 180);
+            o += el("ellipse", {{"cx", kFW / 2}, {"cy", 500}, {"rx", 190}, {"ry", 70}}, shaded(doc, Color::hex("#f4f0e6"), 5));
+            o += el("ellipse", {{"cx", kFW / 2}, {"cy", 486}, {"rx", 166}, {"ry", 46}}, "fill=\"" + doc.linear(Color::hex("#a8e8ff"), Color::hex("#5ab4f0")) + "\"");
+            o += m.use(m.flower(kRed), 170, 484, 1.6) + m.use(m.flower(kPink), 280, 492, 1.4) + m.use(m.flower(kRed), 330, 478, 1.2);
+            o += ic("soap", 80, 560, 100, -10) + ic("bubbles", 370, 120, 110) + ic("bubbles", 80, 140, 80);
+            break;
+        case 7:  // the leg spa: a foot in a tub with little fish
+            o += faceSky(doc, Color::hex("#d8f5ef"), Color::hex("#bfe8f0"));
+            o += ic("foot-light-skin-tone", kFW / 2, 250, 300, 0);
+            o += rect(20, 340, kFW - 40, 270, "rx=\"30\" fill=\"#5ab4f0\" opacity=\"0.75\" stroke=\"#2e86c1\" stroke-width=\"6\"");
+            o += Path().M(26, 350).Q(kFW / 4, 330, kFW / 2, 350).Q(kFW * 0.75, 370, kFW - 26, 350).str(strokeOnly(kWhite, 6, 0.9));
+            o += ic("tropical-fish", 110, 460, 110, -10) + ic("tropical-fish", 340, 520, 100, 10) + ic("fish", 330, 420, 80, 0);
+            o += ic("bubbles", 200, 520, 80) + ic("bubbles", 400, 110, 80);
+            break;
+        case 8:  // the haldi: a bowl of golden paste, marigolds
+            o += faceSky(doc, Color::hex("#fff6b0"), Color::hex("#ffd84a"));
+            o += glowAt(doc, kFW / 2, 300, 230, kWhite, 0.8);
+            o += el("ellipse", {{"cx", kFW / 2}, {"cy", 360}, {"rx", 170}, {"ry", 46}}, fillOnly(Color::hex("#ffcc1a")));
+            {
+                Path bowl;
+                bowl.M(kFW / 2 - 180, 350).Q(kFW / 2 - 170, 540, kFW / 2, 540).Q(kFW / 2 + 170, 540, kFW / 2 + 180, 350).Z();
+                o += bowl.str(shaded(doc, Color::hex("#e0aa3e"), 6));
+                o += el("ellipse", {{"cx", kFW / 2}, {"cy", 350}, {"rx", 180}, {"ry", 40}}, fillStroke(Color::hex("#ffcf2a"), Color::hex("#c08a10"), 5));
+                o += el("ellipse", {{"cx", kFW / 2 - 40}, {"cy", 340}, {"rx", 60}, {"ry", 12}}, fillOnly(Color::hex("#fff08a")));
+                o += rect(kFW / 2 + 40, 180, 22, 190, "rx=\"10\" transform=\"rotate(24 " + num(kFW / 2 + 51) + " 275)\" " + shaded(doc, Color::hex("#c08040"), 4));
+            }
+            o += swag(m, {30, 80}, {kFW - 30, 80}, 60, 20);
+            o += m.use(m.flower(kOrange), 80, 560, 3) + m.use(m.flower(kYellow), 380, 570, 2.6) + sparkle(60, 300, 22) + sparkle(400, 280, 18);
+            break;
+        case 9:  // the hand mehndi
+            o += faceSky(doc, Color::hex("#dff2c8"), Color::hex("#b8e08e"));
+            o += glowAt(doc, kFW / 2, 300, 220, kWhite, 0.7);
+            o += ic("raised-hand-light-skin-tone", kFW / 2, 330, 420);
+            o += mehndiRosette(kFW / 2 + 6, 390, 70);
+            for (int i = 0; i < 4; ++i) {
+                double x = kFW / 2 - 96 + i * 58, y = 220 - (i == 1 || i == 2 ? 30 : 0);
+                o += el("circle", {{"cx", x}, {"cy", y}, {"r", 7}}, fillOnly(Color::hex("#8a3a12"))) + el("circle", {{"cx", x}, {"cy", y + 34}, {"r", 5}}, fillOnly(Color::hex("#8a3a12")));
+            }
+            o += mehndiCone(doc, 330, 500, 160, 35);
+            break;
+        case 10:  // the leg mehndi
+            o += faceSky(doc, Color::hex("#ffe0ee"), Color::hex("#ffc0d8"));
+            o += glowAt(doc, kFW / 2, 300, 220, kWhite, 0.7);
+            o += ic("foot-light-skin-tone", kFW / 2 - 10, 320, 400);
+            o += mehndiRosette(kFW / 2 - 30, 330, 56);
+            o += mehndiCone(doc, 300, 560, 160, 35);
+            break;
+        case 11:  // the makeup
+            o += faceSky(doc, Color::hex("#f7d8f0"), Color::hex("#e8b4e0"));
+            o += el("circle", {{"cx", kFW / 2}, {"cy", 250}, {"r", 170}}, shaded(doc, palette::gold, 6));
+            o += el("circle", {{"cx", kFW / 2}, {"cy", 250}, {"r", 148}}, "fill=\"" + doc.linear(Color::hex("#e8f6ff"), Color::hex("#bcdcf0")) + "\"");
+            o += ic("woman-light-skin-tone", kFW / 2, 250, 220);
+            o += ic("lipstick", 100, 500, 170, -20) + ic("kiss-mark", 330, 500, 140, 10);
+            o += sparkle(80, 90, 24) + sparkle(390, 110, 20);
+            break;
+        case 12:  // the bridal dress
+            o += faceSky(doc, Color::hex("#ffe0ea"), Color::hex("#ffb0c8"));
+            o += archPath(kFW / 2, 340, 40, 200, kFH).str(fillOnly(Color::hex("#fff2f6"), 0.9));
+            o += ic("sari", kFW / 2, 330, 400);
+            o += ic("gem-stone", 80, 520, 90) + ic("crown", 380, 90, 90, 12);
+            o += sparkle(80, 120, 24) + sparkle(380, 520, 20);
+            break;
+        case 13:  // the groom dress
+            o += faceSky(doc, Color::hex("#cfe3ff"), Color::hex("#9cc0f0"));
+            o += archPath(kFW / 2, 340, 40, 200, kFH).str(fillOnly(Color::hex("#f4c430"), 0.5));
+            o += ic("man-wearing-turban-light-skin-tone", kFW / 2, 330, 380);
+            o += swag(m, {110, 470}, {346, 470}, 60, 14);
+            o += sparkle(70, 110, 24) + sparkle(390, 140, 18) + sparkle(390, 540, 20);
+            break;
+        case 14:  // the Ganesh puja: the sacred Om glowing above a diya, flowers and a coconut
+            o += faceSky(doc, Color::hex("#ffd8a0"), Color::hex("#ff9f4a"));
+            o += archPath(kFW / 2, 360, 40, 200, kFH).str(fillOnly(Color::hex("#c8402a"), 0.85));
+            o += glowAt(doc, kFW / 2, 230, 190, Color::hex("#ffe08a"), 0.9);
+            o += omSign(ic, kFW / 2, 230, 230, Color::hex("#8e1b1a"));
+            o += toran(m, 40, kFW - 40, 30, 44);
+            o += ic("diya-lamp", kFW / 2, 470, 200) + ic("coconut", 80, 540, 110) + ic("banana", 380, 540, 110);
+            o += m.use(m.flower(kOrange), 150, 590, 2.4) + m.use(m.flower(kRed), 310, 590, 2.2);
+            break;
+        case 15:  // the wedding under the mandap
+            o += faceSky(doc, Color::hex("#5a3a9a"), Color::hex("#ffb27a"));
+            o += faceGround(doc, 500, Color::hex("#c0392b"), Color::hex("#8e1b3a"));
+            o += pillar(doc, 50, 110, 600, 36, Color::hex("#fff0e0")) + pillar(doc, kFW - 50, 110, 600, 36, Color::hex("#fff0e0"));
+            {
+                Path canopy;
+                canopy.M(0, 0).L(kFW, 0).L(kFW, 100).Q(kFW * 0.75, 150, kFW / 2, 110).Q(kFW * 0.25, 150, 0, 100).Z();
+                o += canopy.str(fillStroke(Color::hex("#e8304a"), Color::hex("#7a0a20"), 4));
+            }
+            o += swag(m, {0, 110}, {kFW / 2, 118}, 28, 12) + swag(m, {kFW / 2, 118}, {kFW, 110}, 28, 12);
+            o += ic("couple-with-heart-woman-man-light-skin-tone", kFW / 2, 360, 300);
+            o += ic("fire", kFW / 2, 545, 110);
+            break;
+        default:  // the house entry: a doorway with a toran and a rangoli
+            o += faceSky(doc, Color::hex("#fff0d8"), Color::hex("#ffd8a8"));
+            o += archPath(kFW / 2, 300, 60, 190, 470).str(shaded(doc, Color::hex("#a0522d"), 6));
+            o += archPath(kFW / 2, 250, 90, 205, 470).str("fill=\"" + doc.linear(Color::hex("#fff6e0"), Color::hex("#ffd27a")) + "\"");
+            o += glowAt(doc, kFW / 2, 300, 150, kWhite, 0.8);
+            o += ic("house", kFW / 2, 330, 170);
+            o += toran(m, kFW / 2 - 170, kFW / 2 + 170, 80, 40);
+            o += faceGround(doc, 470, Color::hex("#e8b080"), Color::hex("#c8885a"));
+            o += rangoli(doc, kFW / 2, 550, 120, 0.45, {kRed, kYellow, kTeal});
+            o += ic("footprints", kFW / 2, 500, 70, 0);
+            o += m.use(m.diya(), 60, 460, 1.2) + m.use(m.diya(), kFW - 60, 460, 1.2);
+            break;
+    }
+    return o;
+}
+
+const char* const kCardTheme[16] = {"#3c8fe0", "#d81b60", "#8e5bd6", "#e8a030", "#2e86c1", "#1fa89a", "#2e86c1", "#e8b400",
+                                    "#3fa34d", "#e8508a", "#b04aa8", "#d81b60", "#2a5ab0", "#e0501a", "#b01a3a", "#a0522d"};
+
+// A level card: a cream card with a maroon border, the level's scene in its face and its
+// number in a marigold medallion below.
+string levelCard(const Context& cx) {
+    Svg doc(cx.pic.width, cx.pic.height);
+    Motifs m(doc);
+    IconPlacer ic{cx};
+    int level = cx.pic.numbers.empty() ? 1 : std::clamp(cx.pic.numbers[0], 1, 16);
+    double fx = 37, fy = 20;
+    if (cx.pic.style.contains("face") && cx.pic.style["face"].is_array() && cx.pic.style["face"].size() == 4) {
+        auto& f = cx.pic.style["face"];
+        fx = f[0].get<double>();
+        fy = cx.pic.height - f[1].get<double>() - f[3].get<double>();
+    }
+    Color theme = Color::hex(kCardTheme[level - 1]), maroon = Color::hex("#9c1741");
+    double w = doc.w, h = doc.h;
+    string card = rect(8, 6, w - 16, h - 16, "rx=\"44\" fill=\"" + doc.linear(Color::hex("#fff6e4"), Color::hex("#ffe2b0")) + "\" stroke=\"" + maroon.str() + "\" stroke-width=\"8\"");
+    card += rect(20, 8, w - 40, h - 28, "rx=\"36\" " + strokeOnly(palette::gold, 4));
+    doc << group("filter=\"" + doc.shadow(5, 6, 0.35) + "\"", card);
+    string clip = doc.def("cf", "<clipPath id=\"{id}\"><rect x=\"0\" y=\"0\" width=\"" + num(kFW) + "\" height=\"" + num(kFH) + "\" rx=\"30\"/></clipPath>");
+    string scene = cardScene(doc, m, ic, level);
+    if (!ic.ok) return "";
+    doc << group(tr(fx, fy), group("clip-path=\"url(#" + clip + ")\"", scene) +
+                                 rect(0, 0, kFW, kFH, "rx=\"30\" " + strokeOnly(theme.darker(0.3), 8)) +
+                                 rect(-6, -6, kFW + 12, kFH + 12, "rx=\"34\" " + strokeOnly(palette::gold, 4)));
+    // the number medallion with its garland
+    double my = fy + kFH + (h - fy - kFH) / 2 - 6, mr = 78;
+    doc << swag(m, {40, fy + kFH + 26}, {w / 2 - 70, my}, 14, 12) + swag(m, {w / 2 + 70, my}, {w - 40, fy + kFH + 26}, 14, 12);
+    string medal = el("circle", {{"cx", w / 2}, {"cy", my}, {"r", mr}}, shaded(doc, theme, 5));
+    for (int i = 0; i < 18; ++i) {
+        double a = 2 * kPi * i / 18;
+        medal += m.use(m.flower(i % 2 ? kYellow : kOrange), w / 2 + mr * std::cos(a), my + mr * std::sin(a), 1.5, i * 20.0);
+    }
+    medal += el("circle", {{"cx", w / 2}, {"cy", my}, {"r", mr * 0.72}}, "fill=\"" + doc.radial(theme.lighter(0.3), theme.darker(0.15)) + "\" stroke=\"#ffffff\" stroke-width=\"5\"");
+    medal += festiveText(doc, std::to_string(level), w / 2, my + 28, 78, "middle", Color::hex("#fff7c0"), Color::hex("#ffc629"), theme.darker(0.5));
+    doc << group("filter=\"" + doc.shadow(3, 4, 0.3) + "\"", medal);
+    return doc.str();
+}
+
+}  // namespace
+
 void addScreens(std::vector<Entry>& out) {
     auto bg = [&out](const char* name, string (*draw)(Svg&)) {
         out.push_back({name, [draw](const Context& cx) { return background(cx, draw); }});
@@ -1071,6 +1634,38 @@ void addScreens(std::vector<Entry>& out) {
                        doc << photoBg(doc, cx.pic.numbers.empty() ? 1 : cx.pic.numbers[0]);
                        return doc.str();
                    }});
+    auto button = [&out](const char* name, Glyph g, double scale) {
+        out.push_back({name, [g, scale](const Context& cx) {
+                           Color c = Color::hex(cx.pic.style.value("color", string("#2f9e6e")));
+                           return roundButton(cx, c, g, scale);
+                       }});
+    };
+    button("Next.png", Glyph::Arrow, 0.5);
+    button("next.png", Glyph::Arrow, 0.5);
+    button("setting_next.png", Glyph::Arrow, 0.5);
+    button("Menu.png", Glyph::Home, 0.5);
+    button("setting_Menu.png", Glyph::Home, 0.5);
+    button("home.png", Glyph::Home, 0.5);
+    button("more-appss.png", Glyph::MoreApps, 0.5);
+    button("share.png", Glyph::Share, 0.5);
+    button("Sound-On.png", Glyph::SoundOn, 0.5);
+    button("Sound-OFF.png", Glyph::SoundOff, 0.5);
+    button("Setting_Camera.png", Glyph::Camera, 0.48);
+    button("photoshoot next.png", Glyph::Backdrop, 0.46);
+    button("PhotoshootButton_character.png", Glyph::Pose, 0.5);
+    out.push_back({"Level%d.png", levelCard});
+    out.push_back({"MS_play-button.png", playButton});
+    out.push_back({"MS_rays.png", rays});
+    out.push_back({"Ms_title.png", titleLogo});
+    out.push_back({"LoadingText.png", loadingText});
+    out.push_back({"LoadingTextDot.png", loadingDot});
+    out.push_back({"panel.png", bottomPanel});
+    out.push_back({"SP_panel.png", sidePanel});
+    out.push_back({"VideoLock.png", videoLock});
+    out.push_back({"brush.png", probe});
+    out.push_back({"SV_panel_plate.png", plate});
+    for (const char* p : {"star", "soft", "petal", "drop", "bubble"})
+        out.push_back({string("ptex_") + p + ".png", [which = string(p)](const Context& cx) { return particle(cx, which); }});
 }
 
 }  // namespace mg::assets::art
