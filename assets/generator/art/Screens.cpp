@@ -113,6 +113,15 @@ string glowGradient(Svg& doc, Color c, double innerOpacity) {
            ")";
 }
 
+// A stepped glow of flat rings: the look of soft light at a fraction of a radial
+// gradient's cost in the pack (smooth gradients over big areas compress poorly).
+string halo(double cx, double cy, double r, Color c, double opacity) {
+    string out;
+    for (int i = 0; i < 4; ++i)
+        out += el("circle", {{"cx", cx}, {"cy", cy}, {"r", r * (1 - i * 0.22)}}, fillOnly(c, opacity / 2.6));
+    return out;
+}
+
 // Markup drawn as it is and mirrored about the picture's vertical middle.
 string mirrored(Svg& doc, const string& content) {
     string i = doc.def("half", "<g id=\"{id}\">" + content + "</g>");
@@ -142,11 +151,12 @@ public:
         }
         rim.Z();
         Color deep = c.darker(0.25);
-        string body = rim.str("fill=\"" + doc.radial(c.lighter(0.35), c.mix(deep, 0.4), 0.45, 0.4, 0.6) +
-                              "\" stroke=\"" + c.darker(0.4).str() + "\" stroke-width=\"1.1\"") +
-                      el("circle", {{"r", 6.2}}, strokeOnly(deep, 1.8, 0.55, "1.6 1.5")) +
-                      el("circle", {{"r", 3.4}}, strokeOnly(deep, 1.4, 0.6, "1.2 1.2")) +
-                      el("circle", {{"r", 1.6}}, fillOnly(c.darker(0.45)));
+        // flat tones (a gradient per flower costs much in the pack): rim, a lighter heart
+        // of ruffles, a dark eye
+        string body = rim.str("fill=\"" + c.str() + "\" stroke=\"" + c.darker(0.4).str() + "\" stroke-width=\"1.1\"") +
+                      el("circle", {{"r", 6}}, fillOnly(c.lighter(0.3))) +
+                      el("circle", {{"r", 6}}, strokeOnly(deep, 1.2, 0.8)) +
+                      el("circle", {{"r", 2.2}}, fillOnly(c.darker(0.45)));
         return ids_[key] = doc.def("fl", "<g id=\"{id}\">" + body + "</g>");
     }
     // A pointed leaf 24 long along +x from the origin.
@@ -588,7 +598,7 @@ string titleBg(Svg& doc) {
     Motifs m(doc);
     string out = rect(0, 0, kW, kH, "fill=\"" + gradient(doc, {{0, Color::hex("#ff7e8a")}, {0.45, Color::hex("#ffb36b")}, {0.75, Color::hex("#ffe09a")}, {1, Color::hex("#ffe9b8")}}, 0, 0, 0, 1) + "\"");
     out += sunburst(doc, kW / 2, 700, 900, 24, Color::hex("#fff3c4"), 0.22);
-    out += el("circle", {{"cx", kW / 2}, {"cy", 700}, {"r", 260}}, "fill=\"" + glowGradient(doc, Color::hex("#fff6d0"), 0.8) + "\"");
+    out += halo(kW / 2, 700, 260, Color::hex("#fff6d0"), 0.8);
     out += palace(doc, 820, 1.0, Color::hex("#f7c6b8"), Color::hex("#b0506a"));
     out += floor(doc, 820, Color::hex("#d9825a"), Color::hex("#f2b27a"), Color::hex("#b35a3a"));
     out += rangoli(doc, kW / 2, 925, 150, 0.42, {kPink, kOrange, kTeal, kYellow});
@@ -607,7 +617,6 @@ string levelBg(Svg& doc) {
     Motifs m(doc);
     string out = rect(0, 0, kW, kH, "fill=\"" + gradient(doc, {{0, Color::hex("#ff9a6b")}, {0.5, Color::hex("#ffc27a")}, {1, Color::hex("#ff9a7a")}}, 0, 0, 0, 1) + "\"");
     out += sunburst(doc, kW / 2, kH / 2, 900, 28, Color::hex("#fff0c0"), 0.28);
-    out += el("circle", {{"cx", kW / 2}, {"cy", kH / 2}, {"r", 420}}, "fill=\"" + glowGradient(doc, Color::hex("#fff8dc"), 0.7) + "\"");
     out += wallPattern(doc, 0, kH, 96, Color::hex("#ffffff"), 0.12);
     string half;
     for (int i = 0; i < 3; ++i) half += paisley(30, 240 + i * 260, 1.3, 20, kPink, Color::hex("#b0305a"));
@@ -626,7 +635,7 @@ string loadingBg(Svg& doc) {
     Motifs m(doc);
     string out = rect(0, 0, kW, kH, "fill=\"" + gradient(doc, {{0, Color::hex("#5a1035")}, {0.5, Color::hex("#9c2350")}, {1, Color::hex("#5a1035")}}, 0, 0, 0, 1) + "\"");
     out += wallPattern(doc, 0, kH, 110, palette::gold, 0.10);
-    out += el("circle", {{"cx", kW / 2}, {"cy", 380}, {"r", 360}}, "fill=\"" + glowGradient(doc, Color::hex("#ffb45a"), 0.45) + "\"");
+    out += halo(kW / 2, 360, 210, Color::hex("#ffb45a"), 0.5);
     out += rangoli(doc, kW / 2, 360, 150, 1, {Color::hex("#ffb0c8"), kYellow, kTeal, kOrange});
     out += lotus(doc, kW / 2, 500, 62, kPink);
     // a calm band behind the texts (portrait and landscape place them 60 points apart)
@@ -729,7 +738,7 @@ string photoBg(Svg& doc, int k) {
         }
         case 3: {  // a lotus lake under the moon, lanterns floating
             out += rect(0, 0, kW, kH, "fill=\"" + gradient(doc, {{0, Color::hex("#1b1f5a")}, {0.55, Color::hex("#4a3a8a")}, {0.62, Color::hex("#2a4a8a")}, {1, Color::hex("#1a3060")}}, 0, 0, 0, 1) + "\"");
-            out += el("circle", {{"cx", kW / 2}, {"cy", 260}, {"r", 170}}, "fill=\"" + glowGradient(doc, Color::hex("#fff2c0"), 0.5) + "\"");
+            out += halo(kW / 2, 260, 170, Color::hex("#fff2c0"), 0.5);
             out += el("circle", {{"cx", kW / 2}, {"cy", 260}, {"r", 80}}, fillOnly(Color::hex("#fff6d8")));
             string half;
             for (int i = 0; i < 7; ++i) half += el("circle", {{"cx", 30 + (i * 53) % 330}, {"cy", 60 + (i * 97) % 460}, {"r", 3}}, fillOnly(kWhite));
@@ -743,9 +752,9 @@ string photoBg(Svg& doc, int k) {
         }
         case 4: {  // a wall of marigold strands with fairy lights
             out += rect(0, 0, kW, kH, "fill=\"" + doc.linear(Color::hex("#fff0d0"), Color::hex("#ffd79a")) + "\"");
-            for (int i = 0; i < 17; ++i) {
-                double x = 24 + i * 45;
-                out += strand(m, x, 60, 700 - std::abs(i - 8) * 22, 12, i % 2 ? kYellow : kOrange, i % 2 ? kOrange : kYellow);
+            for (int i = 0; i < 11; ++i) {
+                double x = 34 + i * 70;
+                out += strand(m, x, 60, 700 - std::abs(i - 5) * 34, 13, i % 2 ? kYellow : kOrange, i % 2 ? kOrange : kYellow);
             }
             for (int i = 0; i < 6; ++i) {
                 double x = 64 + i * 128;
@@ -853,7 +862,6 @@ string haldiBg(Svg& doc) {
     Motifs m(doc);
     string out = wall(doc, 0, 800, Color::hex("#fff3a8"), Color::hex("#ffd84a"));
     out += wallPattern(doc, 0, 700, 100, Color::hex("#ff9f1c"), 0.18);
-    out += el("circle", {{"cx", kW / 2}, {"cy", 430}, {"r", 330}}, "fill=\"" + glowGradient(doc, kWhite, 0.55) + "\"");
     string half;
     // a banana plant at each side
     Color bl = Color::hex("#4caf50");
@@ -939,7 +947,7 @@ string groomBg(Svg& doc) {
     out += wallPattern(doc, 0, 860, 90, kWhite, 0.2);
     out += archPath(kW / 2, 460, 80, 320, 860).str(shaded(doc, Color::hex("#f4c430"), 4));
     out += archPath(kW / 2, 410, 120, 340, 860).str("fill=\"" + doc.linear(Color::hex("#2a4a9a"), Color::hex("#4a7ad0")) + "\"");
-    out += el("circle", {{"cx", kW / 2}, {"cy", 300}, {"r", 150}}, "fill=\"" + glowGradient(doc, Color::hex("#ffe9a0"), 0.35) + "\"");
+    out += halo(kW / 2, 300, 150, Color::hex("#ffe9a0"), 0.35);
     out += floor(doc, 860, Color::hex("#1f3a7a"), Color::hex("#3a5aa0"), Color::hex("#10204a"));
     out += stage(doc, kW / 2, 880, 460, 40, Color::hex("#f4c430"));
     string half = pillar(doc, 40, 100, 880, 46, Color::hex("#2a4a9a"));
@@ -962,7 +970,7 @@ string ganeshBg(Svg& doc) {
     out += el("circle", {{"cx", kW / 2}, {"cy", 20}, {"r", 14}}, fillStroke(palette::gold, palette::gold.darker(0.4), 2));
     out += rect(kW / 2 - 270, 240, 540, 600, shaded(doc, stone, 4));
     out += archPath(kW / 2, 420, 280, 430, 840).str("fill=\"" + doc.linear(Color::hex("#c8402a"), Color::hex("#8e1b1a")) + "\" stroke=\"#6a1010\" stroke-width=\"4\"");
-    out += el("circle", {{"cx", kW / 2}, {"cy", 520}, {"r", 200}}, "fill=\"" + glowGradient(doc, Color::hex("#ffe08a"), 0.5) + "\"");
+    out += halo(kW / 2, 520, 200, Color::hex("#ffe08a"), 0.5);
     out += toran(m, kW / 2 - 240, kW / 2 + 240, 262, 40);
     string half;
     // bells hanging at the niche's sides
@@ -1017,7 +1025,7 @@ string houseBg(Svg& doc) {
     Color wood = Color::hex("#a0522d");
     out += archPath(kW / 2, 420, 70, 240, 800).str(shaded(doc, wood, 5));
     out += archPath(kW / 2, 360, 100, 260, 800).str("fill=\"" + doc.linear(Color::hex("#fff6e0"), Color::hex("#ffe0b0")) + "\" stroke=\"#5a2a10\" stroke-width=\"4\"");
-    out += el("circle", {{"cx", kW / 2}, {"cy", 420}, {"r", 250}}, "fill=\"" + glowGradient(doc, kWhite, 0.5) + "\"");
+    out += halo(kW / 2, 420, 250, kWhite, 0.5);
     string half;
     // open door leaves
     Path leafDoor;
@@ -1353,7 +1361,8 @@ string heart(double x, double y, double s, Color c) {
 string faceSky(Svg& doc, Color top, Color bottom) { return rect(0, 0, kFW, kFH, "fill=\"" + doc.linear(top, bottom) + "\""); }
 string faceGround(Svg& doc, double y, Color a, Color b) { return rect(0, y, kFW, kFH - y, "fill=\"" + doc.linear(a, b) + "\""); }
 string glowAt(Svg& doc, double x, double y, double r, Color c, double o = 0.7) {
-    return el("circle", {{"cx", x}, {"cy", y}, {"r", r}}, "fill=\"" + glowGradient(doc, c, o) + "\"");
+    (void)doc;
+    return halo(x, y, r, c, o);
 }
 // A mehndi pattern of dots and petals in henna brown around (x, y).
 string mehndiRosette(double x, double y, double r) {
@@ -1594,11 +1603,15 @@ string levelCard(const Context& cx) {
                                  rect(-6, -6, kFW + 12, kFH + 12, "rx=\"34\" " + strokeOnly(palette::gold, 4)));
     // the number medallion with its garland
     double my = fy + kFH + (h - fy - kFH) / 2 - 6, mr = 78;
-    doc << swag(m, {40, fy + kFH + 26}, {w / 2 - 70, my}, 14, 12) + swag(m, {w / 2 + 70, my}, {w - 40, fy + kFH + 26}, 14, 12);
+    // a ribbon across the card under the medallion
+    Path band;
+    band.M(34, my - 30).Q(w / 2, my - 6, w - 34, my - 30).L(w - 34, my + 24).Q(w / 2, my + 48, 34, my + 24).Z();
+    doc << band.str(fillStroke(theme, theme.darker(0.4), 4)) +
+           Path().M(40, my - 18).Q(w / 2, my + 6, w - 40, my - 18).M(40, my + 12).Q(w / 2, my + 36, w - 40, my + 12).str(strokeOnly(palette::gold, 3, 1, "9 6"));
     string medal = el("circle", {{"cx", w / 2}, {"cy", my}, {"r", mr}}, shaded(doc, theme, 5));
-    for (int i = 0; i < 18; ++i) {
-        double a = 2 * kPi * i / 18;
-        medal += m.use(m.flower(i % 2 ? kYellow : kOrange), w / 2 + mr * std::cos(a), my + mr * std::sin(a), 1.5, i * 20.0);
+    for (int i = 0; i < 12; ++i) {
+        double a = 2 * kPi * i / 12;
+        medal += m.use(m.flower(i % 2 ? kYellow : kOrange), w / 2 + mr * std::cos(a), my + mr * std::sin(a), 1.9, i * 20.0);
     }
     medal += el("circle", {{"cx", w / 2}, {"cy", my}, {"r", mr * 0.72}}, "fill=\"" + doc.radial(theme.lighter(0.3), theme.darker(0.15)) + "\" stroke=\"#ffffff\" stroke-width=\"5\"");
     medal += festiveText(doc, std::to_string(level), w / 2, my + 28, 78, "middle", Color::hex("#fff7c0"), Color::hex("#ffc629"), theme.darker(0.5));
