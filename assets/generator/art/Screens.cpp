@@ -990,29 +990,44 @@ string ganeshBg(Svg& doc) {
     return out;
 }
 
-// Level 15, the wedding: a mandap of four pillars, a draped canopy, an evening garden.
+// Level 15, the wedding: a mandap of four pillars under a draped canopy, an evening garden
+// with string lights behind.
 string weddingBg(Svg& doc) {
     Motifs m(doc);
-    string out = rect(0, 0, kW, kH, "fill=\"" + gradient(doc, {{0, Color::hex("#3b2a7a")}, {0.45, Color::hex("#c2577a")}, {0.7, Color::hex("#ffb27a")}, {1, Color::hex("#ffd8a0")}}, 0, 0, 0, 1) + "\"");
+    string out = rect(0, 0, kW, kH, "fill=\"" + gradient(doc, {{0, Color::hex("#3b2a7a")}, {0.3, Color::hex("#8a3a8a")}, {0.5, Color::hex("#e0708a")}, {0.62, Color::hex("#ffb27a")}}, 0, 0, 0, 1) + "\"");
     string half;
-    for (int i = 0; i < 6; ++i) half += el("circle", {{"cx", 30 + (i * 61) % 340}, {"cy", 30 + (i * 43) % 200}, {"r", 2.5}}, fillOnly(kWhite));
-    half += el("ellipse", {{"cx", 60}, {"cy", 560}, {"rx", 120}, {"ry", 90}}, fillOnly(Color::hex("#5a3a6a"), 0.6));
-    // back pillars, thinner
-    half += pillar(doc, 170, 230, 600, 28, Color::hex("#fff0e0"));
-    // front pillars
-    half += pillar(doc, 60, 150, 980, 52, Color::hex("#fff0e0"));
-    half += strand(m, 60, 200, 760, 14, kOrange, kYellow);
-    half += curtain(doc, 0, 200, 120, 900, 560, Color::hex("#ffd0e0"));
+    for (int i = 0; i < 6; ++i) half += el("circle", {{"cx", 30 + (i * 61) % 340}, {"cy", 180 + (i * 43) % 160}, {"r", 2.5}}, fillOnly(kWhite));
+    // the garden behind: dark trees and a string of lights
+    for (int i = 0; i < 4; ++i) half += el("ellipse", {{"cx", 10 + i * 110}, {"cy", 560 - (i % 2) * 30}, {"rx", 90}, {"ry", 80}}, fillOnly(Color::hex("#5a2a6a")));
+    half += Path().M(0, 420).Q(200, 470, 384, 440).str(strokeOnly(Color::hex("#3a1a4a"), 1.5));
+    for (int i = 0; i < 10; ++i) {
+        double t = i / 10.0, u = 1 - t, x = 2 * u * t * 200 + t * t * 384, y = u * u * 420 + 2 * u * t * 470 + t * t * 440;
+        half += el("circle", {{"cx", x}, {"cy", y + 4}, {"r", 9}}, fillOnly(Color::hex("#fff2a0"), 0.3)) +
+                el("circle", {{"cx", x}, {"cy", y + 4}, {"r", 4}}, fillOnly(Color::hex("#fff6c8")));
+    }
     out += mirrored(doc, half);
     out += floor(doc, 600, Color::hex("#e8a070"), Color::hex("#f7c8a0"), Color::hex("#b06a40"));
-    // canopy
-    Path canopy;
-    canopy.M(0, 0).L(kW, 0).L(kW, 150).Q(kW * 0.75, 230, kW / 2, 160).Q(kW * 0.25, 230, 0, 150).Z();
-    out += canopy.str("fill=\"" + doc.linear(Color::hex("#e8304a"), Color::hex("#b01a3a")) + "\" stroke=\"#7a0a20\" stroke-width=\"3\"");
-    out += Path().M(0, 150).Q(kW * 0.25, 230, kW / 2, 160).Q(kW * 0.75, 230, kW, 150).str(strokeOnly(palette::gold, 8));
-    out += swag(m, {0, 160}, {kW / 2, 170}, 40, 14) + swag(m, {kW / 2, 170}, {kW, 160}, 40, 14);
-    for (double x : {200.0, 300.0, 468.0, 568.0}) out += strand(m, x, 180, 320 - std::abs(x - 384) * 0.4, 11);
-    out += m.use(m.lantern(kYellow), kW / 2, 160, 1.0);
+    string mandap;
+    // back pillars with a marigold swag between them
+    mandap += pillar(doc, 196, 200, 612, 30, Color::hex("#fff0e0"));
+    mandap += strand(m, 196, 210, 560, 11, kOrange, kYellow);
+    // the front pillar, a sheer drape tied to it, a strand wound down it
+    mandap += curtain(doc, 0, 210, 120, 980, 600, Color::hex("#ffe0ea"));
+    mandap += pillar(doc, 58, 110, 1000, 56, Color::hex("#fff0e0"));
+    for (int i = 0; i < 9; ++i) mandap += m.use(m.flower(i % 2 ? kYellow : kOrange), 58 + (i % 2 ? 22 : -22), 200 + i * 90, 1.5, i * 40.0);
+    mandap += m.use(m.lantern(kYellow), 150, 176, 0.9);
+    out += mirrored(doc, mandap);
+    out += swag(m, {196, 230}, {kW - 196, 230}, 40, 13);
+    // the canopy: a scalloped pelmet with the cloth's folds gathered to the middle
+    out += valance(doc, 120, 26, 8, Color::hex("#b8183e"), palette::gold);
+    Path folds;
+    for (int i = 0; i < 12; ++i) {
+        double x0 = i * kW / 12, x1 = x0 + kW / 24;
+        folds.M(kW / 2, -40).L(x0, 104).L(x1, 104).Z();
+    }
+    out += folds.str(fillOnly(Color::hex("#ff6a7a"), 0.3));
+    out += el("circle", {{"cx", kW / 2}, {"cy", 30}, {"r", 30}}, shaded(doc, palette::gold, 3));
+    out += el("circle", {{"cx", kW / 2}, {"cy", 30}, {"r", 14}}, fillStroke(kRed, kRed.darker(0.4), 2));
     return out;
 }
 
