@@ -117,8 +117,8 @@ string glowGradient(Svg& doc, Color c, double innerOpacity) {
 // gradient's cost in the pack (smooth gradients over big areas compress poorly).
 string halo(double cx, double cy, double r, Color c, double opacity) {
     string out;
-    for (int i = 0; i < 4; ++i)
-        out += el("circle", {{"cx", cx}, {"cy", cy}, {"r", r * (1 - i * 0.22)}}, fillOnly(c, opacity / 2.6));
+    for (int i = 0; i < 7; ++i)
+        out += el("circle", {{"cx", cx}, {"cy", cy}, {"r", r * (1 - i * 0.13)}}, fillOnly(c, opacity / 4.5));
     return out;
 }
 
@@ -967,7 +967,16 @@ string ganeshBg(Svg& doc) {
     Path top;
     top.M(kW / 2 - 260, 250).L(kW / 2 - 200, 170).L(kW / 2 - 120, 110).L(kW / 2 - 40, 40).L(kW / 2, 10).L(kW / 2 + 40, 40).L(kW / 2 + 120, 110).L(kW / 2 + 200, 170).L(kW / 2 + 260, 250).Z();
     out += top.str(shaded(doc, stone, 4));
-    out += el("circle", {{"cx", kW / 2}, {"cy", 20}, {"r", 14}}, fillStroke(palette::gold, palette::gold.darker(0.4), 2));
+    // the tiers of the tower, a kalash finial and a saffron flag
+    for (double y : {90.0, 140.0, 190.0, 230.0}) {
+        double half = 40 + (y - 40) * 1.07;
+        out += Path().M(kW / 2 - half, y).L(kW / 2 + half, y).str(strokeOnly(stone.darker(0.3), 4));
+    }
+    for (double dx : {-120.0, 0.0, 120.0})
+        out += archPath(kW / 2 + dx, 44, 150 + std::abs(dx) * 0.2, 172 + std::abs(dx) * 0.2, 225).str(fillStroke(Color::hex("#e8734a"), stone.darker(0.4), 2.5));
+    out += Path().M(kW / 2, 8).L(kW / 2, -60).str(strokeOnly(Color::hex("#8a5a2a"), 3));
+    out += el("circle", {{"cx", kW / 2}, {"cy", 22}, {"r", 16}}, shaded(doc, palette::gold, 2.5));
+    out += el("rect", {{"x", kW / 2 - 7}, {"y", 0}, {"width", 14}, {"height", 10}}, fillOnly(palette::gold.darker(0.2)));
     out += rect(kW / 2 - 270, 240, 540, 600, shaded(doc, stone, 4));
     out += archPath(kW / 2, 420, 280, 430, 840).str("fill=\"" + doc.linear(Color::hex("#c8402a"), Color::hex("#8e1b1a")) + "\" stroke=\"#6a1010\" stroke-width=\"4\"");
     out += halo(kW / 2, 520, 200, Color::hex("#ffe08a"), 0.5);
@@ -981,7 +990,9 @@ string ganeshBg(Svg& doc) {
         bell.M(x - 14, y + 32).Q(x - 14, y, x, y).Q(x + 14, y, x + 14, y + 32).Z();
         half += bell.str(shaded(doc, palette::gold, 2)) + el("circle", {{"cx", x}, {"cy", y + 34}, {"r", 4}}, fillOnly(palette::gold.darker(0.3)));
     }
-    half += m.use(m.diya(), 60, 800, 1.1) + m.use(m.diya(), 170, 820, 1.0);
+    // a diya on a bracket beside the shrine
+    half += rect(20, 640, 84, 14, "rx=\"4\" " + shaded(doc, Color::hex("#a0522d"), 2.5)) +
+            Path().M(30, 654).Q(62, 700, 94, 654).Z().str(shaded(doc, Color::hex("#a0522d"), 2.5)) + m.use(m.diya(), 62, 634, 1.0);
     half += strand(m, 40, 0, 360, 12) + strand(m, 90, 0, 280, 11);
     out += mirrored(doc, half);
     out += floor(doc, 820, Color::hex("#b8502a"), Color::hex("#d8784a"), Color::hex("#8a3a1a"));
