@@ -1045,33 +1045,42 @@ string weddingBg(Svg& doc) {
 // Level 16, the house entry: the new house's door with a mango-leaf toran and a rangoli.
 string houseBg(Svg& doc) {
     Motifs m(doc);
+    const double ground = 690;  // the doorstep: above the tool panel, so the rangoli shows
     string out = rect(0, 0, kW, kH, "fill=\"" + doc.linear(Color::hex("#fff0d8"), Color::hex("#ffd8a8")) + "\"");
-    out += wallPattern(doc, 0, 760, 90, Color::hex("#e0a060"), 0.15);
+    out += wallPattern(doc, 0, ground, 90, Color::hex("#e0a060"), 0.15);
     // door frame
     Color wood = Color::hex("#a0522d");
-    out += archPath(kW / 2, 420, 70, 240, 800).str(shaded(doc, wood, 5));
-    out += archPath(kW / 2, 360, 100, 260, 800).str("fill=\"" + doc.linear(Color::hex("#fff6e0"), Color::hex("#ffe0b0")) + "\" stroke=\"#5a2a10\" stroke-width=\"4\"");
-    out += halo(kW / 2, 420, 250, kWhite, 0.5);
+    out += archPath(kW / 2, 420, 70, 240, ground).str(shaded(doc, wood, 5));
+    out += archPath(kW / 2, 360, 100, 260, ground).str("fill=\"" + doc.linear(Color::hex("#fff6e0"), Color::hex("#ffe0b0")) + "\" stroke=\"#5a2a10\" stroke-width=\"4\"");
+    out += halo(kW / 2, 400, 250, kWhite, 0.5);
     string half;
     // open door leaves
     Path leafDoor;
-    leafDoor.M(kW / 2 - 180, 260).L(kW / 2 - 250, 230).L(kW / 2 - 250, 830).L(kW / 2 - 180, 800).Z();
+    leafDoor.M(kW / 2 - 180, 260).L(kW / 2 - 250, 230).L(kW / 2 - 250, ground + 20).L(kW / 2 - 180, ground).Z();
     half += leafDoor.str(shaded(doc, wood.lighter(0.1), 3));
-    for (double y : {330.0, 520.0, 700.0}) half += rect(kW / 2 - 242, y, 54, 80, "rx=\"4\" " + fillStroke(wood.lighter(0.2), wood.darker(0.35), 2));
-    // side windows with a diya each, and pots
-    half += archWindow(doc, 90, 90, 260, 320, 520, Color::hex("#ffe8a0"), Color::hex("#ffc060"), Color::hex("#c07a4a"));
-    half += m.use(m.diya(), 90, 520, 0.8);
-    half += pottedPlant(doc, m, 80, 820, 1.2, Color::hex("#c0602a"));
-    // swastika-free auspicious kalash motif beside the door: a painted pot with leaves
-    half += el("circle", {{"cx", 200}, {"cy", 520}, {"r", 26}}, fillStroke(kRed, kRed.darker(0.4), 2));
-    half += el("circle", {{"cx", 200}, {"cy", 520}, {"r", 12}}, fillStroke(kYellow, kOrange.darker(0.3), 2));
+    for (double y : {320.0, 460.0, 590.0}) half += rect(kW / 2 - 242, y, 54, 80, "rx=\"4\" " + fillStroke(wood.lighter(0.2), wood.darker(0.35), 2));
+    // side windows with a diya each, a kalash painted beside the door
+    half += archWindow(doc, 90, 90, 240, 300, 480, Color::hex("#ffe8a0"), Color::hex("#ffc060"), Color::hex("#c07a4a"));
+    half += m.use(m.diya(), 90, 480, 0.8);
+    {
+        double x = 90, y = 610;
+        Color copper = Color::hex("#d4713a");
+        for (int i = 0; i < 5; ++i) half += m.use(m.leaf(kGreen), x, y - 62, 1.5, -150 + i * 30);
+        half += el("ellipse", {{"cx", x}, {"cy", y - 66}, {"rx", 20}, {"ry", 24}}, shaded(doc, Color::hex("#a0662a"), 2.5));
+        half += rect(x - 18, y - 52, 36, 14, "rx=\"4\" " + shaded(doc, copper, 2.5));
+        half += el("circle", {{"cx", x}, {"cy", y - 10}, {"r", 38}}, shaded(doc, copper, 3));
+        half += Path().M(x - 34, y - 14).Q(x, y + 2, x + 34, y - 14).str(strokeOnly(palette::gold, 4));
+        half += el("circle", {{"cx", x}, {"cy", y - 22}, {"r", 7}}, fillOnly(kRed));
+    }
     out += mirrored(doc, half);
     out += toran(m, kW / 2 - 220, kW / 2 + 220, 88, 46);
     out += rect(0, 0, kW, 60, fillStroke(Color::hex("#c0392b"), palette::gold, 4));
-    // the threshold and the courtyard
-    out += floor(doc, 800, Color::hex("#c8885a"), Color::hex("#e8b080"), Color::hex("#a06040"));
-    out += rect(kW / 2 - 230, 790, 460, 24, "rx=\"6\" " + shaded(doc, Color::hex("#e05a3a"), 3));
-    out += rangoli(doc, kW / 2, 900, 190, 0.38, {kRed, kYellow, kTeal, kPink});
+    // the threshold and the courtyard with its rangoli
+    out += floor(doc, ground, Color::hex("#c8885a"), Color::hex("#e8b080"), Color::hex("#a06040"));
+    out += rect(kW / 2 - 230, ground - 10, 460, 22, "rx=\"6\" " + shaded(doc, Color::hex("#e05a3a"), 3));
+    out += rangoli(doc, kW / 2, ground + 64, 230, 0.26, {kRed, kYellow, kTeal, kPink});
+    string sides = rangoli(doc, 60, ground + 40, 80, 0.3, {kPink, kYellow});
+    out += mirrored(doc, sides);
     return out;
 }
 
