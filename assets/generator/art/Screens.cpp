@@ -1393,6 +1393,14 @@ string heart(double x, double y, double s, Color c) {
     p.M(x, y + s * 0.9).C(x - s * 1.4, y - s * 0.1, x - s * 0.7, y - s * 1.1, x, y - s * 0.4).C(x + s * 0.7, y - s * 1.1, x + s * 1.4, y - s * 0.1, x, y + s * 0.9).Z();
     return p.str(fillStroke(c, c.darker(0.35), std::max(1.5, s * 0.08)));
 }
+// A round speech bubble with its tail pointing at `tip`.
+string speechBubble(double x, double y, double w, double h, Pt tip, Color line) {
+    double bx = std::clamp(tip.x, x + 30, x + w - 30), by = tip.y < y ? y + 6 : y + h - 6;
+    Path tail;
+    tail.M(bx - 16, by).L(tip.x, tip.y).L(bx + 16, by).Z();
+    return tail.str(fillStroke(kWhite, line, 5)) + rect(x, y, w, h, "rx=\"40\" " + fillStroke(kWhite, line, 5)) +
+           Path().M(bx - 13, by).L(tip.x, tip.y).L(bx + 13, by).Z().str(fillOnly(kWhite));
+}
 string faceSky(Svg& doc, Color top, Color bottom) { return rect(0, 0, kFW, kFH, "fill=\"" + doc.linear(top, bottom) + "\""); }
 string faceGround(Svg& doc, double y, Color a, Color b) { return rect(0, y, kFW, kFH - y, "fill=\"" + doc.linear(a, b) + "\""); }
 string glowAt(Svg& doc, double x, double y, double r, Color c, double o = 0.7) {
@@ -1457,10 +1465,8 @@ string cardScene(Svg& doc, Motifs& m, IconPlacer& ic, int level) {
                 o += Path().M(kFW / 2 - 110 - i * 26, 230).Q(kFW / 2 - 150 - i * 34, 300, kFW / 2 - 110 - i * 26, 370).M(kFW / 2 + 110 + i * 26, 230).Q(kFW / 2 + 150 + i * 34, 300, kFW / 2 + 110 + i * 26, 370)
                          .str(strokeOnly(Color::hex("#3c8fe0"), 10, 1.0 - i * 0.2));
             o += ic("mobile-phone", kFW / 2, 320, 300, -10);
-            o += rect(40, 40, 140, 90, "rx=\"40\" " + fillStroke(kWhite, Color::hex("#3c8fe0"), 5)) + Path().M(80, 128).L(66, 160).L(108, 128).str(fillStroke(kWhite, Color::hex("#3c8fe0"), 5));
-            o += rect(82, 128, 28, 6, fillOnly(kWhite)) + heart(110, 82, 24, kRed);
-            o += rect(276, 470, 140, 90, "rx=\"40\" " + fillStroke(kWhite, kPink.darker(0.2), 5)) + Path().M(376, 472).L(392, 440).L(350, 472).str(fillStroke(kWhite, kPink.darker(0.2), 5));
-            o += rect(350, 466, 30, 8, fillOnly(kWhite)) + ic("two-hearts", 346, 515, 70);
+            o += speechBubble(40, 40, 140, 90, {80, 160}, Color::hex("#3c8fe0")) + heart(110, 82, 24, kRed);
+            o += speechBubble(276, 470, 140, 90, {392, 440}, kPink.darker(0.2)) + ic("two-hearts", 346, 515, 70);
             break;
         case 2:  // the engagement rings
             o += faceSky(doc, Color::hex("#ffd6e4"), Color::hex("#ffb0c8"));
