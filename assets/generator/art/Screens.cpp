@@ -383,8 +383,12 @@ string curtain(Svg& doc, double x0, double x1, double y0, double y1, double tieY
     edge.C(tieX + w * 0.25, tieY + (y1 - tieY) * 0.4, x0 + w * 0.85, y1 - (y1 - tieY) * 0.2, x0 + w * 0.8, y1);
     out += edge.str(strokeOnly(palette::gold, 5, 0.95));
     double bandX = (x0 + tieX) / 2, bandR = std::abs(tieX - x0) / 2 + 6;
-    out += el("rect", {{"x", bandX - bandR}, {"y", tieY - 9}, {"width", 2 * bandR}, {"height", 18}, {"rx", 9}},
-              fillStroke(palette::gold, palette::gold.darker(0.45), 2));
+    // the tie-back: a gold band wrapped round the gathered cloth
+    Path band;
+    double bx0 = bandX - bandR, bx1 = bandX + bandR;
+    band.M(bx0, tieY - 11).Q(bandX, tieY - 1, bx1, tieY - 11).L(bx1, tieY + 9).Q(bandX, tieY + 19, bx0, tieY + 9).Z();
+    out += band.str(fillStroke(palette::gold, palette::gold.darker(0.45), 2));
+    out += Path().M(bx0, tieY - 1).Q(bandX, tieY + 9, bx1, tieY - 1).str(strokeOnly(palette::gold.darker(0.25), 2));
     out += Path().M(tieX, tieY).L(tieX + (left ? 6 : -6), tieY + 44).str(strokeOnly(palette::gold.darker(0.15), 5));
     out += el("ellipse", {{"cx", tieX + (left ? 6 : -6)}, {"cy", tieY + 50}, {"rx", 7}, {"ry", 10}},
               fillStroke(palette::vermilion, palette::vermilion.darker(0.4), 1.5));
@@ -840,10 +844,14 @@ string spaBg(Svg& doc) {
 // The fish spa's backdrop: tiles and soft bubbles in aqua.
 string fishBg(Svg& doc) {
     string out = rect(0, 0, kW, kH, "fill=\"" + doc.linear(Color::hex("#bfeaff"), Color::hex("#5db8e8")) + "\"");
-    string tiles;
-    for (int i = 1; i < 8; ++i) tiles += Path().M(i * 96, 0).L(i * 96, kH).str(strokeOnly(kWhite, 2, 0.35));
-    for (int j = 1; j < 11; ++j) tiles += Path().M(0, j * 96).L(kW, j * 96).str(strokeOnly(kWhite, 2, 0.35));
-    out += tiles;
+    out += wallPattern(doc, 0, kH, 96, kWhite, 0.3);
+    // a frieze of waves and lotuses under the ceiling
+    Path frieze;
+    frieze.M(0, 96);
+    for (int i = 0; i < 8; ++i) frieze.Q(i * 96 + 48, 66, (i + 1) * 96, 96);
+    frieze.L(kW, 0).L(0, 0).Z();
+    out += frieze.str(fillStroke(Color::hex("#2e8ac0"), Color::hex("#1a5a8a"), 3));
+    for (int i = 0; i < 8; ++i) out += lotus(doc, i * 96 + 48, 64, 20, kPink);
     string half;
     for (int i = 0; i < 8; ++i)
         half += el("circle", {{"cx", 40 + (i * 71) % 300}, {"cy", 80 + i * 120}, {"r", 8 + (i % 3) * 7}}, strokeOnly(kWhite, 3, 0.55));
