@@ -237,13 +237,14 @@ string swag(Motifs& m, Pt a, Pt b, double sag, double r, Color c1 = kOrange, Col
     string f1 = m.flower(c1), f2 = m.flower(c2), lf = m.leaf(kGreen), out;
     for (int i = 0; i <= n; ++i) {
         Pt p = at(double(i) / n);
-        if (i % 4 == 2) {
+        if (std::min(i, n - i) % 4 == 2) {
             out += m.use(lf, p.x, p.y, r / 14, 120) + m.use(lf, p.x, p.y, r / 14, 60);
         }
     }
     for (int i = 0; i <= n; ++i) {
         Pt p = at(double(i) / n);
-        out += m.use(i % 2 ? f2 : f1, p.x, p.y, r / 10, i * 23.0);
+        int k = std::min(i, n - i);  // counted from the nearer end: a mirrored swag matches
+        out += m.use(k % 2 ? f2 : f1, p.x, p.y, r / 10, (k % 3) * 15.0);
     }
     return out;
 }
@@ -256,7 +257,7 @@ string strand(Motifs& m, double x, double y0, double y1, double r, Color c1 = kO
     out += m.use(lf, x, y1 + r * 0.6, r / 12, 115) + m.use(lf, x, y1 + r * 0.6, r / 12, 65);
     for (int i = 0; i <= n; ++i) {
         double y = y0 + (y1 - y0) * i / n;
-        out += m.use(i == n ? f3 : (i % 2 ? f2 : f1), x, y, r / 10 * (i == n ? 1.1 : 1), i * 31.0);
+        out += m.use(i == n ? f3 : (i % 2 ? f2 : f1), x, y, r / 10 * (i == n ? 1.1 : 1), (i % 3) * 15.0);
     }
     return out;
 }
@@ -269,10 +270,13 @@ string toran(Motifs& m, double x0, double x1, double y, double leafLen) {
     double start = (x0 + x1) / 2 - n * step / 2;
     for (int i = 0; i <= n; ++i) {
         double x = start + i * step;
-        out += m.use(i % 2 ? lf2 : lf1, x, y + 2, leafLen / 24 * (i % 2 ? 0.9 : 1.05), 90 + (i % 3 - 1) * 4);
+        int k = std::min(i, n - i);
+        double tilt = (k % 3 - 1) * 4 * (2 * i < n ? 1 : -1);
+        out += m.use(k % 2 ? lf2 : lf1, x, y + 2, leafLen / 24 * (k % 2 ? 0.9 : 1.05), 90 + tilt);
     }
     out += Path().M(x0, y).L(x1, y).str(strokeOnly(Color::hex("#b5651d"), 3));
-    for (int i = 0; i <= n; i += 2) out += m.use(fl, start + i * step, y, leafLen / 40);
+    for (int i = 0; i <= n; ++i)
+        if (std::min(i, n - i) % 2 == 0) out += m.use(fl, start + i * step, y, leafLen / 40);
     return out;
 }
 
@@ -494,10 +498,15 @@ string bunting(double x0, double x1, double y, double sag, double size, std::ini
     for (int i = 0; i <= n; ++i) {
         double t = double(i) / n, u = 1 - t;
         double x = u * u * x0 + 2 * u * t * (x0 + x1) / 2 + t * t * x1, yy = u * u * y + 2 * u * t * (y + 2 * sag) + t * t * y;
-        Color c = cs[size_t(i) % cs.size()];
+        Color c = cs[size_t(std::min(i, n - i)) % cs.size()];
         out += Path().M(x - size / 2, yy).L(x + size / 2, yy).L(x, yy + size * 1.1).Z().str(fillStroke(c, c.darker(0.35), 1.5));
     }
     return out;
+}
+
+// A four-pointed twinkle.
+string sparkle(double x, double y, double r, Color c = Color::hex("#fffbe0")) {
+    return Path().M(x, y - r).Q(x, y, x + r, y).Q(x, y, x, y + r).Q(x, y, x - r, y).Q(x, y, x, y - r).Z().str(fillOnly(c));
 }
 
 }  // namespace
@@ -660,7 +669,7 @@ string callBg(Svg& doc) {
     string out = wall(doc, 0, 760, Color::hex("#ffe2c6"), Color::hex("#ffc9a0"));
     out += wallPattern(doc, 0, 640, 80, Color::hex("#e58a5a"), 0.16);
     out += archWindow(doc, kW / 2, 300, 150, 280, 600, Color::hex("#4a5bb5"), Color::hex("#ff9e7a"), Color::hex("#e0a060"));
-    out += el("circle", {{"cx", kW / 2 + 70}, {"cy", 260}, {"r", 26}}, fillOnly(Color::hex("#fff6d8")));
+    for (double dx : {-90.0, -50.0, 50.0, 90.0}) out += sparkle(kW / 2 + dx, 230 + std::abs(dx) * 0.6, 7);
     out += dado(doc, 640, 760, Color::hex("#d96a4a"));
     out += floor(doc, 760, Color::hex("#a8643a"), Color::hex("#c88450"), Color::hex("#7a3a1a"));
     // sofa
@@ -687,7 +696,8 @@ string engagementBg(Svg& doc) {
     const int n = 40;
     for (int i = 0; i < n; ++i) {
         double a = 2 * kPi * i / n;
-        ring += m.use(m.flower(i % 3 == 0 ? kRed : (i % 3 == 1 ? kPink : kWhite)), kW / 2 + 270 * std::cos(a), 430 + 270 * std::sin(a), 2.2, i * 17.0);
+        int k = std::abs((i + 10) % n - n / 2);  // distance round the ring from the top
+        ring += m.use(m.flower(k % 3 == 0 ? kRed : (k % 3 == 1 ? kPink : kWhite)), kW / 2 + 270 * std::cos(a), 430 + 270 * std::sin(a), 2.2, (k % 3) * 15.0);
     }
     out += el("circle", {{"cx", kW / 2}, {"cy", 430}, {"r", 250}}, fillOnly(Color::hex("#fff2f6"), 0.6));
     out += ring;
@@ -723,7 +733,8 @@ string photoBg(Svg& doc, int k) {
                 if (t < 0.3) { x = kW / 2 - 260; y = 900 - (900 - 330) * (t / 0.3); }
                 else if (t > 0.7) { x = kW / 2 + 260; y = 330 + (900 - 330) * ((t - 0.7) / 0.3); }
                 else { double a = kPi * (t - 0.3) / 0.4; x = kW / 2 - 260 * std::cos(a); y = 330 - 200 * std::sin(a); }
-                out += m.use(m.flower(i % 3 == 0 ? kPink : (i % 3 == 1 ? kWhite : kYellow)), x, y, 2.1, i * 29.0);
+                int k = std::min(i, n - i);
+                out += m.use(m.flower(k % 3 == 0 ? kPink : (k % 3 == 1 ? kWhite : kYellow)), x, y, 2.1, (k % 2) * 15.0);
             }
             break;
         }
@@ -1033,7 +1044,7 @@ string weddingBg(Svg& doc) {
     // the front pillar, a sheer drape tied to it, a strand wound down it
     mandap += curtain(doc, 0, 210, 120, 980, 600, Color::hex("#ffe0ea"));
     mandap += pillar(doc, 58, 110, 1000, 56, Color::hex("#fff0e0"));
-    for (int i = 0; i < 9; ++i) mandap += m.use(m.flower(i % 2 ? kYellow : kOrange), 58 + (i % 2 ? 22 : -22), 200 + i * 90, 1.5, i * 40.0);
+    for (int i = 0; i < 9; ++i) mandap += m.use(m.flower(i % 2 ? kYellow : kOrange), 58 + (i % 2 ? 22 : -22), 200 + i * 90, 1.5, (i % 2) * 15.0);
     mandap += m.use(m.lantern(kYellow), 150, 176, 0.9);
     out += mirrored(doc, mandap);
     out += swag(m, {196, 230}, {kW - 196, 230}, 40, 13);
@@ -1393,9 +1404,6 @@ struct IconPlacer {
 
 constexpr double kFW = 456, kFH = 628;  // the card's face, drawn from its top left corner
 
-string sparkle(double x, double y, double r, Color c = Color::hex("#fffbe0")) {
-    return Path().M(x, y - r).Q(x, y, x + r, y).Q(x, y, x, y + r).Q(x, y, x - r, y).Q(x, y, x, y - r).Z().str(fillOnly(c));
-}
 string heart(double x, double y, double s, Color c) {
     Path p;
     p.M(x, y + s * 0.9).C(x - s * 1.4, y - s * 0.1, x - s * 0.7, y - s * 1.1, x, y - s * 0.4).C(x + s * 0.7, y - s * 1.1, x + s * 1.4, y - s * 0.1, x, y + s * 0.9).Z();
