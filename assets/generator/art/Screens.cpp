@@ -723,8 +723,9 @@ string photoBg(Svg& doc, int k) {
             for (int i = 0; i < 4; ++i) half += el("ellipse", {{"cx", 40 + i * 90}, {"cy", 560}, {"rx", 70}, {"ry", 60}}, shaded(doc, Color::hex("#4caf50"), 3));
             half += pottedPlant(doc, m, 80, 900, 1.4, Color::hex("#e0e0e0"));
             out += mirrored(doc, half);
-            Path arch = archPath(kW / 2, 520, 130, 330, 900);
-            out += arch.str(strokeOnly(Color::hex("#2e7d32"), 40));
+            // a round-topped trellis that the flowers follow
+            out += "<path d=\"M" + num(kW / 2 - 260) + " 900L" + num(kW / 2 - 260) + " 330A260 200 0 0 1 " + num(kW / 2 + 260) +
+                   " 330L" + num(kW / 2 + 260) + " 900\" " + strokeOnly(Color::hex("#2e7d32"), 40) + "/>";
             const int n = 46;
             for (int i = 0; i <= n; ++i) {
                 double t = double(i) / n;
