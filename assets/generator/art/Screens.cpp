@@ -754,7 +754,8 @@ string photoBg(Svg& doc, int k) {
         }
         case 3: {  // a lotus lake under the moon, lanterns floating
             out += rect(0, 0, kW, kH, "fill=\"" + gradient(doc, {{0, Color::hex("#1b1f5a")}, {0.55, Color::hex("#4a3a8a")}, {0.62, Color::hex("#2a4a8a")}, {1, Color::hex("#1a3060")}}, 0, 0, 0, 1) + "\"");
-            out += halo(kW / 2, 260, 170, Color::hex("#fff2c0"), 0.5);
+            // a smooth glow here: stepped rings show on the dark sky
+            out += el("circle", {{"cx", kW / 2}, {"cy", 260}, {"r", 170}}, "fill=\"" + glowGradient(doc, Color::hex("#fff2c0"), 0.5) + "\"");
             out += el("circle", {{"cx", kW / 2}, {"cy", 260}, {"r", 80}}, fillOnly(Color::hex("#fff6d8")));
             string half;
             for (int i = 0; i < 7; ++i) half += el("circle", {{"cx", 30 + (i * 53) % 330}, {"cy", 60 + (i * 97) % 460}, {"r", 3}}, fillOnly(kWhite));
@@ -763,7 +764,8 @@ string photoBg(Svg& doc, int k) {
             half += el("ellipse", {{"cx", 120}, {"cy", 930}, {"rx", 60}, {"ry", 14}}, fillOnly(kGreen.darker(0.2)));
             out += mirrored(doc, half);
             out += rect(0, 630, kW, 3, fillOnly(Color::hex("#9ab0ff"), 0.5));
-            for (int i = 0; i < 5; ++i) out += rect(kW / 2 - 60 + i * 6 - i * i * 2, 660 + i * 40, 120 - i * 10 + i * i * 4, 6, fillOnly(Color::hex("#fff6d8"), 0.35));
+            for (int i = 0; i < 5; ++i)  // the moon's path on the water
+                out += el("ellipse", {{"cx", kW / 2}, {"cy", 654 + i * 40}, {"rx", 80 - i * 13}, {"ry", 4}}, fillOnly(Color::hex("#fff6d8"), 0.4));
             break;
         }
         case 4: {  // a wall of marigold strands with fairy lights
