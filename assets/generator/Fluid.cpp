@@ -46,7 +46,9 @@ struct Synth {
         fluid_settings_setnum(settings, "synth.reverb.level", 0.7);
         fluid_settings_setnum(settings, "synth.gain", 0.3);
         fluid_settings_setint(settings, "synth.polyphony", 128);
-        fluid_settings_setint(settings, "synth.dynamic-sample-loading", 0);
+        // Samples are read when a program is chosen, only those the score plays (and without the
+        // OpenMP threads that loading the whole font starts).
+        fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
         synth = new_fluid_synth(settings);
     }
     ~Synth() {

@@ -85,11 +85,14 @@ void noiseBurst(Buffer& out, Rng& rng, double t0, double length, double centre, 
     whiteNoise(n, rng, 1);
     bandpass(n, centre, q);
     long start = long(t0 * SR);
-    for (size_t i = 0; i < n.size(); ++i) out.add(start + long(i), amp * env(double(i) / double(n.size())) * n.v[i]);
+    // A 1.5 ms onset: crisp, without the hard click of noise switched on at full level.
+    for (size_t i = 0; i < n.size(); ++i)
+        out.add(start + long(i), amp * std::min(1.0, double(i) / (0.0015 * SR)) * env(double(i) / double(n.size())) * n.v[i]);
 }
 
 double envClick(double u) { return std::exp(-u * 12); }
 double envStroke(double u) { return std::pow(std::sin(kTau / 2 * u), 2); }
+double envShutter(double u) { return std::exp(-u * 6); }
 
 // Rising blip of a bubble.
 void bubble(Buffer& b, double t0, double f0, double amp) {
@@ -262,12 +265,14 @@ std::vector<float> synthesize(const SoundSpec& s) {
             b.v[i] += grit.v[i] * (0.35 + 0.65 * std::pow(std::fabs(std::sin(kTau / 2 * u * cycles)), 1.5));
         }
     } else if (k == "shutter") {
-        noiseBurst(b, rng, 0, 0.04, 2200 * p, 1.0, 1.0, envClick);
-        tone(b, 0.0, 900 * p, 0.3, 0.01, 0.001);
-        noiseBurst(b, rng, 0.13, 0.05, 1600 * p, 1.0, 0.8, envClick);
-        tone(b, 0.13, 700 * p, 0.25, 0.012, 0.001);
+        // Ka-chick: the shutter opening and closing, each a short rattle over a small thump.
+        noiseBurst(b, rng, 0, 0.06, 2000 * p, 0.9, 1.0, envShutter);
+        tone(b, 0.0, 420 * p, 0.6, 0.02, 0.001, {{1, 1}, {2.2, 0.3}});
+        noiseBurst(b, rng, 0.13, 0.07, 1500 * p, 0.9, 0.8, envShutter);
+        tone(b, 0.13, 330 * p, 0.5, 0.025, 0.001, {{1, 1}, {2.2, 0.3}});
     }
-    normalise(b, k == "music" ? 0.6 : 0.8);
+    // The music and the running water stay under the short effects.
+    normalise(b, k == "music" || k == "water" || k == "shower" ? 0.6 : 0.8);
     return std::vector<float>(b.v.begin(), b.v.end());
 }
 
