@@ -124,7 +124,7 @@ TEST(SoundSources, WithoutTheSoundfontEachSoundIsSynthesisedWithOneWarning) {
         EXPECT_EQ(made.size(), size_t(std::lround(soundSeconds(s) * kSampleRate)));
     }
     ASSERT_EQ(said.size(), 1u);
-    EXPECT_NE(said[0].find("soundfont"), std::string::npos) << said[0];
+    EXPECT_NE(said[0].find(haveFluidSynth() ? "soundfont" : "FluidSynth"), std::string::npos) << said[0];
 }
 
 TEST(SoundSources, TheGeneratorWarnsOnceAndStillMakesEverySound) {
@@ -142,7 +142,8 @@ TEST(SoundSources, TheGeneratorWarnsOnceAndStillMakesEverySound) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(err, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 1u) << (lines.empty() ? "no warning" : lines[1]);
-    EXPECT_NE(lines[0].find(kMissingSoundfont), std::string::npos) << lines[0];
+    // It names what is missing: the soundfont, or FluidSynth itself in a build without it.
+    EXPECT_NE(lines[0].find(haveFluidSynth() ? kMissingSoundfont : "FluidSynth"), std::string::npos) << lines[0];
     for (const char* name : {"music.mp3", "a.mp3", "b.mp3", "c.mp3"}) EXPECT_GT(fs::file_size(dir / "out" / name), 1000u) << name;
     fs::remove_all(dir);
 }
