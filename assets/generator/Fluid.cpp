@@ -76,7 +76,7 @@ std::string keepLoaded(const std::string& soundfont) {
     std::string error;
     auto s = std::make_unique<Synth>();
     std::error_code ec;
-    if (soundfont.empty()) error = "no soundfont was given";
+    if (soundfont.empty()) error = "no GM soundfont was found (or not the pinned one) when the generator was built";
     else if (!std::filesystem::is_regular_file(soundfont, ec)) error = "the soundfont " + soundfont + " is missing";
     else if (!s->synth) error = "FluidSynth could not start";
     else if ((s->font = fluid_synth_sfload(s->synth, soundfont.c_str(), 1)) == FLUID_FAILED)
