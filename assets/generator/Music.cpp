@@ -177,6 +177,7 @@ std::optional<Score> scoreFor(const SoundSpec& spec, double seconds) {
     } else if (spec.kind == "shimmer") {
         // A loop of soft celesta twinkles, high and unhurried.
         score.voices = {{0, gm::kCelesta, 0, 90, 70}};
+        score.peak = 0.6;  // it goes on while the child sprays: under the short effects
         const int base = 88 + transpose;  // E6
         for (double t = 0; t < seconds - 0.02; t += 0.11 + 0.08 * rng.unit())
             score.notes.push_back({t, 0.3, 0, base + penta[rng.next() % 8], 40 + int(rng.next() % 30)});

@@ -29,7 +29,7 @@ std::vector<float> makeSound(const SoundSpec& spec, const std::string& soundfont
 std::string writeManifestSound(const SoundSpec& spec, const std::string& path, const std::string& soundfont,
                                SourceWarnings& warnings) {
     bool wav = spec.name.size() >= 4 && spec.name.compare(spec.name.size() - 4, 4, ".wav") == 0;
-    return writeSound(path, makeSound(spec, soundfont, warnings), !wav, kSoundKbps);
+    return writeSound(path, makeSound(spec, soundfont, warnings), !wav, spec.kind == "music" ? kMusicKbps : kSoundKbps);
 }
 
 }  // namespace mg::assets

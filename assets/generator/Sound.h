@@ -28,8 +28,10 @@ private:
 // The GM soundfont found when the generator was built ("" when none was).
 std::string defaultSoundfont();
 
-// MP3 bit rate of the pack's sounds: the lowest at which LAME writes the Info tag at 22.05 kHz.
-constexpr int kSoundKbps = 64;
+// MP3 bit rates (CBR): the effects, and the music, which is worth a few more bits. LAME writes the
+// Info tag only when it fits a frame: at 64 kbps and up at this rate (at 22.05 kHz, 48 kbps was
+// too small).
+constexpr int kSoundKbps = 64, kMusicKbps = 96;
 
 // The samples of a manifest sound (kSampleRate, mono, soundSeconds(spec) long).
 std::vector<float> makeSound(const SoundSpec& spec, const std::string& soundfont, SourceWarnings& warnings);

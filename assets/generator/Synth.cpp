@@ -313,7 +313,7 @@ std::string writeSound(const std::string& path, const std::vector<float>& sample
     lame_set_quality(gf, 5);
     // The Info tag (the first frame) carries the encoder delay and padding, so a decoder that
     // honours it (mpg123, under SDL_mixer) gives back exactly the samples put in and a loop
-    // repeats without a gap. It only fits a frame of 64 kbps or more at this rate.
+    // repeats without a gap.
     lame_set_bWriteVbrTag(gf, 1);
     lame_set_write_id3tag_automatic(gf, 0);   // no tags: nothing varies between runs
     if (lame_init_params(gf) < 0) {

@@ -10,7 +10,10 @@
 
 namespace mg::assets {
 
-constexpr int kSampleRate = 22050;
+// The game's audio device runs at 44.1 kHz (SdlMixerAudio). SDL_mixer converts a chunk to the
+// device rate when it loads it and, when it has to resample, drops the converter's last ~1024
+// frames, so a loop at another rate would come out 23 ms short and jump on every repeat.
+constexpr int kSampleRate = 44100;
 
 // The sound's length: the manifest's seconds, else its kind's own.
 double soundSeconds(const SoundSpec& spec);

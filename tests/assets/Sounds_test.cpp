@@ -59,7 +59,13 @@ TEST(SoundPack, LoopsDecodeToTheirNominalLengthAndStartWithSound) {
     ASSERT_EQ(SDL_setenv("SDL_AUDIODRIVER", "dummy", 1), 0);
     ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3, MIX_INIT_MP3) << Mix_GetError();
-    ASSERT_EQ(Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
+    // The device format the game's audio backend opens (SdlMixerAudio): chunks are decoded and
+    // converted to it when loaded.
+    ASSERT_EQ(Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+    ASSERT_EQ(SDL_AUDIO_BITSIZE(format), 16);
     const double frame = 1.0 / 60;
     int loops = 0;
     for (const SoundSpec& s : m.sounds) {
@@ -70,10 +76,10 @@ TEST(SoundPack, LoopsDecodeToTheirNominalLengthAndStartWithSound) {
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
         ASSERT_NE(chunk, nullptr) << Mix_GetError();
         const short* pcm = reinterpret_cast<const short*>(chunk->abuf);
-        const size_t n = chunk->alen / 2;
-        EXPECT_NEAR(double(n) / kSampleRate, soundSeconds(s), frame);
+        const size_t n = chunk->alen / 2;  // samples, all channels
+        EXPECT_NEAR(double(n) / channels / rate, soundSeconds(s), frame);
         // The first 10 ms are as loud as the loop is on the whole (not an encoder's lead-in).
-        EXPECT_GT(rms(pcm, size_t(0.01 * kSampleRate)), 0.25 * rms(pcm, n));
+        EXPECT_GT(rms(pcm, size_t(0.01 * rate) * channels), 0.25 * rms(pcm, n));
         Mix_FreeChunk(chunk);
         if (s.kind == "music") {
             // The game streams the music: the streaming decoder agrees on the length.
