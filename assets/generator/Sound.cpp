@@ -21,7 +21,7 @@ std::vector<float> makeSound(const SoundSpec& spec, const std::string& soundfont
         std::vector<float> samples;
         std::string err = renderScore(*score, spec.loop, soundfont, &samples);
         if (err.empty()) return samples;
-        warnings.warnOnce("soundfont", "warning: " + err + "; the music, chimes and sparkles are synthesised instead");
+        warnings.warnOnce("soundfont", "warning: " + err + "; the music, chimes and sparkles it would play are synthesised instead");
     }
     return synthesize(spec);
 }
