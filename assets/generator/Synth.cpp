@@ -2,6 +2,7 @@
 // noise) into a buffer; looping recipes work cyclically (periodic noise, wrapped tails, filters run
 // twice round the loop) so the loop point is seamless.
 #include "Synth.h"
+#include "Music.h"
 #include "Seeded.h"
 
 #include <lame/lame.h>
@@ -23,7 +24,7 @@ constexpr double SR = kSampleRate;
 struct Buffer {
     std::vector<double> v;
     bool loop;
-    Buffer(double seconds, bool loop_) : v(size_t(std::max(1.0, seconds * SR)), 0.0), loop(loop_) {}
+    Buffer(double seconds, bool loop_) : v(size_t(std::max(1.0, std::round(seconds * SR))), 0.0), loop(loop_) {}
     size_t size() const { return v.size(); }
     void add(long i, double x) {
         if (loop) v[size_t(((i % long(v.size())) + long(v.size())) % long(v.size()))] += x;
@@ -84,11 +85,14 @@ void noiseBurst(Buffer& out, Rng& rng, double t0, double length, double centre, 
     whiteNoise(n, rng, 1);
     bandpass(n, centre, q);
     long start = long(t0 * SR);
-    for (size_t i = 0; i < n.size(); ++i) out.add(start + long(i), amp * env(double(i) / double(n.size())) * n.v[i]);
+    // A 1.5 ms onset: crisp, without the hard click of noise switched on at full level.
+    for (size_t i = 0; i < n.size(); ++i)
+        out.add(start + long(i), amp * std::min(1.0, double(i) / (0.0015 * SR)) * env(double(i) / double(n.size())) * n.v[i]);
 }
 
 double envClick(double u) { return std::exp(-u * 12); }
 double envStroke(double u) { return std::pow(std::sin(kTau / 2 * u), 2); }
+double envShutter(double u) { return std::exp(-u * 6); }
 
 // Rising blip of a bubble.
 void bubble(Buffer& b, double t0, double f0, double amp) {
@@ -110,52 +114,53 @@ void sparkleNotes(Buffer& b, Rng& rng, double pitch, double start, int count, do
     }
 }
 
-void music(Buffer& b, Rng& rng) {
-    const double beat = 0.5;  // 120 beats a minute, 48 beats = 24 s
-    const double roots[4] = {130.81, 110.0, 87.31, 98.0};  // C, A, F, G
-    const int chords[4][3] = {{0, 4, 7}, {-3, 0, 4}, {-7, -3, 0}, {-5, -1, 2}};  // semitones from C4
-    const int penta[] = {0, 2, 4, 7, 9, 12, 14, 16, 19, 21};
-    auto semi = [](int s) { return 261.63 * std::pow(2.0, s / 12.0); };
-    const int bars = int(double(b.size()) / SR / (4 * beat) + 0.5);
-
-    // Drone: C and G with integer cycles over the loop, a slow shimmer.
-    const double len = double(b.size()) / SR;
-    for (double base : {65.41, 98.0}) {
-        double f = std::round(base * len) / len;
-        for (size_t i = 0; i < b.size(); ++i) {
-            double t = double(i) / SR, lfo = 0.5 + 0.5 * std::sin(kTau * t * 4 / len);
-            b.v[i] += 0.05 * (std::sin(kTau * f * t) + 0.5 * std::sin(kTau * 2 * f * t) * lfo +
-                              0.25 * std::sin(kTau * 3 * f * t) * (1 - lfo));
-        }
+// A held, breathy voice for the lead: a few partials with a soft attack and release and a gentle
+// vibrato once the note has settled.
+void held(Buffer& b, double t0, double length, double freq, double amp,
+          std::initializer_list<std::pair<double, double>> partials, double attack, double release) {
+    long start = long(t0 * SR), n = long((length + release) * SR);
+    double phase = 0;
+    for (long i = 0; i < n; ++i) {
+        double t = double(i) / SR;
+        double env = std::min(1.0, t / attack) * (t < length ? 1.0 : std::exp(-(t - length) / (release / 4)));
+        double vib = 1 + 0.004 * std::sin(kTau * 5.5 * t) * std::min(1.0, std::max(0.0, t - 0.15) / 0.2);
+        phase += kTau * freq * vib / SR;
+        double s = 0;
+        for (auto [ratio, a] : partials) s += a * std::sin(phase * ratio);
+        b.add(start + i, amp * env * s);
     }
-    int note = 5;
-    for (int bar = 0; bar < bars; ++bar) {
-        int c = bar % 4;
-        double t0 = bar * 4 * beat;
-        // Bass on beats 1 and 3, a soft pad for the bar.
-        tone(b, t0, roots[c], 0.22, 0.5, 0.01, {{1, 1}, {2, 0.35}});
-        tone(b, t0 + 2 * beat, roots[c], 0.16, 0.45, 0.01, {{1, 1}, {2, 0.35}});
-        for (int k = 0; k < 3; ++k) tone(b, t0, semi(chords[c][k]), 0.05, 1.1, 0.25, {{1, 1}, {2, 0.2}}, 4 * beat);
-        // Melody in eighths on the pentatonic scale, resting now and then, landing on chord tones.
-        for (int e = 0; e < 8; ++e) {
-            if (rng.unit() < (e % 2 ? 0.45 : 0.15)) continue;
-            int move = int(rng.next() % 5) - 2;
-            note = std::clamp(note + move, 2, 9);
-            if (e == 0) {
-                int best = note, bestDist = 99;
-                for (int k = 0; k < 10; ++k)
-                    for (int ct : chords[c])
-                        if ((penta[k] - ct + 48) % 12 == 0 && std::abs(k - note) < bestDist) {
-                            best = k;
-                            bestDist = std::abs(k - note);
-                        }
-                note = best;
+}
+
+double keyFrequency(int key) { return 440.0 * std::pow(2.0, (key - 69) / 12.0); }
+
+// Plays a score with the synthesiser's own voices, an instrument family for each GM program:
+// reeds and flutes held, plucked strings and bells struck, the hand drums as pitched thumps.
+void playScore(Buffer& b, Rng& rng, const Score& score) {
+    std::map<int, int> program;
+    for (const Voice& v : score.voices) program[v.channel] = v.bank == gm::kDrumBank ? -1 : v.program;
+    for (const Note& n : score.notes) {
+        double f = keyFrequency(n.key), a = n.velocity / 127.0;
+        int prog = program.count(n.channel) ? program[n.channel] : 0;
+        if (prog < 0) {
+            switch (n.key) {
+                case gm::kLowConga: tone(b, n.time, 150, 0.5 * a, 0.12, 0.002, {{1, 1}, {1.5, 0.3}}); break;
+                case gm::kLowBongo: tone(b, n.time, 260, 0.35 * a, 0.07, 0.002, {{1, 1}, {1.6, 0.3}}); break;
+                case gm::kMuteHiConga: tone(b, n.time, 330, 0.3 * a, 0.04, 0.002, {{1, 1}, {2.3, 0.2}}); break;
+                case gm::kOpenHiConga: tone(b, n.time, 300, 0.35 * a, 0.16, 0.002, {{1, 1}, {1.5, 0.2}}); break;
+                case gm::kHiBongo: tone(b, n.time, 420, 0.3 * a, 0.05, 0.002, {{1, 1}, {2.1, 0.2}}); break;
+                default: noiseBurst(b, rng, n.time, 0.06, 7000, 1.2, 0.15 * a, envClick); break;
             }
-            double f = semi(penta[note] + 12);
-            tone(b, t0 + e * beat / 2, f, 0.2, 0.28, 0.004, {{1, 1}, {4.0, 0.18}, {2.0, 0.1}});
+        } else if (prog == gm::kShehnai || prog == gm::kFlute) {
+            bool reed = prog == gm::kShehnai;
+            if (reed) held(b, n.time, n.length, f, 0.16 * a, {{1, 1}, {2, 0.55}, {3, 0.4}, {4, 0.2}, {5, 0.1}}, 0.03, 0.08);
+            else held(b, n.time, n.length, f, 0.2 * a, {{1, 1}, {2, 0.15}, {3, 0.05}}, 0.05, 0.1);
+        } else if (prog == gm::kStrings) {
+            held(b, n.time, n.length, f, 0.05 * a, {{1, 1}, {2, 0.3}, {3, 0.15}}, 0.6, 0.8);
+        } else if (prog == gm::kSitar || prog == gm::kHarp) {
+            tone(b, n.time, f, 0.16 * a, 0.35, 0.003, {{1, 1}, {2, 0.5}, {3, 0.35}, {4, 0.2}});
+        } else {  // bells: celesta, glockenspiel, music box
+            tone(b, n.time, f, 0.25 * a, 0.3, 0.002, {{1, 1}, {4.0, 0.15}, {2.0, 0.1}});
         }
-        // A light shaker on the off-beats.
-        for (int k = 0; k < 4; ++k) noiseBurst(b, rng, t0 + (k + 0.5) * beat, 0.06, 6000, 1.2, 0.05, envClick);
     }
 }
 
@@ -172,29 +177,36 @@ void normalise(Buffer& b, double peak) {
 
 }  // namespace
 
-std::vector<float> synthesize(const SoundSpec& s) {
+double soundSeconds(const SoundSpec& s) {
     static const std::map<std::string, double> lengths = {
-        {"music", 24},  {"pop", 0.16},   {"tap", 0.12},  {"sparkle", 0.9}, {"chime", 1.0},   {"shimmer", 2.0},
+        {"music", 30},  {"pop", 0.16},   {"tap", 0.12},  {"sparkle", 0.9}, {"chime", 1.4},   {"shimmer", 2.0},
         {"water", 2.0}, {"shower", 2.0}, {"rub", 0.75},  {"squish", 1.0},  {"snip", 0.3},    {"scrape", 1.0},
         {"shutter", 0.32}};
-    double seconds = s.seconds > 0 ? s.seconds : lengths.at(s.kind);
+    return s.seconds > 0 ? s.seconds : lengths.at(s.kind);
+}
+
+std::vector<float> synthesize(const SoundSpec& s) {
+    double seconds = soundSeconds(s);
     Buffer b(seconds, s.loop);
     Rng rng(fnv1a(s.name));
     const double p = s.pitch;
     const std::string& k = s.kind;
     if (k == "music") {
-        music(b, rng);
+        playScore(b, rng, weddingTune(seconds));
     } else if (k == "pop") {
+        // A round bubble pop: a falling sine with a soft onset and only a breath of click.
         double phase = 0;
         for (size_t i = 0; i < b.size(); ++i) {
-            double t = double(i) / SR, f = p * (260 + 640 * std::exp(-t / 0.025));
+            double t = double(i) / SR, f = p * (240 + 520 * std::exp(-t / 0.022));
             phase += kTau * f / SR;
-            b.v[i] += std::sin(phase) * std::exp(-t / 0.045);
+            b.v[i] += std::sin(phase) * std::min(1.0, t / 0.003) * std::exp(-t / 0.04);
         }
-        noiseBurst(b, rng, 0, 0.02, 3000, 0.8, 0.2, envClick);
+        noiseBurst(b, rng, 0, 0.015, 2000, 0.8, 0.08, envClick);
     } else if (k == "tap") {
-        tone(b, 0, 1180 * p, 0.8, 0.018, 0.001, {{1, 1}, {2.3, 0.4}});
-        noiseBurst(b, rng, 0, 0.03, 2500, 1.5, 0.3, envClick);
+        // A soft wooden tap rather than a click.
+        tone(b, 0, 820 * p, 0.8, 0.022, 0.0015, {{1, 1}, {2.7, 0.25}});
+        tone(b, 0, 410 * p, 0.35, 0.03, 0.0015);
+        noiseBurst(b, rng, 0, 0.02, 1800, 1.5, 0.12, envClick);
     } else if (k == "chime") {
         tone(b, 0, 660 * p, 0.7, 0.35, 0.002, {{1, 1}, {2.76, 0.4}, {5.4, 0.15}});
         tone(b, 0.12, 990 * p, 0.5, 0.3, 0.002, {{1, 1}, {2.76, 0.3}});
@@ -218,9 +230,11 @@ std::vector<float> synthesize(const SoundSpec& s) {
         for (size_t i = 0; i < b.size(); ++i) b.v[i] += 0.6 * body.v[i];
         for (double t = 0; t < seconds; t += 0.03 + 0.09 * rng.unit()) bubble(b, t, (350 + 500 * rng.unit()) * p, 0.12);
     } else if (k == "shower") {
+        // Spray, softened at the top so it is a patter and not a hiss.
         Buffer spray(seconds, true);
         whiteNoise(spray, rng, 1);
-        bandpass(spray, 3200 * p, 0.6);
+        bandpass(spray, 2400 * p, 0.7);
+        lowpass(spray, 5000);
         for (size_t i = 0; i < b.size(); ++i) {
             double t = double(i) / SR;
             b.v[i] += spray.v[i] * (0.85 + 0.15 * std::sin(kTau * t * 8 / seconds));
@@ -231,30 +245,34 @@ std::vector<float> synthesize(const SoundSpec& s) {
         int strokes = wet ? 3 : 2;
         double len = seconds / strokes;
         for (int i = 0; i < strokes; ++i)
-            noiseBurst(b, rng, i * len, len * 0.95, (wet ? 420 : 900) * p, wet ? 1.4 : 0.9, 1.0, envStroke);
+            noiseBurst(b, rng, i * len, len * 0.95, (wet ? 420 : 800) * p, wet ? 1.4 : 0.9, 1.0, envStroke);
         if (wet)
             for (int i = 0; i < strokes; ++i) tone(b, i * len + len * 0.3, 140 * p, 0.25, 0.08, 0.01);
+        lowpass(b, wet ? 2500 : 3500);
     } else if (k == "snip") {
+        // Two small clicks of the cutter, bright but not piercing.
         for (double t : {0.0, 0.09}) {
-            noiseBurst(b, rng, t, 0.03, 5000, 1.0, 0.9, envClick);
-            tone(b, t, 3200 * p, 0.25, 0.04, 0.001, {{1, 1}, {1.52, 0.5}});
+            noiseBurst(b, rng, t, 0.025, 3800, 1.0, 0.8, envClick);
+            tone(b, t, 2600 * p, 0.25, 0.035, 0.001, {{1, 1}, {1.52, 0.4}});
         }
     } else if (k == "scrape") {
         Buffer grit(seconds, true);
         whiteNoise(grit, rng, 1);
-        bandpass(grit, 2600 * p, 1.2);
+        bandpass(grit, 2200 * p, 1.2);
         double cycles = std::max(1.0, std::round(seconds * 9));
         for (size_t i = 0; i < b.size(); ++i) {
             double u = double(i) / double(b.size());
             b.v[i] += grit.v[i] * (0.35 + 0.65 * std::pow(std::fabs(std::sin(kTau / 2 * u * cycles)), 1.5));
         }
     } else if (k == "shutter") {
-        noiseBurst(b, rng, 0, 0.04, 2200 * p, 1.0, 1.0, envClick);
-        tone(b, 0.0, 900 * p, 0.3, 0.01, 0.001);
-        noiseBurst(b, rng, 0.13, 0.05, 1600 * p, 1.0, 0.8, envClick);
-        tone(b, 0.13, 700 * p, 0.25, 0.012, 0.001);
+        // Ka-chick: the shutter opening and closing, each a short rattle over a small thump.
+        noiseBurst(b, rng, 0, 0.06, 2000 * p, 0.9, 1.0, envShutter);
+        tone(b, 0.0, 420 * p, 0.6, 0.02, 0.001, {{1, 1}, {2.2, 0.3}});
+        noiseBurst(b, rng, 0.13, 0.07, 1500 * p, 0.9, 0.8, envShutter);
+        tone(b, 0.13, 330 * p, 0.5, 0.025, 0.001, {{1, 1}, {2.2, 0.3}});
     }
-    normalise(b, k == "music" ? 0.6 : 0.8);
+    // The music and the running water stay under the short effects.
+    normalise(b, k == "music" || k == "water" || k == "shower" ? 0.6 : 0.8);
     return std::vector<float>(b.v.begin(), b.v.end());
 }
 
@@ -293,7 +311,10 @@ std::string writeSound(const std::string& path, const std::vector<float>& sample
     lame_set_mode(gf, MONO);
     lame_set_brate(gf, kbps);
     lame_set_quality(gf, 5);
-    lame_set_bWriteVbrTag(gf, 0);             // plain CBR frames from the first byte
+    // The Info tag (the first frame) carries the encoder delay and padding, so a decoder that
+    // honours it (mpg123, under SDL_mixer) gives back exactly the samples put in and a loop
+    // repeats without a gap.
+    lame_set_bWriteVbrTag(gf, 1);
     lame_set_write_id3tag_automatic(gf, 0);   // no tags: nothing varies between runs
     if (lame_init_params(gf) < 0) {
         lame_close(gf);
@@ -302,8 +323,17 @@ std::string writeSound(const std::string& path, const std::vector<float>& sample
     std::vector<unsigned char> out(pcm.size() * 5 / 4 + 7200 + 8192);
     int n = lame_encode_buffer(gf, pcm.data(), pcm.data(), int(pcm.size()), out.data(), int(out.size()));
     int tail = n >= 0 ? lame_encode_flush(gf, out.data() + n, int(out.size()) - n) : -1;
+    if (n < 0 || tail < 0) {
+        lame_close(gf);
+        return "mp3 encoding failed for " + path;
+    }
+    // The encoder left room for the tag at the start; it is known only now.
+    unsigned char tag[2880];
+    size_t tagBytes = lame_get_lametag_frame(gf, tag, sizeof tag);
     lame_close(gf);
-    if (n < 0 || tail < 0) return "mp3 encoding failed for " + path;
+    if (tagBytes == 0 || tagBytes > size_t(n + tail))
+        return "no room for the MP3 Info tag in " + path + " (" + std::to_string(kbps) + " kbps)";
+    std::copy(tag, tag + tagBytes, out.begin());
     std::fwrite(out.data(), 1, size_t(n + tail), f.get());
     return std::ferror(f.get()) ? "write failed: " + path : "";
 }

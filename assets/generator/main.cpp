@@ -1,6 +1,6 @@
 // mg_asset_gen: builds the asset pack from the manifest: placeholder pictures (PNG), particle
 // plists, synthesised sounds (MP3/WAV), the fonts, and pack-index.json listing what was made.
-// Usage: mg_asset_gen --manifest DIR --out DIR --pack-font TTF [--label-font TTF] [--jobs N]
+// Usage: mg_asset_gen --manifest DIR --out DIR --pack-font TTF [--label-font TTF] [--jobs N] [--soundfont SF]
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <SDL_image.h>
@@ -21,7 +21,7 @@
 #include "Manifest.h"
 #include "Painter.h"
 #include "ParticleWriter.h"
-#include "Synth.h"
+#include "Sound.h"
 
 namespace fs = std::filesystem;
 using namespace mg::assets;
@@ -32,6 +32,7 @@ constexpr const char* kMarker = ".mg-asset-pack";
 
 struct Options {
     fs::path manifest, out, packFont, labelFont;
+    std::string soundfont = defaultSoundfont();
     unsigned jobs = 0;
 };
 
@@ -43,6 +44,7 @@ bool parseArgs(int argc, char** argv, Options* o) {
         else if (k == "--pack-font") o->packFont = v;
         else if (k == "--label-font") o->labelFont = v;
         else if (k == "--jobs") o->jobs = unsigned(std::stoul(v));
+        else if (k == "--soundfont") o->soundfont = v;
         else return false;
     }
     if (o->labelFont.empty()) o->labelFont = o->packFont;
@@ -93,7 +95,7 @@ std::string writeText(const fs::path& path, const std::string& text) {
 int main(int argc, char** argv) {
     Options opt;
     if (!parseArgs(argc, argv, &opt)) {
-        std::cerr << "usage: mg_asset_gen --manifest DIR --out DIR --pack-font TTF [--label-font TTF] [--jobs N]\n";
+        std::cerr << "usage: mg_asset_gen --manifest DIR --out DIR --pack-font TTF [--label-font TTF] [--jobs N] [--soundfont SF]\n";
         return 2;
     }
     Manifest m;
@@ -114,11 +116,9 @@ int main(int argc, char** argv) {
 
     auto text = std::make_unique<TextRenderer>(opt.labelFont.string());
     std::vector<std::function<std::string()>> jobs;
+    SourceWarnings soundWarnings([](const std::string& w) { std::cerr << "asset pack: " << w << "\n"; });
     for (auto& s : m.sounds)
-        jobs.push_back([&, s] {
-            bool mp3 = s.name.size() < 4 || s.name.compare(s.name.size() - 4, 4, ".wav") != 0;
-            return writeSound((opt.out / s.name).string(), synthesize(s), mp3, s.kind == "music" ? 48 : 64);
-        });
+        jobs.push_back([&, s] { return writeManifestSound(s, (opt.out / s.name).string(), opt.soundfont, soundWarnings); });
     // Sounds (the music is the longest job) and big pictures first, so the threads finish together.
     std::vector<const PictureSpec*> pics;
     for (auto& p : m.pictures) pics.push_back(&p);
