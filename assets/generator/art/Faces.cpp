@@ -127,7 +127,7 @@ const Color kSkin = palette::skin, kSkinShade = palette::skinShade, kLine = pale
 const Color kWhite{1, 1, 1};
 const Color kGold = palette::gold, kRuby = Color::hex("#d7193f"), kEmerald = Color::hex("#12a15a"),
             kSapphire = Color::hex("#2a62d0"), kPearl = Color::hex("#fbf6ee"), kPink = Color::hex("#ff5c9a"),
-            kTurq = Color::hex("#1fb5b0"), kSilver = Color::hex("#d6dbe3"), kDiamond = Color::hex("#e6f4ff");
+            kTurq = Color::hex("#1fb5b0"), kSilver = Color::hex("#d6dbe3"), kDiamond = Color::hex("#bfe3ff");
 
 std::string skinFill(Svg& doc) {
     return pageRadial(doc, X0, 425, 250,
@@ -223,12 +223,12 @@ std::string jasmine(double cx, double cy, double r, double deg) {
 Path headPath() {
     Path p;
     p.M(X0, 212)
-        .C(482, 212, 543, 262, 544, 345)
-        .C(545, 420, 541, 478, 526, 524)
-        .C(508, 578, 462, 620, X0, 621)
-        .C(348, 620, 302, 578, 284, 524)
-        .C(269, 478, 265, 420, 266, 345)
-        .C(267, 262, 328, 212, X0, 212)
+        .C(484, 212, 544, 266, 545, 350)
+        .C(546, 432, 538, 490, 517, 537)
+        .C(494, 588, 452, 621, X0, 621)
+        .C(358, 621, 316, 588, 293, 537)
+        .C(272, 490, 264, 432, 265, 350)
+        .C(266, 266, 326, 212, X0, 212)
         .Z();
     return p;
 }
@@ -240,7 +240,7 @@ Path earPath() {
 }
 Path neckPath() {
     Path p;
-    p.M(361, 540).L(361, 640).L(449, 640).L(449, 540).Z();
+    p.M(368, 540).L(368, 640).L(442, 640).L(442, 540).Z();
     return p;
 }
 
@@ -253,26 +253,32 @@ struct Eye {
 };
 const Eye kEyes[2] = {{X0 - kEyeDX, -1}, {X0 + kEyeDX, 1}};
 // Eye corners and lids, in local (u, y).
-constexpr double kInU = -29, kInY = 432, kOutU = 30, kOutY = 427;
+constexpr double kInU = -30, kInY = 433, kOutU = 32, kOutY = 427;
 
 Path eyeOpening(const Eye& e) {
     Path p;
     p.M(e.X(kInU), kInY)
-        .C(e.X(-23), 410, e.X(13), 402, e.X(kOutU), kOutY)
-        .C(e.X(26), 445, e.X(-14), 450, e.X(kInU), kInY)
+        .C(e.X(-24), 406, e.X(13), 397, e.X(kOutU), kOutY)
+        .C(e.X(29), 452, e.X(-16), 458, e.X(kInU), kInY)
         .Z();
     return p;
 }
 // The upper lid from the inner to the outer corner, as a path start.
 Path& upperLid(Path& p, const Eye& e) {
-    return p.M(e.X(kInU), kInY).C(e.X(-23), 410, e.X(13), 402, e.X(kOutU), kOutY);
+    return p.M(e.X(kInU), kInY).C(e.X(-24), 406, e.X(13), 397, e.X(kOutU), kOutY);
 }
 // A point of the upper lid at parameter t (0 inner corner .. 1 outer corner).
 Pt lidPoint(const Eye& e, double t) {
     double a = std::pow(1 - t, 3), b = 3 * std::pow(1 - t, 2) * t, c = 3 * (1 - t) * t * t, d = t * t * t;
-    double u = a * kInU + b * -23 + c * 13 + d * kOutU;
-    double y = a * kInY + b * 410 + c * 402 + d * kOutY;
+    double u = a * kInU + b * -24 + c * 13 + d * kOutU;
+    double y = a * kInY + b * 406 + c * 397 + d * kOutY;
     return {e.X(u), y};
+}
+
+// A point of the lower lid at parameter t (0 outer corner .. 1 inner corner).
+Pt lowPoint(const Eye& e, double t) {
+    double a = std::pow(1 - t, 3), b = 3 * std::pow(1 - t, 2) * t, c = 3 * (1 - t) * t * t, d = t * t * t;
+    return {e.X(a * kOutU + b * 29 + c * -16 + d * kInU), a * kOutY + b * 452 + c * 458 + d * kInY};
 }
 
 std::string faceMarkup(Svg& doc) {
@@ -280,7 +286,7 @@ std::string faceMarkup(Svg& doc) {
     std::string skin = skinFill(doc);
     std::string edge = "stroke=\"" + kLine.str() + "\" stroke-width=\"3\" stroke-linejoin=\"round\"";
     // Neck, with the chin's shadow on it.
-    s += path(neckPath(), "fill=\"" + doc.linear(kSkin.mix(kSkinShade, 0.55), kSkin) + "\" " + edge);
+    s += path(neckPath(), "fill=\"" + doc.linear(kSkin.mix(kSkinShade, 0.7), kSkin.mix(kSkinShade, 0.15)) + "\" " + edge);
     // Ears behind the cheeks.
     std::string ear = path(earPath(), "fill=\"" + skin + "\" " + edge) +
                       path(Path().M(540, 450).C(549, 456, 548, 488, 541, 506), strokeA(kSkinShade.darker(0.1), 2.2, 0.8));
@@ -295,12 +301,12 @@ std::string faceMarkup(Svg& doc) {
     for (const Eye& e : kEyes) {
         s += path(eyeOpening(e), "fill=\"" + doc.linear(Color::hex("#eef0f7"), kWhite) + "\"");
         Path low;
-        low.M(e.X(kOutU), kOutY).C(e.X(26), 445, e.X(-14), 450, e.X(kInU), kInY);
+        low.M(e.X(kOutU), kOutY).C(e.X(29), 452, e.X(-16), 458, e.X(kInU), kInY);
         s += path(low, strokeA(kLine.lighter(0.15), 1.8));
         // Lower lashes: two short strokes at the outer end.
-        for (double t : {0.18, 0.36}) {
-            double u = kOutU - 3 - t * 30, y = 436 + t * 22;
-            s += path(Path().M(e.X(u), y).L(e.X(u + 3), y + 4), strokeA(kLine, 1.3, 0.7));
+        for (double t : {0.13, 0.27}) {
+            Pt q = lowPoint(e, t);
+            s += path(Path().M(q.x, q.y).L(q.x + e.s * 3, q.y + 4), strokeA(kLine, 1.3, 0.7));
         }
     }
     // Nose: a soft side shade, the tip's light and the little curve of the nostrils.
@@ -343,7 +349,7 @@ const IrisStyle kIris[11] = {
     {Color::hex("#c9851e"), false}, {Color::hex("#2a1c1c"), false}, {Color::hex("#169a9a"), true},
     {Color::hex("#b88a3e"), true},  {Color::hex("#56aef0"), false},
 };
-constexpr double kIrisY = 425, kIrisR = 15.5;
+constexpr double kIrisY = 428, kIrisR = 18;
 
 std::string irisMarkup(Svg& doc, int n) {
     const IrisStyle& st = kIris[std::clamp(n, 0, 10)];
@@ -355,8 +361,13 @@ std::string irisMarkup(Svg& doc, int n) {
                         st.c.darker(0.6).str() + "\" stroke-width=\"1.8\"");
         if (st.ring) s += circle(x, y + 1, kIrisR * 0.62, strokeA(st.c.lighter(0.55), 2.2, 0.6));
         s += circle(x, y + 0.5, kIrisR * 0.42, "fill=\"" + st.c.darker(0.75).str() + "\"");
-        s += circle(x + 5, y - 6, 4.6, "fill=\"#ffffff\"");
-        s += circle(x - 5, y + 6, 2.2, "fill=\"#ffffff\" opacity=\"0.9\"");
+        // The lid's shadow across the top of the iris, then the lights.
+        s += path(Path().M(x - kIrisR + 1, y - 6).C(x - 8, y - kIrisR - 2, x + 8, y - kIrisR - 2, x + kIrisR - 1, y - 6)
+                      .C(x + 8, y - kIrisR + 5, x - 8, y - kIrisR + 5, x - kIrisR + 1, y - 6).Z(),
+                  "fill=\"#000000\" opacity=\"0.22\"");
+        s += circle(x + 6, y - 7, 5.6, "fill=\"#ffffff\"");
+        s += circle(x - 6, y + 7, 2.6, "fill=\"#ffffff\" opacity=\"0.9\"");
+        s += circle(x + 9, y + 3, 1.4, "fill=\"#ffffff\" opacity=\"0.8\"");
     }
     return s;
 }
@@ -577,16 +588,16 @@ std::string blushMarkup(Svg& doc, int n) {
 // The makeup body: neck, shoulders and a bridal blouse with the sari's border over one shoulder.
 Path shouldersPath() {
     Path p;
-    p.M(361, 600)
-        .L(361, 655)
-        .C(352, 672, 300, 676, 250, 690)
+    p.M(368, 600)
+        .L(368, 652)
+        .C(360, 672, 300, 676, 250, 690)
         .C(196, 706, 168, 760, 160, 840)
         .L(150, 1029)
         .L(660, 1029)
         .L(650, 840)
         .C(642, 760, 614, 706, 560, 690)
-        .C(510, 676, 458, 672, 449, 655)
-        .L(449, 600)
+        .C(510, 676, 450, 672, 442, 652)
+        .L(442, 600)
         .Z();
     return p;
 }
@@ -616,11 +627,7 @@ std::string bodyMarkup(Svg& doc) {
     trim.M(318, 690).C(330, 730, 362, 752, X0, 744).C(448, 752, 480, 730, 492, 690);
     s += path(trim, strokeA(border.darker(0.1), 7));
     s += path(trim, strokeA(border.lighter(0.4), 2));
-    for (int i = 0; i < 9; ++i) {
-        double t = i / 8.0;
-        double x = 318 + t * 174, y = 690 + std::sin(t * M_PI) * 56;
-        s += circle(x, y, 2.2, "fill=\"" + kRuby.str() + "\"");
-    }
+    s += path(trim, "fill=\"none\" stroke=\"" + kGold.darker(0.45).str() + "\" stroke-width=\"1.2\" stroke-dasharray=\"2 5\" transform=\"translate(0 5)\"");
     // The sari's border over the left shoulder (right of the picture), with little buttis.
     Color sari = Color::hex("#d62839");
     Path pallu;
@@ -750,7 +757,7 @@ std::string earringOne(Svg& doc, int n) {
             s += stud(kDiamond, 5.5);
             for (int t = 0; t < 3; ++t) {
                 double yy = y + 16 + t * 12, w = 8 + t * 6;
-                s += path(Path().M(x - w, yy).Q(x, yy + 6, x + w, yy), strokeA(kSilver.darker(0.2), 1.4));
+                s += path(Path().M(x - w, yy).Q(x, yy + 6, x + w, yy), strokeA(kSilver.darker(0.45), 1.6));
                 for (int i = 0; i <= t + 1; ++i) s += gem(doc, x - w + i * (2 * w / (t + 1)), yy + 1, 2.4, kDiamond);
             }
             s += gem(doc, x, y + 56, 4, kDiamond);
@@ -914,7 +921,7 @@ std::string bindiMarkup(Svg& doc, int n) {
 // forehead below the hairline (page y 282). Some have a passa at the side of the head.
 std::string tikaMarkup(Svg& doc, int n) {
     std::string s;
-    const double top = 186, hang = 284;
+    const double top = 186, hang = 293;
     Color stone = n % 3 == 1 ? kRuby : n % 3 == 2 ? kEmerald : kPink;
     if (n == 8) stone = kSapphire;
     if (n == 10) stone = kRuby;
@@ -1161,12 +1168,12 @@ std::string hairTop(Svg& doc, const HairStyle& st) {
     std::string s;
     double puff = st.back == 2 ? 14 : st.back == 1 ? 8 : st.back == 3 ? 0 : 5;
     Path right;
-    right.M(X0 + 1, 198 - puff * 0.3)
-        .C(478, 196 - puff, 552 - 0 + puff * 0.5, 236, 560 + puff * 0.6, 318)
-        .C(566 + puff * 0.4, 372, 562, 414, 556, 442)
-        .L(538, 440)
-        .C(540, 398, 532, 352, 505, 318)
-        .C(476, 290, 440, 281, X0 + 1, 283)
+    right.M(X0 + 1, 196 - puff * 0.3)
+        .C(480, 192 - puff, 556 + puff * 0.5, 232, 562 + puff * 0.6, 318)
+        .C(568 + puff * 0.4, 372, 562, 414, 556, 444)
+        .L(541, 442)
+        .C(530, 400, 505, 362, 480, 336)
+        .C(456, 311, 430, 298, X0 + 1, 296)
         .Z();
     std::string one = path(right, hairAttrs(doc, st.c));
     // Strands and a band of shine.
@@ -1175,7 +1182,7 @@ std::string hairTop(Svg& doc, const HairStyle& st) {
     one += path(Path().M(412, 212).C(460, 206, 510, 226, 536, 262), strokeA(kWhite, 5, 0.22));
     s += one + mirrored(X0, one);
     // The parting.
-    s += path(Path().M(X0, 204).L(X0, 282), strokeA(st.c.darker(0.4), 2, 0.9));
+    s += path(Path().M(X0, 202).L(X0, 295), strokeA(st.c.darker(0.4), 2, 0.9));
     return s;
 }
 
@@ -1184,8 +1191,8 @@ std::string hairBack(Svg& doc, const HairStyle& st) {
     Path p;
     double w = st.back == 2 ? 40 : st.back == 1 ? 24 : 10;
     if (st.back == 3) {  // tied up: only a little shows at the nape
-        p.M(X0, 200).C(500, 200, 572, 260, 572, 360).C(572, 430, 566, 500, 548, 560).L(262, 560)
-            .C(244, 500, 238, 430, 238, 360).C(238, 260, 310, 200, X0, 200).Z();
+        p.M(X0, 200).C(500, 200, 572, 260, 572, 360).C(572, 440, 562, 520, 520, 580).C(490, 615, 450, 630, X0, 630)
+            .C(360, 630, 320, 615, 290, 580).C(248, 520, 238, 440, 238, 360).C(238, 260, 310, 200, X0, 200).Z();
     } else {
         p.M(X0, 198)
             .C(510, 198, 574 + w * 0.5, 260, 576 + w * 0.6, 370)
@@ -1239,15 +1246,16 @@ std::string hairMarkup(Svg& doc, int n) {
     std::string s = hairBack(doc, st);
     switch (st.extra) {
         case 2: {  // low bun with a gajra at the nape (left of the picture)
-            double bx = 252, by = 560;
-            s += circle(bx, by, 42, hairAttrs(doc, st.c));
-            s += path(Path().M(bx - 28, by - 10).C(bx - 10, by - 34, bx + 20, by - 30, bx + 30, by - 6), strokeA(st.c.lighter(0.4), 2.5, 0.6));
-            s += path(Path().M(bx - 30, by + 12).C(bx - 10, by + 30, bx + 20, by + 30, bx + 34, by + 10), strokeA(st.c.darker(0.4), 2, 0.6));
-            for (int i = 0; i < 16; ++i) {
-                double a = M_PI * (0.55 + 1.05 * i / 15.0);
-                s += jasmine(bx + std::cos(a) * 44, by + std::sin(a) * 44, 5.5, a * 180 / M_PI + 90);
+            double bx = 292, by = 590;
+            std::string bun = circle(bx, by, 50, hairAttrs(doc, st.c));
+            bun += path(Path().M(bx - 34, by - 12).C(bx - 12, by - 40, bx + 24, by - 36, bx + 36, by - 8), strokeA(st.c.lighter(0.4), 2.5, 0.6));
+            bun += path(Path().M(bx - 36, by + 14).C(bx - 12, by + 36, bx + 24, by + 36, bx + 40, by + 12), strokeA(st.c.darker(0.4), 2, 0.6));
+            for (int i = 0; i < 22; ++i) {
+                double a = 2 * M_PI * i / 22.0;
+                bun += jasmine(bx + std::cos(a) * 52, by + std::sin(a) * 52, 6, a * 180 / M_PI + 90);
             }
-            s += rose(doc, bx + 18, by - 36, 11, Color::hex("#d81b3a"));
+            s += "<g mask=\"" + behindMask(doc) + "\">" + bun + "</g>";
+            s += rose(doc, bx - 40, by + 18, 12, Color::hex("#d81b3a")) + rose(doc, bx - 24, by + 40, 9, Color::hex("#ff5c8a"));
             break;
         }
         case 8: {  // gajra strings hanging from behind the head on both sides
@@ -1264,6 +1272,9 @@ std::string hairMarkup(Svg& doc, int n) {
     }
     if (st.front == 1 || st.front == 2) s += frontLock(doc, st);
     if (st.front == 1 || st.front == 3) s += mirrored(X0, frontLock(doc, st));
+    // The hair's soft shadow on the forehead.
+    s += both(X0, path(Path().M(541, 446).C(530, 400, 505, 362, 480, 336).C(456, 311, 430, 298, X0, 296),
+                       "fill=\"none\" stroke=\"" + kSkinShade.darker(0.2).str() + "\" stroke-width=\"9\" opacity=\"0.22\" transform=\"translate(0 4)\""));
     s += hairTop(doc, st);
     switch (st.extra) {
         case 1:  // a side braid over the right shoulder with a gajra
@@ -1386,21 +1397,21 @@ std::string itemPicture(Svg& doc, int c, int n, double bx, double by, double bw,
     auto inCircle = [&](const std::string& m) { return "<g clip-path=\"" + clip + "\">" + m + "</g>"; };
     switch (c) {
         case 1: return inCircle(focus(185, 176, 440, 600, bx, by + bh * 0.02, bw, bh * 1.1, bodyMarkup(doc) + plainHead(doc) + hairMarkup(doc, n)));
-        case 2: return focus(392, 476, 70, 56, bx, by, bw, bh, noseRingMarkup(doc, n));
-        case 3: return inCircle(focus(272, 300, 266, 300, bx, by, bw, bh, plainHead(doc) + blushMarkup(doc, n)));
+        case 2: return inCircle(focus(n == 5 ? 384 : 378, n == 5 ? 478 : 466, n == 5 ? 50 : 84, n == 5 ? 50 : 84, bx, by, bw, bh, faceMarkup(doc) + noseRingMarkup(doc, n)));
+        case 3: return inCircle(focus(280, 380, 250, 250, bx, by, bw, bh, plainHead(doc) + blushMarkup(doc, n)));
         case 4: return focus(512, 524, 70, 92, bx, by, bw, bh, earringOne(doc, n));
         case 5: return inCircle(focus(408, 384, 90, 70, bx, by, bw, bh, oneEye(doc, n, 0, 0, 0)));
         case 6: return inCircle(focus(408, 380, 90, 74, bx, by, bw, bh, oneEye(doc, 0, n, 0, 0)));
         case 7: return inCircle(focus(408, 380, 90, 74, bx, by, bw, bh, oneEye(doc, 0, 0, n, 0)));
         case 8: return inCircle(focus(362, 548, 86, 62, bx, by, bw, bh, faceMarkup(doc) + lipsMarkup(doc, n)));
-        case 9: return focus(330, 640, 150, 150, bx, by, bw, bh, necklaceMarkup(doc, n));
+        case 9: return inCircle(focus(318, 640, 174, 174, bx, by, bw, bh, necklaceMarkup(doc, n)));
         case 10: return focus(390, 366, 32, 32, bx, by, bw, bh, bindiMarkup(doc, n));
         case 11: return inCircle(focus(316, 362, 178, 80, bx, by, bw, bh, faceMarkup(doc) + irisMarkup(doc, 0) + eyeMaskMarkup(doc) + eyeLineMarkup(doc) + lashesMarkup(doc, 0) + browMarkup(doc, n)));
         default: {
             int k = n;
             bool passa = k == 5 || k == 10;
-            return passa ? focus(268, 226, 172, 110, bx, by, bw, bh, tikaMarkup(doc, k))
-                         : focus(370, 236, 70, 96, bx, by, bw, bh, tikaMarkup(doc, k));
+            return inCircle(passa ? focus(264, 222, 180, 116, bx, by, bw, bh, tikaMarkup(doc, k))
+                                  : focus(368, 258, 74, 80, bx, by, bw, bh, tikaMarkup(doc, k)));
         }
     }
 }
@@ -1411,7 +1422,7 @@ std::string drawThumbnail(const Context& cx) {
     c = std::clamp(c, 1, 12);
     double w = doc.w, h = doc.h, r = std::min(w, h) * 0.44;
     doc << plate(doc, w, h, kCategoryTint[c]);
-    double inset = (c == 2 || c == 4 || c == 9 || c == 10 || c == 12) ? r * 0.2 : c == 1 ? r * 0.02 : r * 0.12;
+    double inset = (c == 4 || c == 10) ? r * 0.2 : c == 1 ? r * 0.02 : r * 0.1;
     doc << itemPicture(doc, c, n, w / 2 - r + inset, h / 2 + 1 - r + inset, 2 * (r - inset), 2 * (r - inset));
     return doc.str();
 }
@@ -1442,7 +1453,7 @@ std::string drawCategory(const Context& cx) {
             return doc.str();
         }
     }
-    double inset = (c == 2 || c == 4 || c == 9 || c == 10 || c == 12) ? r * 0.3 : r * 0.08;
+    double inset = (c == 4 || c == 10) ? r * 0.3 : r * 0.06;
     if (c == 4) {
         // A pair of jhumkas.
         doc << focus(512, 524, 70, 92, ccx - r * 1.05, ccy - r * 0.8, r * 1.1, r * 1.6, earringOne(doc, 1));
@@ -1493,28 +1504,33 @@ std::string groomFace(Svg& doc, bool underSafa) {
     if (!underSafa) s += sideburn + mirrored(cx, sideburn);
     // Brows, eyes with white lights, cheeks.
     for (int side = -1; side <= 1; side += 2) {
-        double ex = cx + side * 34, ey = 138;
-        s += path(Path().M(ex - side * 16, ey - 20).C(ex - side * 6, ey - 28, ex + side * 8, ey - 28, ex + side * 18, ey - 20),
-                  strokeA(hair, 5));
-        s += ellipse(ex, ey, 16, 13, "fill=\"#ffffff\" stroke=\"" + line.str() + "\" stroke-width=\"2\"");
-        s += circle(ex + side * 1, ey + 1, 10, "fill=\"" + doc.radial(Color::hex("#7a4a26"), Color::hex("#3a2212"), 0.5, 0.7, 0.7) + "\"");
-        s += circle(ex + side * 1, ey + 1.5, 4.6, "fill=\"#1a0f0a\"");
-        s += circle(ex + 4, ey - 3.5, 3.4, "fill=\"#ffffff\"");
-        s += circle(ex - 3, ey + 5, 1.6, "fill=\"#ffffff\"");
-        s += path(Path().M(ex - 17, ey - 3).C(ex - 10, ey - 16, ex + 10, ey - 16, ex + 17, ey - 3), strokeA(line.darker(0.3), 3));
-        s += ellipse(ex + side * 8, ey + 26, 13, 7, "fill=\"" + radialStops(doc, {{0, Color::hex("#ff8a8a"), 0.4}, {1, Color::hex("#ff8a8a"), 0}}) + "\"");
+        double ex = cx + side * 31, ey = 140;
+        s += path(Path().M(ex - side * 14, ey - 19).C(ex - side * 6, ey - 27, ex + side * 8, ey - 27, ex + side * 17, ey - 21),
+                  strokeA(hair, 4.5));
+        Path white;
+        white.M(ex - 14, ey + 1).C(ex - 13, ey - 15, ex + 13, ey - 15, ex + 14, ey + 1).C(ex + 12, ey + 13, ex - 12, ey + 13, ex - 14, ey + 1).Z();
+        s += path(white, "fill=\"#ffffff\" stroke=\"" + line.str() + "\" stroke-width=\"1.4\"");
+        s += circle(ex + side * 1, ey, 10.5, "fill=\"" + doc.radial(Color::hex("#8a5a30"), Color::hex("#3a2212"), 0.5, 0.75, 0.7) + "\" stroke=\"#24140a\" stroke-width=\"1.2\"");
+        s += circle(ex + side * 1, ey + 0.5, 4.8, "fill=\"#1a0f0a\"");
+        s += circle(ex + 4.5, ey - 4, 3.6, "fill=\"#ffffff\"");
+        s += circle(ex - 3.5, ey + 4.5, 1.7, "fill=\"#ffffff\"");
+        s += path(Path().M(ex - 15, ey + 1).C(ex - 13, ey - 16, ex + 13, ey - 16, ex + 15, ey + 1), strokeA(line.darker(0.3), 3));
+        s += path(Path().M(ex + side * 13, ey - 5).L(ex + side * 17, ey - 8), strokeA(line.darker(0.3), 2));
+        s += ellipse(ex + side * 9, ey + 25, 13, 7, "fill=\"" + radialStops(doc, {{0, Color::hex("#ff8a8a"), 0.45}, {1, Color::hex("#ff8a8a"), 0}}) + "\"");
     }
     // Nose.
     s += path(Path().M(94, 168).C(97, 173, 103, 173, 106, 168), strokeA(shade.darker(0.3), 2.2));
-    s += path(Path().M(104, 146).C(107, 154, 108, 162, 105, 166), strokeA(shade, 2, 0.6));
-    // Moustache and smile.
+    s += path(Path().M(104, 148).C(107, 155, 108, 162, 105, 166), strokeA(shade, 2, 0.6));
+    // A thin moustache and an open, happy smile.
     Path mo;
-    mo.M(cx, 178).C(92, 174, 80, 174, 74, 182).C(82, 184, 92, 184, cx, 181).C(108, 184, 118, 184, 126, 182)
-        .C(120, 174, 108, 174, cx, 178).Z();
-    s += path(mo, "fill=\"" + hair.str() + "\" stroke=\"" + hair.darker(0.3).str() + "\" stroke-width=\"1\"");
+    mo.M(cx, 177.5).C(92, 174.5, 83, 175.5, 78, 182).C(86, 180, 93, 181, cx, 180.5).C(107, 181, 114, 180, 122, 182)
+        .C(117, 175.5, 108, 174.5, cx, 177.5).Z();
+    s += path(mo, "fill=\"" + hair.str() + "\" stroke=\"" + hair.darker(0.3).str() + "\" stroke-width=\"1\" stroke-linejoin=\"round\"");
     Path smile;
-    smile.M(86, 188).C(94, 197, 106, 197, 114, 188).C(106, 192, 94, 192, 86, 188).Z();
-    s += path(smile, "fill=\"#b5413f\" stroke=\"" + Color::hex("#8a2a2a").str() + "\" stroke-width=\"1.6\" stroke-linejoin=\"round\"");
+    smile.M(85, 186).C(92, 188, 108, 188, 115, 186).C(113, 198, 106, 203, cx, 203).C(94, 203, 87, 198, 85, 186).Z();
+    s += path(smile, "fill=\"#a8322e\" stroke=\"#7a2222\" stroke-width=\"1.6\" stroke-linejoin=\"round\"");
+    s += path(Path().M(88, 188).C(94, 189.5, 106, 189.5, 112, 188).L(111, 192).C(104, 193, 96, 193, 89, 192).Z(), "fill=\"#ffffff\"");
+    s += ellipse(cx, 199, 7, 3, "fill=\"#ff7a8a\"");
     if (underSafa) {
         // The tilak of the ceremony, just below the safa.
         s += path(Path().M(cx, 112).L(cx, 126), strokeA(Color::hex("#e0242e"), 4));
