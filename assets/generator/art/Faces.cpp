@@ -1203,6 +1203,13 @@ std::string hairBack(Svg& doc, const HairStyle& st) {
             .Z();
     }
     std::string s = path(p, hairAttrs(doc, st.c.darker(0.12)));
+    if (st.back == 2)
+        for (int k = 0; k < 13; ++k) {
+            double y = 380 + k * 34, x = 598 + w * std::min(1.0, (y - 300) / 200) + (k % 2) * 6;
+            std::string curl = circle(x - 6, y, 19, hairAttrs(doc, st.c.darker(0.12))) +
+                               path(Path().M(x - 14, y - 4).C(x - 10, y - 16, x + 4, y - 12, x + 2, y + 2), strokeA(st.c.lighter(0.3), 2, 0.5));
+            s += curl + mirrored(X0, curl);
+        }
     if (st.back == 1 || st.back == 2) {
         // Waves down the sides.
         for (int k = 0; k < 3; ++k) {
@@ -1216,27 +1223,61 @@ std::string hairBack(Svg& doc, const HairStyle& st) {
     return "<g mask=\"" + behindMask(doc) + "\">" + s + "</g>";
 }
 
-// A lock of hair in front of the right shoulder (mirrored for the left).
-std::string frontLock(Svg& doc, const HairStyle& st) {
-    double w = st.back == 2 ? 16 : st.back == 1 ? 8 : 0;
+// A smooth path through points (Catmull-Rom as cubic Béziers).
+Path& smoothThrough(Path& p, const std::vector<Pt>& v, bool start) {
+    if (v.empty()) return p;
+    if (start) p.M(v[0].x, v[0].y);
+    else p.L(v[0].x, v[0].y);
+    for (size_t i = 0; i + 1 < v.size(); ++i) {
+        Pt a = v[i ? i - 1 : 0], b = v[i], c = v[i + 1], d = v[i + 2 < v.size() ? i + 2 : i + 1];
+        p.C(b.x + (c.x - a.x) / 6, b.y + (c.y - a.y) / 6, c.x - (d.x - b.x) / 6, c.y - (d.y - b.y) / 6, c.x, c.y);
+    }
+    return p;
+}
+
+// A lock of hair in front of the right shoulder (mirrored for the left), from above the ear
+// down over the shoulder: straight, wavy or curly; `extra` makes it fuller.
+std::string frontLock(Svg& doc, const HairStyle& st, double extra = 0) {
+    double amp = st.back == 2 ? 13 : st.back == 1 ? 9 : 0, w = (st.back == 2 ? 14 : st.back == 1 ? 8 : 0) + extra;
+    auto wave = [&](double y) { return y < 540 ? 0.0 : amp * std::sin((y - 540) / 260 * 2 * M_PI * 1.5); };
+    std::vector<Pt> outer, inner;
+    const double oy[] = {425, 480, 560, 640, 720, 800};
+    const double ox[] = {556, 580, 590, 596, 600, 604};
+    const double iy[] = {800, 720, 640, 580, 530, 470, 432};
+    const double ix[] = {528, 524, 526, 540, 556, 556, 548};
+    for (int i = 0; i < 6; ++i) outer.push_back({ox[i] + w * (oy[i] > 500 ? 1 : 0.4) + wave(oy[i]), oy[i]});
+    for (int i = 0; i < 7; ++i) inner.push_back({ix[i] - extra * 0.4 * (iy[i] > 560) + wave(iy[i]), iy[i]});
     Path p;
-    p.M(540, 430)
-        .C(560, 430, 572 + w, 470, 576 + w, 540)
-        .C(582 + w, 610, 590 + w, 700, 600 + w, 790)
-        .C(580, 810, 548, 812, 530, 796)
-        .C(534, 720, 528, 640, 524, 600)
-        .C(536, 560, 548, 540, 548, 520)
-        .C(550, 480, 546, 450, 540, 430)
-        .Z();
+    smoothThrough(p, outer, true);
+    p.Q(566 + w * 0.5 + wave(812), 830, inner[0].x, inner[0].y);
+    smoothThrough(p, inner, false);
+    p.Z();
     std::string s = path(p, hairAttrs(doc, st.c));
+    if (st.back == 2)
+        for (int k = 0; k < 6; ++k) {
+            double y = 560 + k * 44, x = 600 + w + wave(y);
+            s += circle(x - 4, y, 15, hairAttrs(doc, st.c));
+            s += path(Path().M(x - 10, y - 4).C(x - 6, y - 14, x + 6, y - 10, x + 4, y), strokeA(st.c.lighter(0.4), 2, 0.6));
+        }
     for (int k = 0; k < 3; ++k) {
-        double x = 548 + k * 12 + w * 0.5;
         Path strand;
-        if (st.back == 0)
-            strand.M(x, 560).C(x + 4, 640, x + 8, 720, x + 10, 790);
-        else
-            strand.M(x, 560).C(x + 12, 610, x - 8, 660, x + 6, 710).C(x + 16, 750, x, 780, x + 6, 800);
+        std::vector<Pt> v;
+        for (double y = 560; y <= 790; y += 46) v.push_back({540 + k * 16 + w * 0.5 + wave(y) + (y - 560) * 0.06, y});
+        smoothThrough(strand, v, true);
         s += path(strand, strokeA(k == 1 ? st.c.lighter(0.4) : st.c.darker(0.35), k == 1 ? 2.6 : 1.6, 0.7));
+    }
+    return s;
+}
+
+// A braid along a line of points, in a lighter tone so it reads over hair of its own colour.
+std::string braidAlong(Svg& doc, Color c, const std::vector<Pt>& v, double w) {
+    std::string s;
+    for (size_t i = 0; i + 1 < v.size(); ++i) {
+        Pt a = v[i], b = v[i + 1];
+        double ang = std::atan2(b.y - a.y, b.x - a.x) * 180 / M_PI + (i % 2 ? 28 : -28);
+        double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2, len = std::hypot(b.x - a.x, b.y - a.y);
+        s += rotated(ang, mx, my, ellipse(mx, my, len * 0.75, w * 0.42, "fill=\"" + doc.linear3(c.lighter(0.35), c, c.darker(0.2), 0, 0, 0, 1) +
+                                                                            "\" stroke=\"" + c.darker(0.5).str() + "\" stroke-width=\"1.8\""));
     }
     return s;
 }
@@ -1270,7 +1311,7 @@ std::string hairMarkup(Svg& doc, int n) {
         default:
             break;
     }
-    if (st.front == 1 || st.front == 2) s += frontLock(doc, st);
+    if (st.front == 1 || st.front == 2) s += frontLock(doc, st, st.front == 2 ? 34 : 0);
     if (st.front == 1 || st.front == 3) s += mirrored(X0, frontLock(doc, st));
     // The hair's soft shadow on the forehead.
     s += both(X0, path(Path().M(541, 446).C(530, 400, 505, 362, 480, 336).C(456, 311, 430, 298, X0, 296),
@@ -1302,9 +1343,15 @@ std::string hairMarkup(Svg& doc, int n) {
                 if (i % 2) s += ellipse(x + 8, y + 6, 6, 3, "fill=\"" + palette::leaf.str() + "\"");
             }
             break;
-        case 6:  // a hibiscus at the side parting
+        case 6: {  // swept to one side: a soft bang over the left temple, a hibiscus at the right
+            Path bang;
+            bang.M(X0 - 2, 294).C(370, 296, 322, 318, 300, 366).C(292, 384, 280, 410, 270, 440).L(262, 440)
+                .C(262, 380, 270, 330, 300, 300).C(330, 270, 380, 262, X0 - 2, 262).Z();
+            s += path(bang, hairAttrs(doc, st.c.lighter(0.06)));
+            s += path(Path().M(396, 282).C(360, 290, 320, 312, 296, 360), strokeA(st.c.lighter(0.4), 2.5, 0.6));
             s += flower(doc, 530, 300, 20, Color::hex("#ff4d6d"), Color::hex("#ffd23f"), 5, 10);
             break;
+        }
         case 7:  // extra curls round the face
             for (int i = 0; i < 6; ++i) {
                 double y = 300 + i * 26;
@@ -1319,13 +1366,14 @@ std::string hairMarkup(Svg& doc, int n) {
             break;
         }
         case 10: {  // a braid around the crown with pearls
-            Path band;
-            for (int i = 0; i <= 12; ++i) {
-                double a = M_PI * (1.05 + 0.9 * i / 12.0);
-                double x = X0 + std::cos(a) * 150, y = 322 + std::sin(a) * 112;
-                s += rotated(a * 180 / M_PI + 90, x, y, ellipse(x, y, 15, 10, hairAttrs(doc, st.c.lighter(0.12))));
-                if (i % 2) s += pearl(doc, x, y, 3);
+            std::vector<Pt> arc;
+            for (int i = 0; i <= 16; ++i) {
+                double a = M_PI * (1.04 + 0.92 * i / 16.0);
+                arc.push_back({X0 + std::cos(a) * 148, 330 + std::sin(a) * 112});
             }
+            s += braidAlong(doc, st.c.lighter(0.25), arc, 26);
+            for (size_t i = 1; i < arc.size(); i += 3) s += pearl(doc, arc[i].x, arc[i].y, 3.4);
+            s += flower(doc, arc[2].x, arc[2].y + 4, 9, kWhite, kGold, 5) + flower(doc, arc[14].x, arc[14].y + 4, 9, kWhite, kGold, 5);
             break;
         }
         default:
@@ -1398,7 +1446,7 @@ std::string itemPicture(Svg& doc, int c, int n, double bx, double by, double bw,
     switch (c) {
         case 1: return inCircle(focus(185, 176, 440, 600, bx, by + bh * 0.02, bw, bh * 1.1, bodyMarkup(doc) + plainHead(doc) + hairMarkup(doc, n)));
         case 2: return inCircle(focus(n == 5 ? 384 : 378, n == 5 ? 478 : 466, n == 5 ? 50 : 84, n == 5 ? 50 : 84, bx, by, bw, bh, faceMarkup(doc) + noseRingMarkup(doc, n)));
-        case 3: return inCircle(focus(280, 380, 250, 250, bx, by, bw, bh, plainHead(doc) + blushMarkup(doc, n)));
+        case 3: return inCircle(focus(372, 430, 160, 160, bx, by, bw, bh, plainHead(doc) + blushMarkup(doc, n)));
         case 4: return focus(512, 524, 70, 92, bx, by, bw, bh, earringOne(doc, n));
         case 5: return inCircle(focus(408, 384, 90, 70, bx, by, bw, bh, oneEye(doc, n, 0, 0, 0)));
         case 6: return inCircle(focus(408, 380, 90, 74, bx, by, bw, bh, oneEye(doc, 0, n, 0, 0)));
@@ -1406,7 +1454,7 @@ std::string itemPicture(Svg& doc, int c, int n, double bx, double by, double bw,
         case 8: return inCircle(focus(362, 548, 86, 62, bx, by, bw, bh, faceMarkup(doc) + lipsMarkup(doc, n)));
         case 9: return inCircle(focus(318, 640, 174, 174, bx, by, bw, bh, necklaceMarkup(doc, n)));
         case 10: return focus(390, 366, 32, 32, bx, by, bw, bh, bindiMarkup(doc, n));
-        case 11: return inCircle(focus(316, 362, 178, 80, bx, by, bw, bh, faceMarkup(doc) + irisMarkup(doc, 0) + eyeMaskMarkup(doc) + eyeLineMarkup(doc) + lashesMarkup(doc, 0) + browMarkup(doc, n)));
+        case 11: return inCircle(focus(402, 350, 100, 100, bx, by, bw, bh, plainHead(doc) + browMarkup(doc, n)));
         default: {
             int k = n;
             bool passa = k == 5 || k == 10;
