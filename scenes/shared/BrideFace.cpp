@@ -36,7 +36,7 @@ const PartRow kParts[] = {
     {"MV_UseItem_2_8.png", {404, 500}, {404, 500}, 1, false, Slot::Category, facecat::Blush},
     {"MV_Earing1.png", {404, 449}, {404, 449}, 3, false, Slot::Category, facecat::Earring},
     {"MV_Necklace1.png", {418, 252}, {418, 252}, 2, false, Slot::Category, facecat::Necklace},
-    {"MV_Nosering1.png", {428, 522}, {428, 522}, 2, false, Slot::Category, facecat::NoseRing},
+    {"MV_Nosering1.png", {428, 500}, {428, 500}, 2, false, Slot::Category, facecat::NoseRing},
     {"MV_Hair0.png", {382, 454}, {382, 454}, 2, true, Slot::Category, facecat::Hair},
     {"MV_Bindi1.png", {406, 643}, {406, 643}, 2, false, Slot::Category, facecat::Bindi},
     {"MV_Tika1.png", {347, 769}, {347, 769}, 2, false, Slot::Category, facecat::Tika},

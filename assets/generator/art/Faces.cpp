@@ -34,7 +34,7 @@ struct Spot {
 };
 constexpr Spot kFace{405, 604}, kBody{402, 225}, kEyeBall{406, 595}, kEyeMask{404, 607}, kShadowSpot{406, 603},
     kEyeLineSpot{405, 603}, kLashSpot{404, 611}, kBrowSpot{405, 641}, kLipSpot{406, 447}, kBlushSpot{404, 500},
-    kEarSpot{404, 449}, kNecklaceSpot{418, 252}, kNoseSpot{428, 522}, kHairSpot{382, 454}, kBindiSpot{406, 643},
+    kEarSpot{404, 449}, kNecklaceSpot{418, 252}, kNoseSpot{428, 500}, kHairSpot{382, 454}, kBindiSpot{406, 643},
     kTikaSpot{347, 769};
 
 // Opens a group that shows page space through a picture of doc's size centred at `s`.
@@ -224,10 +224,10 @@ Path headPath() {
     Path p;
     p.M(X0, 212)
         .C(484, 212, 544, 266, 545, 350)
-        .C(546, 432, 538, 490, 517, 537)
-        .C(494, 588, 452, 621, X0, 621)
-        .C(358, 621, 316, 588, 293, 537)
-        .C(272, 490, 264, 432, 265, 350)
+        .C(546, 438, 536, 492, 513, 540)
+        .C(490, 590, 450, 621, X0, 621)
+        .C(360, 621, 320, 590, 297, 540)
+        .C(274, 492, 264, 438, 265, 350)
         .C(266, 266, 326, 212, X0, 212)
         .Z();
     return p;
@@ -310,10 +310,10 @@ std::string faceMarkup(Svg& doc) {
         }
     }
     // Nose: a soft side shade, the tip's light and the little curve of the nostrils.
-    s += path(Path().M(412, 462).C(416, 478, 417, 492, 413, 500), strokeA(kSkinShade, 2.5, 0.55));
-    s += ellipse(X0, 497, 7, 4, "fill=\"#ffffff\" opacity=\"0.35\"");
-    s += path(Path().M(396, 502).C(400, 509, 410, 509, 414, 502), strokeA(kSkinShade.darker(0.3), 2.4));
-    s += both(X0, ellipse(410, 504, 2.2, 1.4, "fill=\"" + kSkinShade.darker(0.35).str() + "\" opacity=\"0.6\""));
+    s += path(Path().M(412, 478).C(416, 496, 417, 512, 413, 521), strokeA(kSkinShade.darker(0.1), 2.5, 0.7));
+    s += ellipse(X0 + 2, 516, 3.5, 2.5, "fill=\"#ffffff\" opacity=\"0.5\"");
+    s += path(Path().M(396, 524).C(400, 531, 410, 531, 414, 524), strokeA(kSkinShade.darker(0.3), 2.4));
+    s += both(X0, ellipse(410, 526, 2.2, 1.4, "fill=\"" + kSkinShade.darker(0.35).str() + "\" opacity=\"0.6\""));
     // Dimples at the mouth corners (outside the lips, so every lipstick keeps them).
     s += both(X0, path(Path().M(436, 570).Q(440, 574, 437, 579), strokeA(kSkinShade.darker(0.2), 1.8, 0.8)));
     return s;
@@ -447,15 +447,22 @@ std::string shadowMarkup(Svg& doc, int n) {
     const ShadowStyle& st = kShadows[std::clamp(n, 0, 10)];
     std::string s;
     for (const Eye& e : kEyes) {
-        std::string fill = e.s > 0 ? linearStops(doc, 0, 0, 1, 0, {{0, st.a, 0.75}, {0.55, st.a, 0.85}, {1, st.b, 0.95}})
-                                   : linearStops(doc, 0, 0, 1, 0, {{0, st.b, 0.95}, {0.45, st.a, 0.85}, {1, st.a, 0.75}});
+        // The lid colour, strongest at the lash line and fading up towards the brow; the
+        // picture's top edge is page y 396, so the shadow stays below 397.
+        double top = 397 + (15 - st.height) * 0.8;
         Path p;
         upperLid(p, e);
-        double h = st.height;
-        p.C(e.X(kOutU + 8), kOutY - 4, e.X(kOutU + 6), kOutY - h, e.X(18), 404 - h)
-            .C(e.X(4), 400 - h, e.X(-18), 404 - h * 0.6, e.X(kInU), kInY)
+        p.C(e.X(kOutU + 7), kOutY - 3, e.X(kOutU + 5), top + 4, e.X(20), top + 1)
+            .C(e.X(4), top - 0.5, e.X(-16), top + 2, e.X(kInU - 1), kInY - 3)
             .Z();
-        s += path(p, "fill=\"" + fill + "\"");
+        s += path(p, "fill=\"" + linearStops(doc, 0, 0, 0, 1, {{0, st.a, 0.3}, {0.45, st.a, 0.85}, {1, st.a.mix(st.b, 0.3), 1}}) + "\"");
+        // A deeper tone at the outer corner.
+        Path q;
+        Pt m = lidPoint(e, 0.55);
+        q.M(m.x, m.y).C(e.X(20), 404, e.X(kOutU - 2), kOutY - 3, e.X(kOutU + 6), kOutY - 2)
+            .C(e.X(kOutU + 4), top + 6, e.X(18), top + 3, m.x, m.y).Z();
+        s += path(q, "fill=\"" + (e.s > 0 ? linearStops(doc, 0, 0, 1, 0, {{0, st.b, 0}, {1, st.b, 0.85}})
+                                           : linearStops(doc, 0, 0, 1, 0, {{0, st.b, 0.85}, {1, st.b, 0}})) + "\"");
         if (st.shimmer) {
             for (int i = 0; i < 5; ++i) {
                 double t = 0.2 + 0.15 * i;
@@ -771,8 +778,13 @@ std::string earringsMarkup(Svg& doc, int n) {
     return one + mirrored(X0, one);
 }
 
-// The nath: a hoop through the nostril at about (412, 501), hanging over the cheek.
+// The nath: a hoop through the nostril at about (412, 523), hanging over the cheek. Drawn
+// 22 points higher and moved down into place.
+std::string noseRingAt(Svg& doc, int n);
 std::string noseRingMarkup(Svg& doc, int n) {
+    return "<g transform=\"translate(0 22)\">" + noseRingAt(doc, n) + "</g>";
+}
+std::string noseRingAt(Svg& doc, int n) {
     const double cx = 426, cy = 506, r = 17;
     std::string s;
     auto hoop = [&](double rr, Color g, double w) {
@@ -1177,9 +1189,10 @@ std::string hairTop(Svg& doc, const HairStyle& st) {
         .Z();
     std::string one = path(right, hairAttrs(doc, st.c));
     // Strands and a band of shine.
-    one += path(Path().M(420, 228).C(470, 232, 520, 262, 540, 330), strokeA(st.c.lighter(0.4), 3, 0.55));
-    one += path(Path().M(440, 250).C(480, 262, 515, 300, 528, 360), strokeA(st.c.darker(0.35), 1.6, 0.7));
-    one += path(Path().M(412, 212).C(460, 206, 510, 226, 536, 262), strokeA(kWhite, 5, 0.22));
+    one += path(Path().M(414, 226).C(462, 226, 512, 250, 538, 300), strokeA(st.c.lighter(0.5), 14, 0.16));
+    one += path(Path().M(420, 232).C(466, 236, 512, 262, 534, 318), strokeA(st.c.lighter(0.45), 2.2, 0.45));
+    one += path(Path().M(432, 252).C(474, 262, 510, 296, 526, 350), strokeA(st.c.darker(0.35), 1.6, 0.7));
+    one += path(Path().M(416, 270).C(450, 276, 484, 300, 500, 330), strokeA(st.c.darker(0.3), 1.4, 0.6));
     s += one + mirrored(X0, one);
     // The parting.
     s += path(Path().M(X0, 202).L(X0, 295), strokeA(st.c.darker(0.4), 2, 0.9));
@@ -1445,7 +1458,7 @@ std::string itemPicture(Svg& doc, int c, int n, double bx, double by, double bw,
     auto inCircle = [&](const std::string& m) { return "<g clip-path=\"" + clip + "\">" + m + "</g>"; };
     switch (c) {
         case 1: return inCircle(focus(185, 176, 440, 600, bx, by + bh * 0.02, bw, bh * 1.1, bodyMarkup(doc) + plainHead(doc) + hairMarkup(doc, n)));
-        case 2: return inCircle(focus(n == 5 ? 384 : 378, n == 5 ? 478 : 466, n == 5 ? 50 : 84, n == 5 ? 50 : 84, bx, by, bw, bh, faceMarkup(doc) + noseRingMarkup(doc, n)));
+        case 2: return inCircle(focus(n == 5 ? 384 : 378, n == 5 ? 500 : 488, n == 5 ? 50 : 84, n == 5 ? 50 : 84, bx, by, bw, bh, faceMarkup(doc) + noseRingMarkup(doc, n)));
         case 3: return inCircle(focus(372, 430, 160, 160, bx, by, bw, bh, plainHead(doc) + blushMarkup(doc, n)));
         case 4: return focus(512, 524, 70, 92, bx, by, bw, bh, earringOne(doc, n));
         case 5: return inCircle(focus(408, 384, 90, 70, bx, by, bw, bh, oneEye(doc, n, 0, 0, 0)));
