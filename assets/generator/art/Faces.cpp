@@ -933,7 +933,7 @@ std::string bindiMarkup(Svg& doc, int n) {
 // forehead below the hairline (page y 282). Some have a passa at the side of the head.
 std::string tikaMarkup(Svg& doc, int n) {
     std::string s;
-    const double top = 186, hang = 293;
+    const double top = 186, hang = 287;
     Color stone = n % 3 == 1 ? kRuby : n % 3 == 2 ? kEmerald : kPink;
     if (n == 8) stone = kSapphire;
     if (n == 10) stone = kRuby;
@@ -942,6 +942,10 @@ std::string tikaMarkup(Svg& doc, int n) {
     for (double y = top + 2; y < hang - 3; y += 5.5)
         s += pearls && int((y - top) / 5.5) % 2 ? pearl(doc, X0, y, 1.9) : circle(X0, y, 1.8, goldAttrs(doc, 0.5));
     const double y = hang;
+    // The pendants are drawn at full size, then shrunk about the hanging point to end above
+    // the picture's lower edge (page y 325).
+    std::string pend;
+    std::swap(s, pend);
     switch (n) {
         case 1: {
             s += circle(X0, y + 2, 6, goldAttrs(doc, 1));
@@ -1016,7 +1020,7 @@ std::string tikaMarkup(Svg& doc, int n) {
             break;
         }
     }
-    return s;
+    return pend + "<g transform=\"translate(" + num(X0 * 0.22) + " " + num(y * 0.22) + ") scale(0.78)\">" + s + "</g>";
 }
 
 // Necklaces: a choker at the base of the neck (page y ~655) and a longer haar below it.
@@ -1110,7 +1114,7 @@ std::string necklaceMarkup(Svg& doc, int n) {
             break;
         }
     }
-    return s;
+    return "<g transform=\"translate(0 6)\">" + s + "</g>";
 }
 
 // --- hair ------------------------------------------------------------------------------------
