@@ -48,6 +48,8 @@ std::string wrap(Svg& doc, Spot s, const std::string& body) { return pageGroup(d
 // A path's d attribute, written with num().
 struct Path {
     std::string d;
+    double kx = 1;  // x is drawn at X0 + (x - X0) * kx
+    double x0 = 405;
     Path& M(double x, double y) { return add("M", {x, y}); }
     Path& L(double x, double y) { return add("L", {x, y}); }
     Path& Q(double x1, double y1, double x, double y) { return add("Q", {x1, y1, x, y}); }
@@ -61,10 +63,12 @@ struct Path {
     Path& add(const char* op, std::initializer_list<double> v) {
         d += op;
         bool first = true;
+        int i = 0;
         for (double x : v) {
             if (!first) d += ' ';
-            d += num(x);
+            d += num(i % 2 == 0 && kx != 1 ? x0 + (x - x0) * kx : x);
             first = false;
+            ++i;
         }
         return *this;
     }
@@ -220,21 +224,30 @@ std::string jasmine(double cx, double cy, double r, double deg) {
 // --- the bride's face ---------------------------------------------------------------------
 
 // The head's outline (without ears).
-Path headPath() {
+// The head is a little narrower than it is drawn below (and the hair with it), so the big
+// eyes sit in a slimmer face.
+constexpr double kSlim = 0.93;
+std::string slimmed(const std::string& inner) {
+    return "<g transform=\"matrix(" + num(kSlim) + " 0 0 1 " + num(X0 * (1 - kSlim)) + " 0)\">" + inner + "</g>";
+}
+
+Path headPath(double kx = kSlim) {
     Path p;
+    p.kx = kx;
     p.M(X0, 212)
         .C(484, 212, 544, 266, 545, 350)
-        .C(546, 438, 536, 492, 513, 540)
-        .C(490, 590, 450, 621, X0, 621)
-        .C(360, 621, 320, 590, 297, 540)
-        .C(274, 492, 264, 438, 265, 350)
+        .C(547, 432, 545, 486, 527, 530)
+        .C(505, 586, 456, 621, X0, 621)
+        .C(354, 621, 305, 586, 283, 530)
+        .C(265, 486, 263, 432, 265, 350)
         .C(266, 266, 326, 212, X0, 212)
         .Z();
     return p;
 }
 // The right ear (the left one is its mirror image); its lobe ends near (546, 532).
-Path earPath() {
+Path earPath(double kx = kSlim) {
     Path p;
+    p.kx = kx;
     p.M(534, 438).C(550, 428, 556, 446, 554, 474).C(553, 500, 552, 520, 547, 530).C(542, 538, 532, 534, 528, 522).Z();
     return p;
 }
@@ -289,7 +302,7 @@ std::string faceMarkup(Svg& doc) {
     s += path(neckPath(), "fill=\"" + doc.linear(kSkin.mix(kSkinShade, 0.7), kSkin.mix(kSkinShade, 0.15)) + "\" " + edge);
     // Ears behind the cheeks.
     std::string ear = path(earPath(), "fill=\"" + skin + "\" " + edge) +
-                      path(Path().M(540, 450).C(549, 456, 548, 488, 541, 506), strokeA(kSkinShade.darker(0.1), 2.2, 0.8));
+                      path([] { Path p; p.kx = kSlim; return p; }().M(540, 450).C(549, 456, 548, 488, 541, 506), strokeA(kSkinShade.darker(0.1), 2.2, 0.8));
     s += both(X0, ear);
     s += path(headPath(), "fill=\"" + skin + "\" " + edge);
     // Soft light on the forehead and the cheeks' natural glow.
@@ -651,7 +664,7 @@ std::string bodyMarkup(Svg& doc) {
 // --- jewellery -----------------------------------------------------------------------------
 
 // Earrings hang from the lobe at (546, 534) and its mirror image.
-constexpr double kLobeX = 546, kLobeY = 534;
+constexpr double kLobeX = X0 + (546 - X0) * kSlim, kLobeY = 534;
 
 std::string earringOne(Svg& doc, int n) {
     const double x = kLobeX, y = kLobeY;
@@ -1123,10 +1136,10 @@ std::string necklaceMarkup(Svg& doc, int n) {
 std::string behindMask(Svg& doc) {
     std::string m = "<mask id=\"{id}\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"1024\" height=\"1100\">"
                     "<rect x=\"0\" y=\"0\" width=\"1024\" height=\"1100\" fill=\"#ffffff\"/>"
-                    "<path d=\"" + headPath().str() + "\" fill=\"#000000\"/>"
-                    "<path d=\"" + earPath().str() + "\" fill=\"#000000\"/>"
-                    "<path d=\"" + earPath().str() + "\" fill=\"#000000\" transform=\"matrix(-1 0 0 1 " + num(2 * X0) + " 0)\"/>"
-                    "<path d=\"" + shouldersPath().str() + "\" fill=\"#000000\"/></mask>";
+                    "<path d=\"" + headPath(1).str() + "\" fill=\"#000000\"/>"
+                    "<path d=\"" + earPath(1).str() + "\" fill=\"#000000\"/>"
+                    "<path d=\"" + earPath(1).str() + "\" fill=\"#000000\" transform=\"matrix(-1 0 0 1 " + num(2 * X0) + " 0)\"/>"
+                    "<path d=\"" + [] { Path p = shouldersPath(); return p; }().str() + "\" fill=\"#000000\" transform=\"matrix(" + num(1 / kSlim) + " 0 0 1 " + num(X0 * (1 - 1 / kSlim)) + " 0)\"/></mask>";
     return "url(#" + doc.def("bm", m) + ")";
 }
 
@@ -1396,7 +1409,7 @@ std::string hairMarkup(Svg& doc, int n) {
         default:
             break;
     }
-    return s;
+    return slimmed(s);
 }
 
 // --- pictures ---------------------------------------------------------------------------------
