@@ -1476,7 +1476,7 @@ std::string itemPicture(Svg& doc, int c, int n, double bx, double by, double bw,
     switch (c) {
         case 1: return inCircle(focus(185, 176, 440, 600, bx, by + bh * 0.02, bw, bh * 1.1, bodyMarkup(doc) + plainHead(doc) + hairMarkup(doc, n)));
         case 2: return inCircle(focus(n == 5 ? 384 : 378, n == 5 ? 500 : 488, n == 5 ? 50 : 84, n == 5 ? 50 : 84, bx, by, bw, bh, faceMarkup(doc) + noseRingMarkup(doc, n)));
-        case 3: return inCircle(focus(372, 430, 160, 160, bx, by, bw, bh, plainHead(doc) + blushMarkup(doc, n)));
+        case 3: return inCircle(focus(290, 392, 230, 230, bx, by, bw, bh, plainHead(doc) + blushMarkup(doc, n)));
         case 4: return focus(512, 524, 70, 92, bx, by, bw, bh, earringOne(doc, n));
         case 5: return inCircle(focus(408, 384, 90, 70, bx, by, bw, bh, oneEye(doc, n, 0, 0, 0)));
         case 6: return inCircle(focus(408, 380, 90, 74, bx, by, bw, bh, oneEye(doc, 0, n, 0, 0)));
@@ -1532,6 +1532,30 @@ std::string drawCategory(const Context& cx) {
         }
     }
     double inset = (c == 4 || c == 10) ? r * 0.3 : r * 0.06;
+    if (c == 3) {
+        // A blush compact: a gold case, a pink pan with a heart, and a brush.
+        double k = r / 40;
+        doc << circle(ccx - 6 * k, ccy + 4 * k, 27 * k, goldAttrs(doc, 2));
+        doc << circle(ccx - 6 * k, ccy + 4 * k, 21 * k, "fill=\"" + doc.radial(Color::hex("#ffc0cf"), Color::hex("#ff7f9c")) + "\" stroke=\"#d05070\" stroke-width=\"1.5\"");
+        double hx = ccx - 6 * k, hy = ccy + 4 * k;
+        Path h;
+        h.M(hx, hy + 9 * k).C(hx - 13 * k, hy, hx - 9 * k, hy - 11 * k, hx - 4 * k, hy - 9 * k).C(hx - 2 * k, hy - 8 * k, hx, hy - 6 * k, hx, hy - 5 * k)
+            .C(hx, hy - 6 * k, hx + 2 * k, hy - 8 * k, hx + 4 * k, hy - 9 * k).C(hx + 9 * k, hy - 11 * k, hx + 13 * k, hy, hx, hy + 9 * k).Z();
+        doc << path(h, "fill=\"#ff5f8f\" opacity=\"0.8\"");
+        doc << gloss(hx - 8 * k, hy - 10 * k, 6 * k, 3 * k, 0.6);
+        // The brush across it.
+        doc << rotated(-40, ccx + 16 * k, ccy - 8 * k,
+                       "<rect x=\"" + num(ccx + 6 * k) + "\" y=\"" + num(ccy - 11 * k) + "\" width=\"" + num(30 * k) + "\" height=\"" + num(6 * k) +
+                           "\" rx=\"" + num(3 * k) + "\" " + shaded(doc, Color::hex("#8e1b3a"), 1.5) + "/>" +
+                           ellipse(ccx + 2 * k, ccy - 8 * k, 10 * k, 6.5 * k, "fill=\"#f5d7b8\" stroke=\"#b08a60\" stroke-width=\"1.2\"") +
+                           ellipse(ccx - 3 * k, ccy - 8 * k, 5 * k, 5 * k, "fill=\"#ff8aa0\" opacity=\"0.8\""));
+        return doc.str();
+    }
+    if (c == 10) {
+        doc << "<g clip-path=\"" + clipCircle(doc, ccx, ccy, r - 1) + "\">" +
+                   focus(372, 350, 66, 66, ccx - r, ccy - r, 2 * r, 2 * r, plainHead(doc) + bindiMarkup(doc, 1)) + "</g>";
+        return doc.str();
+    }
     if (c == 4) {
         // A pair of jhumkas.
         doc << focus(512, 524, 70, 92, ccx - r * 1.05, ccy - r * 0.8, r * 1.1, r * 1.6, earringOne(doc, 1));
