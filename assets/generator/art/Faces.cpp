@@ -306,7 +306,7 @@ std::string faceMarkup(Svg& doc) {
     s += both(X0, ear);
     s += path(headPath(), "fill=\"" + skin + "\" " + edge);
     // Soft light on the forehead and the cheeks' natural glow.
-    s += ellipse(X0, 300, 80, 45, "fill=\"#ffffff\" opacity=\"0.12\"");
+    s += ellipse(X0, 334, 70, 34, "fill=\"" + radialStops(doc, {{0, kWhite, 0.22}, {1, kWhite, 0}}) + "\"");
     s += both(X0, ellipse(495, 515, 34, 20, "fill=\"" + radialStops(doc, {{0, Color::hex("#ff8a8a"), 0.35},
                                                                          {1, Color::hex("#ff8a8a"), 0}}) +
                                                 "\""));
@@ -548,7 +548,7 @@ std::string lipsMarkup(Svg& doc, int n) {
     s += path(lipsPath(), "fill=\"" + doc.linear3(st.c.darker(0.12), st.c, st.c.lighter(0.12), 0, 0, 0, 1) +
                               "\" stroke=\"" + st.c.darker(0.35).str() + "\" stroke-width=\"1.6\" stroke-linejoin=\"round\"");
     // The smile line between the lips.
-    s += path(Path().M(378.5, 575).C(388, 580.5, 397, 581.5, X0, 580.5).C(413, 581.5, 422, 580.5, 431.5, 575),
+    s += path(Path().M(378, 573.5).C(388, 580.5, 397, 582, X0, 581).C(413, 582, 422, 580.5, 432, 573.5),
               strokeA(st.c.darker(0.5), 1.8));
     // Light on the lower lip.
     s += ellipse(X0 + 3, 586.5, st.finish == 1 ? 10 : 8, st.finish == 1 ? 2.8 : 2.2,
@@ -1199,8 +1199,8 @@ std::string hairTop(Svg& doc, const HairStyle& st) {
     Path right;
     right.M(X0 + 1, 196 - puff * 0.3)
         .C(480, 192 - puff, 556 + puff * 0.5, 232, 562 + puff * 0.6, 318)
-        .C(568 + puff * 0.4, 372, 562, 414, 556, 444)
-        .L(541, 442)
+        .C(568 + puff * 0.4, 372, 564, 420, 560, 450)
+        .Q(553, 466, 541, 442)
         .C(530, 400, 505, 362, 480, 336)
         .C(456, 311, 430, 298, X0 + 1, 296)
         .Z();
