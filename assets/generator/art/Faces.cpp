@@ -1590,20 +1590,22 @@ std::string groomFace(Svg& doc, bool underSafa) {
     s += path(head, "fill=\"" + skinG + "\" " + edge);
     // Hair: short and neat, within the safa's outline.
     Color hair = palette::hair;
-    if (!underSafa) {
-        Path h;
+    // Short neat hair inside the safa's outline: styled with a wave (the face before the safa
+    // is chosen), or combed flat for the safa (the scene keeps this face even when a locked
+    // safa was only tapped, so it must look right bare-headed too).
+    Path h;
+    if (!underSafa)
         h.M(26, 112).C(20, 64, 50, 22, cx, 22).C(150, 22, 182, 60, 174, 112).C(168, 100, 164, 88, 158, 84)
             .C(140, 96, 110, 90, 96, 78).C(86, 92, 60, 98, 42, 88).C(36, 96, 32, 104, 26, 112).Z();
-        s += path(h, hairAttrs(doc, hair));
-        s += path(Path().M(70, 40).C(90, 30, 120, 30, 140, 42), strokeA(hair.lighter(0.4), 3, 0.6));
-        s += path(Path().M(96, 78).C(100, 60, 112, 48, 128, 44), strokeA(hair.darker(0.3), 1.6, 0.7));
-    } else {
-        // Only the sideburns show under the turban.
-        std::string burn = path(Path().M(160, 96).L(170, 104).L(170, 130).C(166, 124, 162, 118, 160, 110).Z(), hairAttrs(doc, hair));
-        s += burn + mirrored(cx, burn);
-    }
+    else
+        h.M(27, 112).C(22, 70, 50, 30, cx, 30).C(150, 30, 180, 68, 173, 112).C(168, 102, 164, 94, 160, 90)
+            .C(130, 92, 120, 84, 112, 80).C(96, 92, 70, 96, 40, 92).C(36, 98, 32, 104, 27, 112).Z();
+    s += path(h, hairAttrs(doc, hair));
+    s += path(Path().M(70, underSafa ? 46 : 40).C(90, 36, 120, 36, 140, 48), strokeA(hair.lighter(0.4), 3, 0.6));
+    s += path(underSafa ? Path().M(112, 80).C(118, 62, 128, 52, 140, 48) : Path().M(96, 78).C(100, 60, 112, 48, 128, 44),
+              strokeA(hair.darker(0.3), 1.6, 0.7));
     std::string sideburn = path(Path().M(164, 108).L(172, 112).L(171, 134).C(167, 128, 165, 120, 164, 108).Z(), hairAttrs(doc, hair));
-    if (!underSafa) s += sideburn + mirrored(cx, sideburn);
+    s += sideburn + mirrored(cx, sideburn);
     // Brows, eyes with white lights, cheeks.
     for (int side = -1; side <= 1; side += 2) {
         double ex = cx + side * 31, ey = 140;
