@@ -1232,14 +1232,24 @@ std::string hairBack(Svg& doc, const HairStyle& st) {
             .C(236 - w * 0.5, 260, 300, 198, X0, 198)
             .Z();
     }
-    std::string s = path(p, hairAttrs(doc, st.c.darker(0.12)));
-    if (st.back == 2)
-        for (int k = 0; k < 13; ++k) {
-            double y = 380 + k * 34, x = 598 + w * std::min(1.0, (y - 300) / 200) + (k % 2) * 6;
-            std::string curl = circle(x - 6, y, 19, hairAttrs(doc, st.c.darker(0.12))) +
-                               path(Path().M(x - 14, y - 4).C(x - 10, y - 16, x + 4, y - 12, x + 2, y + 2), strokeA(st.c.lighter(0.3), 2, 0.5));
-            s += curl + mirrored(X0, curl);
+    std::string s;
+    if (st.back == 2) {
+        // Curls: round bumps along the sides; outlined underneath, then filled again over the
+        // main shape's edge so only their outer rims show a line.
+        std::string under, over, twirl;
+        Color c = st.c.darker(0.12);
+        for (int k = 0; k < 20; ++k) {
+            double y = 372 + k * 23, x = 596 + w * std::min(1.0, (y - 300) / 200) + (k % 3) * 5 - 4;
+            double r = 12 + (k % 2) * 3;
+            under += circle(x - 6, y, r, hairAttrs(doc, c));
+            over += circle(x - 6, y, r - 2, "fill=\"" + c.str() + "\"");
+            twirl += path(Path().M(x - 6 - r * 0.6, y - 2).C(x - 6 - r * 0.4, y - r * 0.8, x - 6 + r * 0.5, y - r * 0.6, x - 6 + r * 0.3, y + 2),
+                          strokeA(st.c.lighter(0.3), 1.8, 0.5));
         }
+        s += under + mirrored(X0, under) + path(p, hairAttrs(doc, c)) + over + mirrored(X0, over) + twirl + mirrored(X0, twirl);
+    } else {
+        s += path(p, hairAttrs(doc, st.c.darker(0.12)));
+    }
     if (st.back == 1 || st.back == 2) {
         // Waves down the sides.
         for (int k = 0; k < 3; ++k) {
@@ -1282,13 +1292,16 @@ std::string frontLock(Svg& doc, const HairStyle& st, double extra = 0) {
     p.Q(566 + w * 0.5 + wave(812), 830, inner[0].x, inner[0].y);
     smoothThrough(p, inner, false);
     p.Z();
-    std::string s = path(p, hairAttrs(doc, st.c));
+    std::string s, over, twirl;
     if (st.back == 2)
-        for (int k = 0; k < 6; ++k) {
-            double y = 560 + k * 44, x = 600 + w + wave(y);
-            s += circle(x - 4, y, 15, hairAttrs(doc, st.c));
-            s += path(Path().M(x - 10, y - 4).C(x - 6, y - 14, x + 6, y - 10, x + 4, y), strokeA(st.c.lighter(0.4), 2, 0.6));
+        for (int k = 0; k < 11; ++k) {
+            double y = 556 + k * 24, x = 598 + w + wave(y) + (k % 3) * 4 - 4, r = 10 + (k % 2) * 3;
+            s += circle(x - 4, y, r, hairAttrs(doc, st.c));
+            over += circle(x - 4, y, r - 2, "fill=\"" + st.c.str() + "\"");
+            twirl += path(Path().M(x - 4 - r * 0.6, y - 2).C(x - 4 - r * 0.4, y - r * 0.8, x - 4 + r * 0.5, y - r * 0.6, x - 4 + r * 0.3, y + 2),
+                          strokeA(st.c.lighter(0.4), 1.8, 0.6));
         }
+    s += path(p, hairAttrs(doc, st.c)) + over + twirl;
     for (int k = 0; k < 3; ++k) {
         Path strand;
         std::vector<Pt> v;
