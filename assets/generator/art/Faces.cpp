@@ -1167,21 +1167,20 @@ std::string hairAttrs(Svg& doc, Color c) {
 // One braid from (x, y0) down to y1, swaying by `sway`, of width w.
 std::string braid(Svg& doc, Color c, double x, double y0, double y1, double w, double sway, bool gajra, Color tie) {
     std::string s;
-    int n = int((y1 - y0) / (w * 0.55));
+    const double step = w * 0.4;
+    int n = int((y1 - y0) / step);
+    std::string fill = doc.linear3(c.lighter(0.32), c, c.darker(0.22), 0, 0, 1, 1);
     for (int i = 0; i < n; ++i) {
-        double t = double(i) / n, y = y0 + (y1 - y0) * t;
-        double cx = x + std::sin(t * 2.2) * sway, ww = w * (1 - 0.35 * t);
+        double t = double(i) / n, y = y0 + step * i + step;
+        double cx = x + std::sin(t * 2.2) * sway, ww = w * (1 - 0.3 * t);
         int side = i % 2 ? 1 : -1;
-        Path p;
-        p.M(cx - side * ww * 0.5, y - ww * 0.25)
-            .C(cx - side * ww * 0.1, y - ww * 0.55, cx + side * ww * 0.55, y + ww * 0.05, cx + side * ww * 0.45, y + ww * 0.55)
-            .C(cx + side * ww * 0.1, y + ww * 0.75, cx - side * ww * 0.55, y + ww * 0.25, cx - side * ww * 0.5, y - ww * 0.25)
-            .Z();
-        s += path(p, "fill=\"" + doc.linear3(c.lighter(0.3), c, c.darker(0.2), 0, 0, 1, 1) + "\" stroke=\"" +
-                         c.darker(0.5).str() + "\" stroke-width=\"2\" stroke-linejoin=\"round\"");
-        s += path(Path().M(cx - side * ww * 0.2, y - ww * 0.15).Q(cx + side * ww * 0.1, y, cx + side * ww * 0.25, y + ww * 0.35),
-                  strokeA(c.lighter(0.45), 1.6, 0.6));
-        if (gajra && i % 2 == 0 && t < 0.9) s += jasmine(cx, y + ww * 0.15, w * 0.16, 90);
+        double ex = cx + side * ww * 0.2;
+        s += rotated(side * -38, ex, y,
+                     ellipse(ex, y, ww * 0.38, ww * 0.25, "fill=\"" + fill + "\" stroke=\"" + c.darker(0.5).str() +
+                                                                "\" stroke-width=\"2\"") +
+                         path(Path().M(ex - ww * 0.22, y - ww * 0.06).Q(ex, y - ww * 0.16, ex + ww * 0.22, y - ww * 0.06),
+                              strokeA(c.lighter(0.5), 1.6, 0.6)));
+        if (gajra && i % 2 == 0 && t < 0.92) s += jasmine(cx - side * ww * 0.36, y + 2, w * 0.17, 90);
     }
     double yEnd = y1, cxEnd = x + std::sin(2.2) * sway;
     s += ellipse(cxEnd, yEnd, w * 0.28, w * 0.14, "fill=\"" + tie.str() + "\" stroke=\"" + tie.darker(0.4).str() + "\" stroke-width=\"1.2\"");
@@ -1362,15 +1361,15 @@ std::string hairMarkup(Svg& doc, int n) {
     s += hairTop(doc, st);
     switch (st.extra) {
         case 1:  // a side braid over the right shoulder with a gajra
-            s += braid(doc, st.c, 560, 430, 900, 40, 10, true, Color::hex("#d81b3a"));
+            s += braid(doc, st.c, 562, 420, 900, 54, 10, true, Color::hex("#d81b3a"));
             break;
         case 3:  // roses above the left ear
             s += rose(doc, 262, 400, 14, Color::hex("#d81b3a")) + rose(doc, 276, 378, 10, Color::hex("#ff5c8a"));
             s += flower(doc, 252, 424, 7, kWhite, kGold, 5);
             break;
         case 4:  // two braids in front with red tassels (parandi)
-            s += braid(doc, st.c, 556, 430, 830, 34, 6, false, Color::hex("#d81b3a"));
-            s += mirrored(X0, braid(doc, st.c, 556, 430, 830, 34, 6, false, Color::hex("#d81b3a")));
+            s += braid(doc, st.c, 558, 420, 830, 46, 6, false, Color::hex("#d81b3a"));
+            s += mirrored(X0, braid(doc, st.c, 558, 420, 830, 46, 6, false, Color::hex("#d81b3a")));
             for (int side = -1; side <= 1; side += 2) {
                 double x = X0 + side * (556 - X0 + std::sin(2.2) * 6);
                 for (int k = -2; k <= 2; ++k)
@@ -1404,7 +1403,7 @@ std::string hairMarkup(Svg& doc, int n) {
             }
             break;
         case 9: {  // fishtail braid over the right shoulder, little white flowers
-            s += braid(doc, st.c, 562, 430, 880, 44, -8, false, kGold);
+            s += braid(doc, st.c, 564, 420, 880, 58, -8, false, kGold);
             for (int i = 0; i < 6; ++i) s += flower(doc, 560 + (i % 2 ? 10 : -10), 480 + i * 62, 6, kWhite, kGold, 5, i * 20);
             break;
         }
