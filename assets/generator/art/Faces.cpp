@@ -404,7 +404,7 @@ struct LashStyle {
     int count;
     double from, len, curl, width;
     Color c;
-    bool lower;
+    bool flare;  // two long lashes flicked up at the outer corner
 };
 const LashStyle kLashes[11] = {
     {3, 0.62, 6, 0.5, 1.8, Color::hex("#24160f"), false},  {5, 0.45, 8, 0.6, 2, Color::hex("#1a1010"), false},
@@ -436,7 +436,13 @@ std::string lashesMarkup(Svg&, int n) {
             upperLid(p, e);
             s += path(p, strokeA(st.c, 2.4));
         }
-        (void)st.lower;  // lower lashes sit below this picture; the face keeps its own
+        if (st.flare)
+            for (double t : {0.9, 1.0}) {
+                Pt a = lidPoint(e, t);
+                double len = st.len + 4 + (t - 0.9) * 20;
+                Pt tip{a.x + e.s * 5, std::max(389.0, a.y - len)};
+                s += path(Path().M(a.x, a.y).Q(a.x + e.s * 1, a.y - len * 0.6, tip.x, tip.y), strokeA(st.c, st.width));
+            }
     }
     return s;
 }
