@@ -649,6 +649,17 @@ std::string bodyMarkup(Svg& doc) {
         .C(162, 780, 185, 716, 232, 697)
         .Z();
     s += path(b, shaded(doc, blouse, 3));
+    // Little gold buttis over the blouse, kept inside it.
+    std::string clip = doc.def("bl", "<clipPath id=\"{id}\"><path d=\"" + b.str() + "\"/></clipPath>");
+    std::string buttis;
+    for (int row = 0; row < 9; ++row)
+        for (int col = 0; col < 14; ++col) {
+            double x = 160 + col * 36 + (row % 2) * 18, y = 700 + row * 36;
+            buttis += flower(doc, x, y, 4.5, kGold, kGold.darker(0.2), 4, 45);
+        }
+    s += "<g clip-path=\"url(#" + clip + ")\" opacity=\"0.85\">" + buttis + "</g>";
+    // Gold borders where the sleeves end on the shoulders.
+    s += both(X0, path(Path().M(560, 700).C(600, 716, 630, 760, 640, 820), strokeA(kGold.darker(0.1), 6)));
     Path trim;
     trim.M(318, 690).C(330, 730, 362, 752, X0, 744).C(448, 752, 480, 730, 492, 690);
     s += path(trim, strokeA(border.darker(0.1), 7));
