@@ -299,7 +299,15 @@ std::string faceMarkup(Svg& doc) {
     std::string skin = skinFill(doc);
     std::string edge = "stroke=\"" + kLine.str() + "\" stroke-width=\"3\" stroke-linejoin=\"round\"";
     // Neck, with the chin's shadow on it.
-    s += path(neckPath(), "fill=\"" + doc.linear(kSkin.mix(kSkinShade, 0.7), kSkin.mix(kSkinShade, 0.15)) + "\" " + edge);
+    // Shaded under the chin, then fading out before the picture's lower edge, where the body's
+    // (or the dress's) own neck goes on: a neck cut at the edge would show a seam there.
+    std::string fade = doc.def("nf", "<linearGradient id=\"{id}g\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"612\" x2=\"0\" y2=\"629\">"
+                                     "<stop offset=\"0\" stop-color=\"#ffffff\"/><stop offset=\"1\" stop-color=\"#000000\"/></linearGradient>"
+                                     "<mask id=\"{id}\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"1024\" height=\"1100\">"
+                                     "<rect x=\"0\" y=\"0\" width=\"1024\" height=\"1100\" fill=\"url(#{id}g)\"/></mask>");
+    s += "<g mask=\"url(#" + fade + ")\">" +
+         path(neckPath(), "fill=\"" + doc.linear3(kSkin.mix(kSkinShade, 0.75), kSkin.mix(kSkinShade, 0.4), kSkin.mix(kSkinShade, 0.1), 0, 0, 0, 1) + "\" " + edge) +
+         "</g>";
     // Ears behind the cheeks.
     std::string ear = path(earPath(), "fill=\"" + skin + "\" " + edge) +
                       path([] { Path p; p.kx = kSlim; return p; }().M(540, 450).C(549, 456, 548, 488, 541, 506), strokeA(kSkinShade.darker(0.1), 2.2, 0.8));
