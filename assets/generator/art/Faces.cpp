@@ -318,9 +318,12 @@ std::string faceMarkup(Svg& doc) {
     s += both(X0, ellipse(495, 515, 34, 20, "fill=\"" + radialStops(doc, {{0, Color::hex("#ff8a8a"), 0.35},
                                                                          {1, Color::hex("#ff8a8a"), 0}}) +
                                                 "\""));
+    s += both(X0, ellipse(505, 500, 6, 3.5, "fill=\"#ffffff\" opacity=\"0.35\" transform=\"rotate(-20 505 500)\""));
     // Eye whites with the lower lid; the upper lid is the eye overlay's.
     for (const Eye& e : kEyes) {
         s += path(eyeOpening(e), "fill=\"" + doc.linear(Color::hex("#eef0f7"), kWhite) + "\"");
+        // The pink inner corner.
+        s += ellipse(e.X(kInU + 3.5), kInY - 0.5, 3.2, 2.2, "fill=\"#f2a0a0\" opacity=\"0.8\"");
         Path low;
         low.M(e.X(kOutU), kOutY).C(e.X(29), 452, e.X(-16), 458, e.X(kInU), kInY);
         s += path(low, strokeA(kLine.lighter(0.15), 1.8));
@@ -971,7 +974,7 @@ std::string bindiMarkup(Svg& doc, int n) {
 // forehead below the hairline (page y 282). Some have a passa at the side of the head.
 std::string tikaMarkup(Svg& doc, int n) {
     std::string s;
-    const double top = 186, hang = 287;
+    const double top = 212, hang = 287;  // hooked into the hair at the crown
     Color stone = n % 3 == 1 ? kRuby : n % 3 == 2 ? kEmerald : kPink;
     if (n == 8) stone = kSapphire;
     if (n == 10) stone = kRuby;
@@ -979,6 +982,7 @@ std::string tikaMarkup(Svg& doc, int n) {
     bool pearls = n == 2 || n == 6;
     for (double y = top + 2; y < hang - 3; y += 5.5)
         s += pearls && int((y - top) / 5.5) % 2 ? pearl(doc, X0, y, 1.9) : circle(X0, y, 1.8, goldAttrs(doc, 0.5));
+    s += flower(doc, X0, top, 5, kGold, kRuby, 6);  // the clasp in the hair
     const double y = hang;
     // The pendants are drawn at full size, then shrunk about the hanging point to end above
     // the picture's lower edge (page y 325).
