@@ -1566,8 +1566,8 @@ std::string drawCategory(const Context& cx) {
     static const int kShown[13] = {0, 4, 1, 4, 1, 3, 9, 3, 1, 1, 1, 5, 1};
     int n = kShown[c];
     if (c == 8) {
-        // A lipstick, from the icon set when it is there, else the lips.
-        if (auto icon = cx.icons.find("lipstick")) {
+        // A lipstick from the icon set (noted as used, for the credits); without it, the lips.
+        if (auto icon = cx.icon("lipstick")) {
             doc << iconIn(*icon, ccx - r * 0.8, ccy - r * 0.8, r * 1.6, r * 1.6);
             return doc.str();
         }
