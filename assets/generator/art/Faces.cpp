@@ -511,28 +511,43 @@ struct BrowStyle {
     Color c;
 };
 const BrowStyle kBrows[11] = {
-    {8, 5, 0, Color::hex("#4a2c1a")},  {6, 3.5, 0, Color::hex("#3a2216")}, {11, 5, 2, Color::hex("#2a1810")},
-    {9, 7, 0, Color::hex("#1e120c")},  {5, 4.5, -2, Color::hex("#6b3e22")}, {12, 4, 3, Color::hex("#4a2c1a")},
-    {7, 6, 1, Color::hex("#8a5530")},  {10, 3, 2, Color::hex("#24160f")},  {6, 8, -1, Color::hex("#3a2216")},
-    {13, 5, 4, Color::hex("#5a2a16")}, {8, 4, 0, Color::hex("#141010")},
+    {8, 5, 0, Color::hex("#4a2c1a")},   {5, 2.8, 0, Color::hex("#3a2216")},  {12, 5.5, 2, Color::hex("#2a1810")},
+    {8, 8.5, 0, Color::hex("#1e120c")}, {3, 5, -2, Color::hex("#7a4a28")},   {14, 4, 4, Color::hex("#4a2c1a")},
+    {7, 6.5, 1, Color::hex("#a0582c")}, {11, 2.6, 3, Color::hex("#24160f")}, {4, 9, -1, Color::hex("#3a2216")},
+    {15, 6, 5, Color::hex("#8a3a1a")},  {9, 4, 0, Color::hex("#141010")},
 };
+
+Path& smoothThrough(Path& p, const std::vector<Pt>& v, bool start);
 
 std::string browMarkup(Svg& doc, int n) {
     const BrowStyle& st = kBrows[std::clamp(n, 0, 10)];
     std::string s;
+    // The upper edge rises from the inner end to the arch and falls to the tail; the lower
+    // edge follows it, thick at the inner end and fine at the tail. The picture's top is
+    // page y 368, so the arch and thickness stay within it.
+    const double base = 391, peakU = 10, a = std::min(st.arch, 22 - 0.8 * st.thick), t = st.thick,
+                 tail = std::clamp(st.tail, -2.0, 3.0);
     for (const Eye& e : kEyes) {
-        double base = 391, peakU = 12;
+        std::vector<Pt> upper = {{e.X(-27), base - t * 0.3},
+                                 {e.X(-12), base - a * 0.72 - t},
+                                 {e.X(peakU), base - a - t * 0.8},
+                                 {e.X(peakU + 14), base - a * 0.62 - t * 0.45},
+                                 {e.X(37), base - 1 + tail}};
+        std::vector<Pt> lower = {{e.X(31), base - 2.2 + tail * 0.8},
+                                 {e.X(peakU + 14), base - a * 0.62 + t * 0.15},
+                                 {e.X(peakU), base - a + t * 0.1},
+                                 {e.X(-12), base - a * 0.72 + t * 0.15},
+                                 {e.X(-27), base + t * 0.7}};
         Path p;
-        p.M(e.X(-27), base - st.thick * 0.2)
-            .C(e.X(-14), base - st.arch - st.thick, e.X(peakU - 6), base - st.arch - st.thick * 1.1, e.X(peakU + 2),
-               base - st.arch - st.thick * 0.6)
-            .C(e.X(peakU + 12), base - st.arch * 0.6 - st.thick * 0.3, e.X(32), base - 3 + st.tail, e.X(37),
-               base - 1 + st.tail)
-            .C(e.X(30), base - 4 + st.tail, e.X(peakU + 10), base - st.arch * 0.55, e.X(peakU), base - st.arch + 1)
-            .C(e.X(-10), base - st.arch + 2, e.X(-20), base - 1, e.X(-27), base + st.thick * 0.7)
-            .Z();
+        smoothThrough(p, upper, true);
+        smoothThrough(p, lower, false);
+        p.Z();
         s += path(p, "fill=\"" + doc.linear3(st.c.lighter(0.15), st.c, st.c.darker(0.1), 0, 0, 1, 0) + "\" stroke=\"" +
                          st.c.darker(0.2).str() + "\" stroke-width=\"0.8\" stroke-linejoin=\"round\"");
+        // A few hair strokes at the inner end.
+        for (int k = 0; k < 3; ++k)
+            s += path(Path().M(e.X(-24 + k * 4), base + t * 0.4 - k * 0.6).L(e.X(-20 + k * 4), base - t * 0.5 - k * 1.2),
+                      strokeA(st.c.lighter(0.25), 1, 0.6));
     }
     return s;
 }
