@@ -1683,9 +1683,9 @@ std::string groomFace(Svg& doc, bool underSafa) {
     s += path(Path().M(104, 148).C(107, 155, 108, 162, 105, 166), strokeA(shade, 2, 0.6));
     // A thin moustache and an open, happy smile.
     Path mo;
-    mo.M(cx, 177.5).C(92, 174.5, 83, 175.5, 78, 182).C(86, 180, 93, 181, cx, 180.5).C(107, 181, 114, 180, 122, 182)
-        .C(117, 175.5, 108, 174.5, cx, 177.5).Z();
-    s += path(mo, "fill=\"" + hair.str() + "\" stroke=\"" + hair.darker(0.3).str() + "\" stroke-width=\"1\" stroke-linejoin=\"round\"");
+    mo.M(cx, 177.8).C(92, 175.2, 84, 176, 80, 181).C(87, 179.4, 93, 180, cx, 179.8).C(107, 180, 113, 179.4, 120, 181)
+        .C(116, 176, 108, 175.2, cx, 177.8).Z();
+    s += path(mo, "fill=\"" + hair.lighter(0.08).str() + "\" stroke=\"" + hair.darker(0.2).str() + "\" stroke-width=\"0.6\" stroke-linejoin=\"round\"");
     Path smile;
     smile.M(85, 186).C(92, 188, 108, 188, 115, 186).C(113, 198, 106, 203, cx, 203).C(94, 203, 87, 198, 85, 186).Z();
     s += path(smile, "fill=\"#a8322e\" stroke=\"#7a2222\" stroke-width=\"1.6\" stroke-linejoin=\"round\"");
