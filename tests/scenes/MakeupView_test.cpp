@@ -233,3 +233,19 @@ TEST(MakeupView, EyesDriftAHundredthTowardsTheFingerAndSettleOnLift) {
     EXPECT_EQ(eye->position(), rest);
     EXPECT_EQ(eye->rotation(), 0);
 }
+
+// Jewellery must show where it is worn: the nose ring's box takes in the nostril (7 pt right
+// of the face's centre line, 103 pt below the face's centre), and the necklace reaches well
+// above the bottom panel, so a chosen necklace is seen in this scene and not hidden under it.
+TEST(MakeupView, NoseRingMeetsTheNostrilAndTheNecklaceShowsAboveThePanel) {
+    GameHarness h({.launch = false});
+    MakeupView* s = open(h);
+    const Vec2 nostril = s->face.face->position() + Vec2{7, -103};
+    EXPECT_TRUE(s->face.part(facecat::NoseRing)->boundingBox().containsPoint(nostril));
+    float panelTop = -1;
+    for (const auto& child : s->children())
+        if (auto* sprite = dynamic_cast<Sprite*>(child.get()); sprite && sprite->file() == "panel.png")
+            panelTop = sprite->boundingBox().maxY();
+    ASSERT_GT(panelTop, 0);
+    EXPECT_GT(s->face.part(facecat::Necklace)->boundingBox().maxY(), panelTop + 40);
+}
