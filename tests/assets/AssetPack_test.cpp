@@ -158,8 +158,8 @@ TEST(AssetPack, FontsAreTrueTypeFilesForBothNames) {
 
 TEST(AssetPack, HoldsNothingTheManifestDoesNotList) {
     std::set<std::string> expected = manifest().fileNames();
-    // The generator's index, and the first-visit picture lists recorded from the game.
-    expected.insert({"pack-index.json", ".mg-asset-pack", "FirstVisitPictures.json"});
+    // The generator's index, the credits, and the first-visit picture lists recorded from the game.
+    expected.insert({"pack-index.json", ".mg-asset-pack", "CREDITS.txt", "FirstVisitPictures.json"});
     std::vector<std::string> stray;
     for (auto& e : fs::recursive_directory_iterator(kPack))
         if (e.is_regular_file()) {
