@@ -1,7 +1,8 @@
 // One picture of the pack, made from its template or painted: what falls back and how (a
 // damaged or missing icon set, an icon the set lacks, an SVG librsvg refuses, a template that
-// draws nothing or fails), always at the manifest size; and the PNG encoder, lossless in each of
-// its forms and free of anything that would differ between two runs.
+// draws nothing or fails), always at the manifest size; and the PNG encoder, lossless in its
+// exact forms, true to the look in its palette ones, and free of anything that would differ
+// between two runs.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -9,6 +10,8 @@
 
 #include <unistd.h>
 
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 
@@ -167,7 +170,7 @@ std::vector<std::string> chunkTypes(const std::vector<uint8_t>& png) {
 
 }  // namespace
 
-TEST_F(AssetPictures, PngsAreLosslessInEachForm) {
+TEST_F(AssetPictures, PngsAreLosslessInTheirExactForms) {
     struct Case {
         const char* what;
         int colours;  // distinct colours of the picture
@@ -200,6 +203,62 @@ TEST_F(AssetPictures, PngsAreLosslessInEachForm) {
             EXPECT_TRUE(t == "IHDR" || t == "PLTE" || t == "tRNS" || t == "IDAT" || t == "IEND") << t;
         EXPECT_EQ(encodePng(p), png);
     }
+}
+
+TEST_F(AssetPictures, GradientsKeepTheirLookInAPalette) {
+    // A drawn picture's kind of content: clear all round, an opaque two-way gradient with a
+    // flat patch, a translucent gradient (a soft shadow) below it. Far more than 256 colours.
+    const int W = 240, H = 180;
+    Picture p{W, H, std::vector<uint8_t>(size_t(W) * H * 4, 0)};
+    for (int y = 10; y < H - 10; ++y)
+        for (int x = 10; x < W - 10; ++x) {
+            uint8_t* px = &p.rgba[(size_t(y) * W + x) * 4];
+            bool flat = x > 150 && y < 60;
+            if (y < 120) {
+                px[0] = flat ? 40 : uint8_t(200 + x * 50 / W);
+                px[1] = flat ? 90 : uint8_t(60 + y * 120 / 120);
+                px[2] = flat ? 200 : uint8_t(40 + (x + y) * 40 / (W + H));
+                px[3] = 255;
+            } else {
+                px[0] = px[1] = px[2] = 30;
+                px[3] = uint8_t(20 + (x * 200) / W);
+            }
+        }
+    PngForm form;
+    std::vector<uint8_t> png = encodePng(p, &form);
+    EXPECT_TRUE(form == PngForm::Quantised || form == PngForm::Dithered) << int(form);
+    Picture back = decode(png);
+    ASSERT_EQ(back.width, W);
+    // Premultiplied values, what the pixel shows over anything.
+    auto shown = [](const Picture& q, int x, int y, int k) {
+        const uint8_t* px = &q.rgba[(size_t(y) * q.width + x) * 4];
+        return k == 3 ? double(px[3]) : double(px[k]) * px[3] / 255;
+    };
+    double worstBlock = 0, worstPixel = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const uint8_t a = p.rgba[(size_t(y) * W + x) * 4 + 3], b = back.rgba[(size_t(y) * W + x) * 4 + 3];
+            if (a == 0 || a == 255) {
+                ASSERT_EQ(b, a) << "opacity changed at " << x << "," << y;
+            }
+            for (int k = 0; k < 4; ++k) worstPixel = std::max(worstPixel, std::fabs(shown(p, x, y, k) - shown(back, x, y, k)));
+        }
+    // Every 6 x 6 block keeps its average colour: no bands.
+    for (int by = 0; by + 6 <= H; by += 6)
+        for (int bx = 0; bx + 6 <= W; bx += 6)
+            for (int k = 0; k < 4; ++k) {
+                double d = 0;
+                for (int y = by; y < by + 6; ++y)
+                    for (int x = bx; x < bx + 6; ++x) d += shown(p, x, y, k) - shown(back, x, y, k);
+                worstBlock = std::max(worstBlock, std::fabs(d / 36));
+            }
+    EXPECT_LE(worstBlock, 2.0);
+    EXPECT_LE(worstPixel, 12.0);
+    // The flat patch is one exact colour, not dithered.
+    for (int y = 12; y < 58; ++y)
+        for (int x = 152; x < 228; ++x)
+            ASSERT_EQ(std::memcmp(&back.rgba[(size_t(y) * W + x) * 4], &p.rgba[(size_t(y) * W + x) * 4], 4), 0)
+                << x << "," << y;
 }
 
 TEST_F(AssetPictures, ClearPixelsAreWrittenAsClearBlack) {
