@@ -6,7 +6,6 @@
 #include "Seeded.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -541,21 +540,17 @@ void paintLabel(Canvas& cv, TextRenderer& text, const std::string& label, float 
     }
 }
 
-std::string savePng(const Canvas& cv, const std::filesystem::path& path) {
-    std::vector<uint8_t> bytes(size_t(cv.w) * cv.h * 4);
+Picture toPicture(const Canvas& cv) {
+    Picture out{cv.w, cv.h, std::vector<uint8_t>(size_t(cv.w) * cv.h * 4)};
     for (size_t i = 0; i < size_t(cv.w) * cv.h; ++i) {
         float a = cv.px[i * 4 + 3];
         for (int k = 0; k < 3; ++k) {
             float v = a > 0 ? cv.px[i * 4 + k] / a : 0.f;
-            bytes[i * 4 + k] = uint8_t(clamp01(v) * 255 + 0.5f);
+            out.rgba[i * 4 + k] = uint8_t(clamp01(v) * 255 + 0.5f);
         }
-        bytes[i * 4 + 3] = uint8_t(clamp01(a) * 255 + 0.5f);
+        out.rgba[i * 4 + 3] = uint8_t(clamp01(a) * 255 + 0.5f);
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), cv.w, cv.h, 32, cv.w * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return std::string("surface: ") + SDL_GetError();
-    int rc = IMG_SavePNG(s, path.string().c_str());
-    SDL_FreeSurface(s);
-    return rc == 0 ? "" : std::string("png: ") + IMG_GetError();
+    return out;
 }
 
 }  // namespace
@@ -602,7 +597,7 @@ TextRenderer::Mask TextRenderer::render(const std::string& text, int size) {
     return m;
 }
 
-std::string paintPicture(const PictureSpec& pic, TextRenderer& text, const std::filesystem::path& path) {
+Picture paintPixels(const PictureSpec& pic, TextRenderer& text) {
     const json& e = pic.style;
     Style st{pic, e, pic.width, pic.height, 0, defaultColor(pic), e.value("alpha", defaultAlpha(pic.kind)),
              e.value("shape", defaultShape(pic.kind))};
@@ -642,7 +637,11 @@ std::string paintPicture(const PictureSpec& pic, TextRenderer& text, const std::
                        pic.kind == "text" ? 0.75f : 0.42f);
         }
     }
-    return savePng(cv, path);
+    return toPicture(cv);
+}
+
+std::string paintPicture(const PictureSpec& pic, TextRenderer& text, const std::filesystem::path& path) {
+    return writePng(paintPixels(pic, text), path);
 }
 
 }  // namespace mg::assets

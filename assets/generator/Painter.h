@@ -1,5 +1,5 @@
 // Draws one placeholder picture of the manifest (friendly shapes, colours and a short label)
-// and saves it as PNG. Shapes are signed-distance functions, so edges are smooth at any size.
+// and saves it as PNG (PngWriter). Shapes are signed-distance functions, so edges are smooth at any size.
 // Thread-safe: text rendering is serialised inside, everything else is per call.
 #pragma once
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Manifest.h"
+#include "PngWriter.h"
 
 struct _TTF_Font;
 
@@ -36,6 +37,8 @@ private:
     std::vector<std::pair<int, _TTF_Font*>> fonts_;
 };
 
+// The plain painting of the picture, at its manifest size.
+Picture paintPixels(const PictureSpec& pic, TextRenderer& text);
 // Paints the picture and writes it to `path`. Returns "" or an error message.
 std::string paintPicture(const PictureSpec& pic, TextRenderer& text, const std::filesystem::path& path);
 

@@ -1,7 +1,9 @@
-// The generated pack against the manifest: every picture exists, decodes and has its manifest
-// size; every particle plist parses, with bursts that end and remove themselves; every sound is a
-// real file of its format and decodes; the fonts are there; nothing stale is left; and the
-// generator makes identical bytes twice and never empties a directory it did not make.
+// The generated pack against the manifest: every picture exists, decodes, is not empty and has
+// its manifest size; the credits name each source with its licence; every particle plist parses,
+// with bursts that end and remove themselves; every sound is a real file of its format and
+// decodes; the fonts are there; nothing stale is left; the generator makes identical bytes
+// twice (the whole pack too), makes the pack without its icon set with one warning, and never
+// empties a directory it did not make.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
@@ -49,6 +51,16 @@ std::pair<int, int> pngSize(const fs::path& p) {
     return {be(16), be(20)};
 }
 
+// Any pixel not wholly transparent, in an RGBA32 surface.
+bool anyVisible(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x * 4 + 3] != 0) return true;
+    }
+    return false;
+}
+
 // Plist <dict> as key -> value node.
 std::map<std::string, pugi::xml_node> plistDict(const pugi::xml_document& doc) {
     std::map<std::string, pugi::xml_node> out;
@@ -70,11 +82,54 @@ TEST(AssetPack, EveryPictureHasItsManifestSize) {
             bad.push_back(p.name + " is " + std::to_string(w) + "x" + std::to_string(h));
             continue;
         }
-        SDL_Surface* s = IMG_Load((kPack / p.name).string().c_str());
+        SDL_Surface* raw = IMG_Load((kPack / p.name).string().c_str());
+        SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
         if (!s || s->w != w || s->h != h) bad.push_back(p.name + " does not decode");
+        else if (!anyVisible(s)) bad.push_back(p.name + " is empty (wholly transparent)");
         if (s) SDL_FreeSurface(s);
+        if (raw) SDL_FreeSurface(raw);
     }
     EXPECT_TRUE(bad.empty()) << bad.size() << " pictures wrong, first: " << bad.front();
+}
+
+TEST(AssetPack, CreditsNameEachSourceWithItsLicenceText) {
+    std::ifstream in(kPack / "pack-index.json");
+    auto index = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(index.is_object() && index.contains("credits"));
+    std::string credits = readBytes(kPack / index["credits"].get<std::string>());
+    // The fonts are always in the pack; the icon set and the soundfont when the pack holds their work.
+    EXPECT_NE(credits.find("Liberation fonts"), std::string::npos);
+    EXPECT_NE(credits.find("GNU GENERAL PUBLIC LICENSE"), std::string::npos);
+    if (credits.find("Noto Emoji") != std::string::npos) {
+        EXPECT_NE(credits.find("Version 2.0, January 2004"), std::string::npos) << "no Apache-2.0 text";
+        EXPECT_NE(credits.find("The icons were modified"), std::string::npos);
+    }
+    if (credits.find("FluidR3Mono") != std::string::npos) {
+        EXPECT_NE(credits.find("Permission is hereby granted, free of charge"), std::string::npos) << "no MIT text";
+    }
+    // Every file the credits name as holding a source's work is in the pack.
+    std::istringstream lines(credits);
+    std::string line, named;
+    bool inList = false;
+    while (std::getline(lines, line)) {
+        if (line.rfind("   In: ", 0) == 0) {
+            inList = true;
+            named += line.substr(7) + ",";
+        } else if (inList && line.rfind("   ", 0) == 0 && line.find(": ") == std::string::npos) {
+            named += line.substr(3) + ",";
+        } else {
+            inList = false;
+        }
+    }
+    int files = 0;
+    std::istringstream list(named);
+    for (std::string f; std::getline(list, f, ',');) {
+        f.erase(0, f.find_first_not_of(' '));
+        if (f.empty()) continue;
+        EXPECT_TRUE(fs::exists(kPack / f)) << f;
+        ++files;
+    }
+    EXPECT_GE(files, 2);  // the fonts at least
 }
 
 TEST(AssetPack, ParticleFilesParseAndBurstsRemoveThemselves) {
@@ -158,8 +213,8 @@ TEST(AssetPack, FontsAreTrueTypeFilesForBothNames) {
 
 TEST(AssetPack, HoldsNothingTheManifestDoesNotList) {
     std::set<std::string> expected = manifest().fileNames();
-    // The generator's index, and the first-visit picture lists recorded from the game.
-    expected.insert({"pack-index.json", ".mg-asset-pack", "FirstVisitPictures.json"});
+    // The generator's index, the credits, and the first-visit picture lists recorded from the game.
+    expected.insert({"pack-index.json", ".mg-asset-pack", "CREDITS.txt", "FirstVisitPictures.json"});
     std::vector<std::string> stray;
     for (auto& e : fs::recursive_directory_iterator(kPack))
         if (e.is_regular_file()) {
@@ -216,6 +271,110 @@ TEST(AssetGenerator, MakesTheSameBytesEveryRun) {
     ASSERT_EQ(runGenerator(man, a), 0);
     EXPECT_TRUE(fs::exists(a / "pack-index.json"));
     for (auto& p : {man, a, b}) fs::remove_all(p);
+}
+
+namespace {
+
+// The arguments the build makes the pack with (one a line; without --out and --jobs).
+std::vector<std::string> packArgs() {
+    std::ifstream in(MG_ASSET_GEN_ARGS_FILE);
+    std::vector<std::string> args;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) args.push_back(line);
+    return args;
+}
+
+void setArg(std::vector<std::string>& args, const std::string& key, const std::string& value) {
+    for (size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == key) {
+            args[i + 1] = value;
+            return;
+        }
+    args.insert(args.end(), {key, value});
+}
+
+// Runs the generator; its standard error goes to `errors`.
+int runArgs(std::vector<std::string> args, const fs::path& out, int jobs, const fs::path& errors) {
+    setArg(args, "--out", out.string());
+    setArg(args, "--jobs", std::to_string(jobs));
+    std::string cmd = std::string("'") + MG_ASSET_GEN + "'";
+    for (auto& a : args) {
+        std::string q;
+        for (char c : a) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        cmd += " '" + q + "'";
+    }
+    cmd += " > /dev/null 2> '" + errors.string() + "'";
+    return std::system(cmd.c_str());
+}
+
+std::vector<std::string> warnings(const fs::path& errors) {
+    std::istringstream in(readBytes(errors));
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("warning") != std::string::npos) out.push_back(line);
+    return out;
+}
+
+}  // namespace
+
+TEST(AssetGenerator, TwoBuildsOfThePackAreIdentical) {
+    // Made again with the build's own arguments and sources, on another number of threads.
+    fs::path again = scratch("again"), errors = scratch("again.err");
+    ASSERT_EQ(runArgs(packArgs(), again, 3, errors), 0) << readBytes(errors);
+    int compared = 0;
+    for (auto& e : fs::recursive_directory_iterator(again)) {
+        if (!e.is_regular_file()) continue;
+        fs::path rel = fs::relative(e.path(), again);
+        ASSERT_TRUE(fs::exists(kPack / rel)) << rel;
+        EXPECT_TRUE(readBytes(e.path()) == readBytes(kPack / rel)) << rel << " differs";
+        ++compared;
+    }
+    EXPECT_GT(compared, int(manifest().fileNames().size()));
+    for (auto& e : fs::recursive_directory_iterator(kPack)) {
+        if (e.is_regular_file() && e.path().filename() != "FirstVisitPictures.json") {
+            EXPECT_TRUE(fs::exists(again / fs::relative(e.path(), kPack))) << e.path() << " not made again";
+        }
+    }
+    fs::remove_all(again);
+    fs::remove(errors);
+}
+
+TEST(AssetGenerator, WithoutItsIconSetThePackIsMadeWithOneWarning) {
+    // Part of the real manifest (no sounds, to be quick), its pictures drawn by their templates.
+    fs::path man = scratch("subset");
+    fs::create_directories(man);
+    for (const char* f : {"common.json", "CarView.json", "GaneshSthapanView1.json", "MakeupView.json", "particles.json"})
+        fs::copy_file(fs::path(MG_MANIFEST_DIR) / f, man / f);
+    const Manifest subset = loadManifest(man);
+    // The real set cut off in the middle of an icon (or a small one when set-up had none).
+    fs::path truncated = scratch("truncated.json");
+    std::string whole = fs::exists(MG_NOTO_ICONS) ? readBytes(MG_NOTO_ICONS, 200000)
+                                                  : std::string(R"({"prefix": "noto", "icons": {"ring": {"body": "<path d=\"M0 0)");
+    std::ofstream(truncated, std::ios::binary) << whole.substr(0, whole.size() - 7);
+    struct Case {
+        const char* what;
+        fs::path icons;
+    } cases[] = {{"no icon file", scratch("absent.json")}, {"truncated icon file", truncated}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto args = packArgs();
+        setArg(args, "--manifest", man.string());
+        setArg(args, "--icons", c.icons.string());
+        fs::path out = scratch("subset-pack"), errors = scratch("subset.err");
+        ASSERT_EQ(runArgs(args, out, 3, errors), 0) << readBytes(errors);
+        for (auto& p : subset.pictures) {
+            auto [w, h] = pngSize(out / p.name);
+            EXPECT_TRUE(w == p.width && h == p.height) << p.name << " is " << w << "x" << h;
+        }
+        auto said = warnings(errors);
+        ASSERT_EQ(said.size(), 1u) << readBytes(errors);
+        EXPECT_NE(said[0].find("no icon set"), std::string::npos) << said[0];
+        EXPECT_NE(said[0].find(c.icons.string()), std::string::npos) << said[0];
+        fs::remove_all(out);
+        fs::remove(errors);
+    }
+    fs::remove_all(man);
+    fs::remove(truncated);
 }
 
 TEST(AssetGenerator, NeverEmptiesAForeignDirectory) {

@@ -46,7 +46,7 @@ std::optional<Icon> IconSet::find(const std::string& name) const {
 
 std::optional<Icon> Context::icon(const std::string& name) const {
     auto i = icons.find(name);
-    if (!i) missing.push_back(name);
+    (i ? used : missing).push_back(name);
     return i;
 }
 

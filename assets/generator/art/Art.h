@@ -40,8 +40,10 @@ struct Context {
     const PictureSpec& pic;
     const IconSet& icons;
     // The icon, or nullopt after noting its name in `missing` (the picture then falls back).
+    // Icons found are noted in `used` (the pack's credits list the pictures that hold icons).
     std::optional<Icon> icon(const std::string& name) const;
     mutable std::vector<std::string> missing;
+    mutable std::vector<std::string> used;
 };
 
 // A template: the SVG document of exactly pic.width x pic.height pixels, or "" when it cannot

@@ -2,15 +2,13 @@
 // for looking at art while it is written. Writes NAME.png and NAME.svg into --out and says
 // which pictures have no template or fell back.
 // Usage: mg_art_preview --manifest DIR --icons ICONS.json --out DIR GLOB...
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
-#include <SDL_image.h>
 #include <fnmatch.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "../PngWriter.h"
 #include "Art.h"
 #include "Render.h"
 
@@ -50,7 +48,7 @@ int main(int argc, char** argv) {
             std::cout << pic.name << ": no template\n";
             continue;
         }
-        art::Context cx{pic, set, {}};
+        art::Context cx{pic, set, {}, {}};
         std::string svg = (*draw)(cx);
         if (svg.empty()) {
             std::cout << pic.name << ": falls back";
@@ -64,10 +62,10 @@ int main(int argc, char** argv) {
             std::cout << pic.name << ": librsvg refused it: " << err << "\n";
             continue;
         }
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.rgba.data(), px.width, px.height, 32, px.width * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
-        IMG_SavePNG(s, (out / pic.name).string().c_str());
-        SDL_FreeSurface(s);
+        if (std::string err = writePng({px.width, px.height, std::move(px.rgba)}, out / pic.name); !err.empty()) {
+            std::cout << pic.name << ": " << err << "\n";
+            continue;
+        }
         ++drawn;
     }
     std::cout << drawn << " pictures drawn into " << out.string() << "\n";

@@ -7,12 +7,23 @@
 
 namespace mg::assets::art {
 
+namespace {
+
+// GLib's message, without the line break librsvg's parser leaves at its end.
+std::string message(const GError* err, const char* otherwise) {
+    std::string m = err && err->message ? err->message : otherwise;
+    while (!m.empty() && (m.back() == '\n' || m.back() == ' ')) m.pop_back();
+    return m;
+}
+
+}  // namespace
+
 std::string renderSvg(const std::string& svg, int width, int height, Pixels* out) {
     if (width <= 0 || height <= 0) return "empty size";
     GError* err = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &err);
     if (!handle) {
-        std::string why = err ? err->message : "unreadable SVG";
+        std::string why = message(err, "unreadable SVG");
         if (err) g_error_free(err);
         return why;
     }
@@ -21,7 +32,7 @@ std::string renderSvg(const std::string& svg, int width, int height, Pixels* out
     RsvgRectangle viewport{0, 0, double(width), double(height)};
     gboolean ok = rsvg_handle_render_document(handle, cr, &viewport, &err);
     std::string why;
-    if (!ok) why = err ? err->message : "librsvg could not draw it";
+    if (!ok) why = message(err, "librsvg could not draw it");
     if (err) g_error_free(err);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
