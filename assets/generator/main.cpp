@@ -181,7 +181,8 @@ int main(int argc, char** argv) {
         if (made[i].holdsIcons) iconUse.files.push_back(m.pictures[i].name);
         if (!made[i].warning.empty()) std::cerr << "asset pack: warning: " << made[i].warning << "\n";
     }
-    if (icons.empty())
+    // One warning for the source: when one was given and is unusable, or when pictures needed it.
+    if (icons.empty() && (!opt.icons.empty() || wantedIcons > 0))
         std::cerr << "asset pack: warning: no icon set ("
                   << (opt.icons.empty() ? std::string("none given") : icons.problem()) << "); " << wantedIcons
                   << " pictures that need its icons keep the plain painting\n";
