@@ -1802,6 +1802,23 @@ void addCeremony(std::vector<Entry>& out) {
     });
     drawn("Card_card.png", [](const Context&, Svg& doc, bool&) { return shadowed(doc, invitation(doc), 3, 3, 0.25); });
     drawn("Card_Opener.png", [](const Context&, Svg& doc, bool&) { return waxSeal(doc); });
+
+    // The call's speech bubble: white, a tail at the lower left, a phone in the band above
+    // the text (which starts 100 px below the top).
+    drawn("Call_1_Popup.png", [](const Context& cx, Svg& doc, bool& ok) -> std::string {
+        auto phone = cx.icon("mobile-phone");
+        if (!phone) {
+            ok = false;
+            return "";
+        }
+        std::string b = P().M(36, 8).L(344, 8).Q(372, 8, 372, 36).L(372, 268).Q(372, 296, 344, 296).L(120, 296).L(44, 326).L(70, 296)
+                            .L(36, 296).Q(8, 296, 8, 268).L(8, 36).Q(8, 8, 36, 8).Z();
+        std::string s = shadowed(doc, path(b, "fill=\"" + doc.linear(hex("#ffffff"), hex("#eef6ff")) + "\" stroke=\"#5dade2\" stroke-width=\"5\" stroke-linejoin=\"round\""), 3, 4, 0.25);
+        s += rect(150, 18, 80, 70, 35, fill(hex("#d6eaf8")));
+        s += iconIn(*phone, 160, 20, 60, 66);
+        for (int k = 0; k < 3; ++k) s += path(P().M(236 + k * 9, 36 - k * 4).Q(248 + k * 12, 53, 236 + k * 9, 70 + k * 4), stroke(hex("#5dade2"), 3.5));
+        return s;
+    });
 }
 
 }  // namespace mg::assets::art
