@@ -1364,27 +1364,27 @@ std::string cardBase(Svg& doc, double w, double h, int n) {
     return s;
 }
 
-// Corner ornaments (150 x 150): a swirl of the card's colours round a small emblem.
+// Corner ornaments (150 x 150): a paisley (the mango motif) with a flower or gem inside.
 std::string cardCorner(Svg& doc, int n) {
     const Scheme& sc = scheme(n);
     std::string s;
-    double sw = 2;
-    // A quarter arc of petals hugging the top right corner.
-    for (int k = 0; k < 6; ++k) {
-        double a = kPi / 2 + kPi / 2 * k / 5;
-        double x = 150 + std::cos(a) * 110, y = std::sin(a) * 110;
-        s += group(place(x, y, 1, a * 180 / kPi + 90), ellipse(0, 0, 9, 18, flat(k % 2 ? sc.a : sc.c, sw)));
+    double sw = 2.5;
+    std::string outer = P().M(66, 142).C(18, 140, 8, 78, 44, 50).C(70, 30, 112, 44, 110, 14).C(146, 40, 148, 120, 66, 142).Z();
+    s += path(outer, "fill=\"" + doc.linear3(sc.a.lighter(0.3), sc.a, sc.a.darker(0.15), 0, 0, 1, 1) + "\" stroke=\"" + sc.a.darker(0.45).str() +
+                         "\" stroke-width=\"" + num(sw) + "\" stroke-linejoin=\"round\"");
+    s += group("transform=\"translate(75 90) scale(0.72) translate(-75 -90)\"", path(outer, fill(sc.b) + " stroke=\"" + sc.c.str() + "\" stroke-width=\"3\""));
+    for (int k = 0; k < 12; ++k) {
+        Pt q = cubic({66, 142}, {18, 140}, {8, 78}, {44, 50}, k / 11.0);
+        s += circle(q.x - 6, q.y + 4, 3, fill(sc.c));
     }
-    s += path(P().M(150, 80).Q(80, 80, 70, 0), stroke(sc.c.darker(0.2), 4));
     switch ((n - 1) % 5) {
-        case 0: s += marigold(120, 30, 22, palette::marigold, sw); break;
-        case 1: s += rose(120, 30, 22, sc.a, sw); break;
-        case 2: s += petals(120, 30, 22, 8, sc.b, palette::gold, sw); break;
-        case 3: s += gemRound(120, 30, 18, sc.a.lighter(0.2), sw); break;
-        default: s += group(place(98, -2, 0.7), diya(doc)); break;
+        case 0: s += marigold(74, 98, 22, palette::marigold, 2); break;
+        case 1: s += rose(74, 98, 22, sc.a, 2); break;
+        case 2: s += petals(74, 98, 22, 8, col::white, palette::gold, 2); break;
+        case 3: s += gemRound(74, 98, 18, sc.a.lighter(0.2), 2); break;
+        default: s += group(place(74 - 21, 98 - 36, 0.7), diya(doc)); break;
     }
-    for (int k = 0; k < 4; ++k) s += circle(60 - k * 10, 100 + k * 10, 4 - k * 0.6, fill(sc.c));
-    s += leaf(92, 58, 26, 135, palette::leaf, 1.5);
+    s += leaf(108, 58, 22, -60, palette::leaf, 1.5);
     return shadowed(doc, s, 1.5, 1.5, 0.25);
 }
 
@@ -1785,7 +1785,7 @@ void addCeremony(std::vector<Entry>& out) {
         std::string s = badge(doc, 60, 55, 50, hex("#e67e22"));
         switch (first(cx)) {
             case 1: return s + group(place(60 - 26, 55 - 34, 0.1), cardBase(doc, 520, 680, 1));
-            case 2: return s + group(place(20, 15, 0.55), cardCorner(doc, 1));
+            case 2: return s + group(place(60 - 41, 55 - 46, 0.58), cardCorner(doc, 1));
             case 3: {
                 std::string m = cardMotif(cx, doc, 1, ok);
                 return s + group(place(60 - 42, 55 - 42, 0.28), m);
