@@ -1280,7 +1280,7 @@ std::string pherasOverlay(const Context& cx, Svg& doc, bool& ok) {
         s += group(place(x, y, 1, ang + 90), iconIn(*feet, -26, -26, 52, 52));
     }
     // The sacred fire in the middle.
-    s += group(place(384 - 200, 700 - 290, 2), havanFrame(doc, 1));
+    s += group(place(384 - 300, 760 - 438, 3), havanFrame(doc, 1));
     return s;
 }
 
@@ -1719,7 +1719,7 @@ void addCeremony(std::vector<Entry>& out) {
         double w = doc.w, h = doc.h;
         switch (first(cx)) {
             case 1: return neckGarland(doc, w, h * 0.9, garlandLook(9), 9) + tassel(w / 2, h * 0.8, h * 0.16, 7, garlandLook(9), 1.5);
-            case 2: return shadowed(doc, group(place(0, h * 0.3, w / 220), knotSash(doc, 220, 44)) + group(place(w * 0.15, h * 0.5, w / 320), knotSash(doc, 220, 44)));
+            case 2: return shadowed(doc, group("transform=\"translate(" + num(w / 2) + " " + num(h * 0.5) + ") rotate(-20) scale(" + num(w / 260) + ") translate(-110 -22)\"", knotSash(doc, 220, 44)));
             case 3: {
                 auto feet = cx.icon("footprints");
                 if (!feet) {
