@@ -1271,7 +1271,7 @@ std::string pherasOverlay(const Context& cx, Svg& doc, bool& ok) {
     for (int k = 0; k < 7; ++k) {
         double a = kPi / 2 + 2 * kPi * k / 7;
         double x = 384 + std::cos(a) * 290, y = 700 + std::sin(a) * 130;
-        s += group(place(x - 30, y - 38, 0.5), diya(doc));
+        s += group(place(x - 27, y - 58, 0.9), diya(doc));
     }
     for (int k = 0; k < 6; ++k) {
         double a = kPi / 2 + 2 * kPi * (k + 0.5) / 7;
@@ -1589,7 +1589,7 @@ void addCeremony(std::vector<Entry>& out) {
                        int part = num1(cx, 0), n = num1(cx, 1);
                        if (part == 1) doc << ringStand1(doc, n);
                        else if (part == 2) doc << shadowed(doc, band(doc, 65, 82, 42, n), 2, 2, 0.25);
-                       else doc << stoneOf(25, 25, 46, n, 1.8);
+                       else doc << stoneOf(25, 26, 42, n, 1.8);
                        return doc.str();
                    }});
     out.push_back({"EV_UseTool_2_%d_%d.png", [num1](const Context& cx) {
@@ -1597,7 +1597,7 @@ void addCeremony(std::vector<Entry>& out) {
                        int part = num1(cx, 0), n = num1(cx, 1);
                        if (part == 1) doc << ringStand2(doc, n);
                        else if (part == 2) doc << shadowed(doc, band(doc, 60, 68, 40, n + 2), 2, 2, 0.25);
-                       else if (part == 3) doc << stoneOf(20, 20, 36, n + 3, 1.5);
+                       else if (part == 3) doc << stoneOf(20, 21, 33, n + 3, 1.5);
                        else doc << ringHalo(doc, n);
                        return doc.str();
                    }});
@@ -1661,14 +1661,26 @@ void addCeremony(std::vector<Entry>& out) {
         if (k == 5 || k == 6) {  // garland and thread on a plate, so they read as things to pick
             std::string s = shadowed(doc, plate(doc, doc.w / 2, doc.h * 0.62, doc.w * 0.44, doc.h * 0.16));
             if (k == 5) return s + neckGarland(doc, doc.w, doc.h * 0.8, garlandLook(1), doc.w * 0.075);
-            return s + group(place(doc.w * 0.15, doc.h * 0.1, 0.7), janoi(doc.w, doc.h));
+            // The thread coiled on the plate, tied with a knot.
+            for (int r = 0; r < 3; ++r) {
+                double rx = doc.w * (0.3 - r * 0.03), ry = doc.h * (0.12 - r * 0.012);
+                s += ellipse(doc.w / 2, doc.h * (0.55 - r * 0.02), rx, ry, stroke(hex("#c9a227"), 4.5));
+                s += ellipse(doc.w / 2, doc.h * (0.55 - r * 0.02), rx, ry, stroke(hex("#fff6d8"), 2.5));
+            }
+            s += circle(doc.w * 0.5, doc.h * 0.66, 6, flat(hex("#fff6d8"), 1.5));
+            s += path(P().M(doc.w * 0.5, doc.h * 0.68).L(doc.w * 0.44, doc.h * 0.8).M(doc.w * 0.5, doc.h * 0.68).L(doc.w * 0.56, doc.h * 0.8), stroke(hex("#c9a227"), 2.5));
+            s += circle(doc.w * 0.5, doc.h * 0.42, 4, fill(palette::vermilion));
+            return s;
         }
         return secondOffering(cx, doc, ok, k);
     });
     drawn("GV2_UseItem%d.png", [first, secondOffering](const Context& cx, Svg& doc, bool& ok) { return secondOffering(cx, doc, ok, first(cx)); });
     drawn("GV2_Kanku.png", [](const Context&, Svg& doc, bool&) {
-        std::string s = ellipse(30, 22, 22, 15, "fill=\"" + doc.radial(hex("#ff3b3b"), hex("#b3001b"), 0.45, 0.4, 0.6) + "\" stroke=\"#8a0015\" stroke-width=\"1.5\"");
-        s += ellipse(24, 17, 7, 4, fill(col::white, 0.35));
+        // A soft round tilak of powder: a bright core on a fainter smear.
+        std::string s = ellipse(30, 22, 26, 18, fill(hex("#d4122e"), 0.3));
+        s += ellipse(30, 22, 19, 14, fill(hex("#d4122e"), 0.5));
+        s += ellipse(30, 22, 13, 10, "fill=\"" + doc.radial(hex("#ff4040"), hex("#c0001e"), 0.45, 0.4, 0.6) + "\"");
+        s += ellipse(26, 19, 4, 2.5, fill(col::white, 0.35));
         return s;
     });
     drawn("GV2_Chokha.png", [](const Context&, Svg&, bool&) {
