@@ -1245,6 +1245,89 @@ std::string sindoorBox(Svg& doc, double cx, double cy, double r) {
     return s;
 }
 
+
+// --- the couple, small, for the rounds of the fire ----------------------------------------------
+// Big-headed figures (feet at (cx, feet), about 300 px tall) in the shared skin and hair.
+
+std::string chibiFace(Svg& doc, double cx, double cy, double r, bool bride) {
+    const Color skin = palette::skin, edge = palette::outline;
+    std::string s;
+    s += circle(cx, cy, r, "fill=\"" + doc.radial(skin.lighter(0.15), skin, 0.45, 0.4, 0.6) + "\" stroke=\"" + edge.str() + "\" stroke-width=\"3\"");
+    for (double dx : {-0.38, 0.38}) {
+        double ex = cx + dx * r, ey = cy + r * 0.08;
+        s += ellipse(ex, ey, r * 0.14, r * 0.17, fill(hex("#2b1608")));
+        s += circle(ex + r * 0.04, ey - r * 0.06, r * 0.055, fill(col::white));
+        s += circle(ex - r * 0.04, ey + r * 0.06, r * 0.025, fill(col::white));
+        s += ellipse(cx + dx * r * 1.25, cy + r * 0.38, r * 0.14, r * 0.08, fill(hex("#ff7a8a"), 0.5));
+        if (bride) s += path(P().M(ex + (dx < 0 ? -1 : 1) * r * 0.12, ey - r * 0.12).L(ex + (dx < 0 ? -1 : 1) * r * 0.22, ey - r * 0.2), stroke(hex("#2b1608"), 2.5));
+    }
+    s += path(P().M(cx - r * 0.2, cy + r * 0.45).Q(cx, cy + r * 0.62, cx + r * 0.2, cy + r * 0.45), stroke(hex("#b0413e"), 3));
+    if (bride) {
+        s += circle(cx, cy - r * 0.3, r * 0.06, fill(palette::vermilion));
+        s += circle(cx + r * 0.1, cy + r * 0.34, r * 0.06, stroke(palette::gold, 2));
+    }
+    return s;
+}
+
+std::string chibiBride(Svg& doc, double cx, double feet) {
+    const Color red = hex("#d6203a"), gold = palette::gold, skin = palette::skin, edge = palette::outline;
+    std::string s;
+    double headY = feet - 236, r = 52;
+    // Veil behind.
+    s += path(P().M(cx - r * 1.15, headY).Q(cx - r * 1.3, feet - 120, cx - 86, feet - 40).L(cx + 86, feet - 40).Q(cx + r * 1.3, feet - 120, cx + r * 1.15, headY)
+                  .A(r * 1.15, 0, 0, cx - r * 1.15, headY).Z(),
+              fill(hex("#e8435a"), 0.85) + " stroke=\"" + hex("#a8192b").str() + "\" stroke-width=\"3\"");
+    // Skirt with a gold border.
+    s += path(P().M(cx - 40, feet - 140).L(cx + 40, feet - 140).L(cx + 92, feet - 8).Q(cx, feet + 6, cx - 92, feet - 8).Z(), shaded(doc, red, 3));
+    s += path(P().M(cx - 88, feet - 18).Q(cx, feet - 4, cx + 88, feet - 18), stroke(gold, 9));
+    for (int k = 0; k < 5; ++k) s += circle(cx - 50 + k * 25, feet - 70 + (k % 2) * 18, 5, fill(gold));
+    // Blouse, arms with bangles.
+    s += rect(cx - 36, feet - 176, 72, 42, 14, shaded(doc, red.darker(0.1), 3));
+    s += limb({{cx - 30, feet - 168}, {cx - 52, feet - 130}, {cx - 44, feet - 108}}, 16, skin, edge, 2.5);
+    s += limb({{cx + 30, feet - 168}, {cx + 54, feet - 136}, {cx + 80, feet - 128}}, 16, skin, edge, 2.5);
+    for (Pt b : {Pt{cx - 49, feet - 118}, Pt{cx + 70, feet - 130}}) s += circle(b.x, b.y, 6, stroke(gold, 4));
+    s += path(P().M(cx - 24, feet - 174).Q(cx, feet - 148, cx + 24, feet - 174), stroke(gold, 5));
+    // Head: hair parted, face, veil's gold edge over the hair.
+    s += circle(cx, headY, r + 4, fill(palette::hair));
+    s += chibiFace(doc, cx, headY + 6, r * 0.92, true);
+    s += path(P().M(cx - r * 0.9, headY - 8).Q(cx - r * 0.5, headY - r * 0.95, cx, headY - r * 0.6).Q(cx + r * 0.5, headY - r * 0.95, cx + r * 0.9, headY - 8)
+                  .Q(cx + r * 0.6, headY - r * 1.2, cx, headY - r * 1.05).Q(cx - r * 0.6, headY - r * 1.2, cx - r * 0.9, headY - 8).Z(),
+              fill(palette::hair));
+    s += path(P().M(cx, headY - r * 0.98).L(cx, headY - r * 0.62), stroke(palette::vermilion, 3));
+    s += path(P().M(cx - r * 1.12, headY + 10).A(r * 1.14, 0, 1, cx + r * 1.12, headY + 10), stroke(gold, 7));
+    s += path(P().M(cx, headY - r * 0.6).L(cx, headY - r * 0.4), stroke(gold, 3)) + circle(cx, headY - r * 0.36, 5, flat(gold, 1.5));
+    return s;
+}
+
+std::string chibiGroom(Svg& doc, double cx, double feet) {
+    const Color coat = hex("#fff1cf"), gold = palette::gold, skin = palette::skin, edge = palette::outline;
+    std::string s;
+    double headY = feet - 240, r = 52;
+    // Legs and shoes.
+    s += rect(cx - 30, feet - 70, 24, 64, 10, shaded(doc, hex("#fffaf0"), 3)) + rect(cx + 6, feet - 70, 24, 64, 10, shaded(doc, hex("#fffaf0"), 3));
+    s += ellipse(cx - 20, feet - 4, 20, 8, flat(hex("#c0392b"), 2.5)) + ellipse(cx + 20, feet - 4, 20, 8, flat(hex("#c0392b"), 2.5));
+    // The sherwani.
+    s += path(P().M(cx - 40, feet - 186).L(cx + 40, feet - 186).L(cx + 58, feet - 58).Q(cx, feet - 48, cx - 58, feet - 58).Z(), shaded(doc, coat, 3));
+    s += line(cx, feet - 184, cx, feet - 54, stroke(gold, 4));
+    for (int k = 0; k < 5; ++k) s += circle(cx, feet - 170 + k * 24, 4, flat(gold, 1));
+    s += path(P().M(cx - 56, feet - 62).Q(cx, feet - 50, cx + 56, feet - 62), stroke(gold, 6));
+    // Stole over the shoulder.
+    s += path(P().M(cx - 42, feet - 184).Q(cx - 20, feet - 120, cx + 36, feet - 84).L(cx + 46, feet - 100).Q(cx - 4, feet - 130, cx - 26, feet - 186).Z(), shaded(doc, palette::maroon, 2.5));
+    s += limb({{cx - 36, feet - 176}, {cx - 62, feet - 138}, {cx - 80, feet - 128}}, 17, coat, coat.darker(0.4), 2.5);
+    s += limb({{cx + 36, feet - 176}, {cx + 54, feet - 136}, {cx + 46, feet - 112}}, 17, coat, coat.darker(0.4), 2.5);
+    s += circle(cx - 84, feet - 128, 9, flat(skin, 2.5)) + circle(cx + 46, feet - 108, 9, flat(skin, 2.5));
+    // Head and the safa with its brooch and plume.
+    s += chibiFace(doc, cx, headY + 8, r * 0.92, false);
+    s += path(P().M(cx - r * 0.92, headY + 6).Q(cx - r * 0.95, headY - r * 0.6, cx - r * 0.4, headY - r * 0.9).Q(cx, headY - r * 1.15, cx + r * 0.45, headY - r * 0.9)
+                  .Q(cx + r * 0.98, headY - r * 0.6, cx + r * 0.92, headY + 6).Q(cx, headY - r * 0.2, cx - r * 0.92, headY + 6).Z(),
+              shaded(doc, palette::marigold, 3));
+    for (int k = 0; k < 3; ++k) s += path(P().M(cx - r * 0.85, headY - k * 14).Q(cx, headY - r * 0.35 - k * 14, cx + r * 0.85, headY - k * 14), stroke(hex("#e8432e"), 3, 0.8));
+    s += path(P().M(cx + r * 0.2, headY - r * 0.8).Q(cx + r * 0.55, headY - r * 1.5, cx + r * 0.2, headY - r * 1.7), stroke(hex("#fffaf0"), 7));
+    s += gemRound(cx + r * 0.2, headY - r * 0.72, 9, hex("#e8234a"), 2);
+    s += ellipse(cx - r * 0.95, headY + 14, 6, 14, fill(palette::hair)) + ellipse(cx + r * 0.95, headY + 14, 6, 14, fill(palette::hair));
+    return s;
+}
+
 std::string pherasOverlay(const Context& cx, Svg& doc, bool& ok) {
     auto feet = cx.icon("footprints");
     if (!feet) {
@@ -1267,20 +1350,27 @@ std::string pherasOverlay(const Context& cx, Svg& doc, bool& ok) {
     s += rect(0, 96, 768, 30, 0, shaded(doc, palette::maroon, 3));
     for (int k = 0; k < 16; ++k) s += leaf(24 + k * 48, 126, 40, 90, palette::leaf, 2);
     // The seven rounds: a path of footprints round the fire, seven lamps on it.
-    s += ellipse(384, 700, 290, 130, stroke(col::white, 6, 0.6) + " stroke-dasharray=\"4 22\"");
+    const double ry = 110, cyR = 650;
+    s += ellipse(384, cyR, 300, ry, stroke(col::white, 6, 0.6) + " stroke-dasharray=\"4 22\"");
+    std::string back, front;
     for (int k = 0; k < 7; ++k) {
         double a = kPi / 2 + 2 * kPi * k / 7;
-        double x = 384 + std::cos(a) * 290, y = 700 + std::sin(a) * 130;
-        s += group(place(x - 27, y - 58, 0.9), diya(doc));
+        double x = 384 + std::cos(a) * 300, y = cyR + std::sin(a) * ry;
+        (y < cyR ? back : front) += group(place(x - 27, y - 58, 0.9), diya(doc));
     }
     for (int k = 0; k < 6; ++k) {
         double a = kPi / 2 + 2 * kPi * (k + 0.5) / 7;
-        double x = 384 + std::cos(a) * 290, y = 700 + std::sin(a) * 130;
-        double ang = std::atan2(std::cos(a) * 130, -std::sin(a) * 290) * 180 / kPi;
-        s += group(place(x, y, 1, ang + 90), iconIn(*feet, -26, -26, 52, 52));
+        double x = 384 + std::cos(a) * 300, y = cyR + std::sin(a) * ry;
+        double ang = std::atan2(std::cos(a) * ry, -std::sin(a) * 300) * 180 / kPi;
+        (y < cyR ? back : front) += group(place(x, y, 1, ang + 90), iconIn(*feet, -26, -26, 52, 52));
     }
+    s += back;
     // The sacred fire in the middle.
-    s += group(place(384 - 300, 760 - 438, 3), havanFrame(doc, 1));
+    s += group(place(384 - 240, 300, 2.4), havanFrame(doc, 1));
+    s += front;
+    // The couple walking the rounds, tied by the knot.
+    s += shadowed(doc, chibiGroom(doc, 300, 990) + chibiBride(doc, 476, 990), 4, 5, 0.25);
+    s += group(place(294, 846, 1, 8), knotSash(doc, 190, 38));
     return s;
 }
 
@@ -1300,17 +1390,19 @@ std::string blessingOverlay(const Context& cx, Svg& doc, bool& ok) {
     }
     s += circle(384, 420, 240, "fill=\"" + doc.radial(hex("#fffbe8"), hex("#ffd6e5"), 0.5, 0.5, 0.5) + "\" opacity=\"0.8\"");
     // A heart wreath of flowers with the couple's hearts inside.
-    std::string heartPath = P().M(384, 640).C(150, 500, 200, 240, 384, 330).C(568, 240, 618, 500, 384, 640).Z();
     const GarlandLook& g = garlandLook(3);
-    s += garlandAlong({384, 330}, {260, 210}, {120, 460}, {384, 640}, 12, 20, g, 2.5);
-    s += garlandAlong({384, 330}, {508, 210}, {648, 460}, {384, 640}, 12, 20, g, 2.5);
-    s += iconIn(*hearts, 290, 360, 188, 188);
+    s += garlandAlong({384, 300}, {260, 180}, {120, 430}, {384, 610}, 12, 20, g, 2.5);
+    s += garlandAlong({384, 300}, {508, 180}, {648, 430}, {384, 610}, 12, 20, g, 2.5);
+    s += iconIn(*hearts, 314, 320, 140, 140);
+    // The couple under the blessing, tied by the knot.
+    s += shadowed(doc, chibiGroom(doc, 300, 900) + chibiBride(doc, 468, 900), 4, 5, 0.25);
+    s += group(place(294, 756, 1, 8), knotSash(doc, 180, 36));
     // The elders' hands, showering petals from above.
-    s += iconIn(*hands, 254, 40, 260, 260);
+    s += iconIn(*hands, 274, 50, 220, 220);
     Rng rng(77);
     for (int k = 0; k < 34; ++k) {
         double x = 20 + rng.unit() * 728, y = 40 + rng.unit() * 960, r = 10 + rng.unit() * 10;
-        if (x > 260 && x < 508 && y > 300 && y < 660) continue;
+        if (x > 200 && x < 568 && y > 280 && y < 920) continue;
         int kind = k % 3;
         if (kind == 0) s += group(place(x, y, 1, rng.unit() * 360), ellipse(0, 0, r * 0.6, r, flat(k % 2 ? col::pink : hex("#ff9ec0"), 1.5)));
         else if (kind == 1) s += marigold(x, y, r, palette::marigold, 1.5);
