@@ -821,6 +821,8 @@ std::string kalash(Svg& doc, Color metal, int style) {
     s += path(P().M(45, 8).L(41, 0).M(45, 8).L(49, 1).M(45, 8).L(45, 0), stroke(hex("#6b3f1a"), 2));
     s += path(P().M(27, 42).Q(45, 20, 63, 42).L(64, 50).L(26, 50).Z(), shaded(doc, palette::vermilion, sw));
     s += path(P().M(27, 44).Q(45, 26, 63, 44), stroke(palette::gold, 2.5));
+    // Two leaves in front, so the coconut sits in them.
+    s += leaf(34, 48, 26, 160, palette::leaf.darker(0.05), 1.6) + leaf(56, 48, 26, 20, palette::leaf.darker(0.05), 1.6);
     // The pot.
     std::string pot = P().M(30, 50).L(60, 50).L(58, 58).C(86, 66, 90, 96, 74, 110).Q(45, 124, 16, 110).C(0, 96, 4, 66, 32, 58).Z();
     s += path(pot, "fill=\"" + doc.linear3(metal.lighter(0.35), metal, metal.darker(0.28), 0, 0, 1, 0.6) + "\" stroke=\"" +
@@ -1146,13 +1148,13 @@ std::string havanFrame(Svg& doc, int k) {
     s += group(place(100, 92, 1, 12), rect(-52, -7, 104, 14, 7, shaded(doc, hex("#9a6233"), 2)));
     // Tongues of fire: outer red-orange, middle orange, inner yellow.
     const double xs[5] = {62, 80, 100, 120, 138};
-    const double hs[5] = {46, 70, 92, 70, 46};
+    const double hs[5] = {40, 60, 76, 60, 40};
     for (int layer = 0; layer < 3; ++layer) {
         Color c = layer == 0 ? hex("#f0531c") : layer == 1 ? hex("#ff9a1c") : hex("#ffe066");
         double scale = layer == 0 ? 1 : layer == 1 ? 0.72 : 0.45;
         for (int i = 0; i < 5; ++i) {
-            double hgt = hs[i] * scale * (1 + 0.18 * std::sin(ph + i * 1.7));
-            double lean = 8 * std::sin(ph + i * 2.3);
+            double hgt = hs[i] * scale * (1 + 0.26 * std::sin(ph + i * 1.7));
+            double lean = 12 * std::sin(ph + i * 2.3);
             double bx = 100 + (xs[i] - 100) * (layer == 0 ? 1 : 0.8), by = 96;
             double wdt = (layer == 0 ? 22 : layer == 1 ? 17 : 11);
             s += path(P().M(bx - wdt, by).C(bx - wdt, by - hgt * 0.5, bx + lean - wdt * 0.2, by - hgt * 0.7, bx + lean, by - hgt)
