@@ -647,18 +647,21 @@ std::string ringBox(Svg& doc) {
     return shadowed(doc, s, 4, 4, 0.3);
 }
 
-// EV_Tool_p_k (120 x 120): the stand, a band or a stone on a badge.
+// EV_Tool_p_k (120 x 120): the stand, a band or a stone on a badge. The panel they sit in is
+// turned a quarter clockwise, so the item is drawn turned back to stand upright there.
 std::string ringTool(Svg& doc, int phase, int k) {
     std::string s = badge(doc, 60, 60, 54, hex("#c0392b"));
+    std::string item;
     if (k == 1) {
-        if (phase == 1) s += group(place(60 - 75 * 0.62, 60 - 157 * 0.62, 0.62), cushion(doc, 75, 120, 136, 74, 1, 3));
-        else s += group(place(60 - 80 * 0.5, 60 - 130 * 0.5, 0.5), ringStand2(doc, 1));
+        if (phase == 1) item = group(place(60 - 75 * 0.62, 60 - 157 * 0.62, 0.62), cushion(doc, 75, 120, 136, 74, 1, 3));
+        else item = group(place(60 - 80 * 0.5, 60 - 130 * 0.5, 0.5), ringStand2(doc, 1));
     } else if (k == 2) {
-        s += band(doc, 60, 68, 32, phase == 1 ? 1 : 3);
+        item = band(doc, 60, 68, 32, phase == 1 ? 1 : 3);
+        if (phase == 2) item += gemRound(60, 40, 8, stoneColor(4), 1.5);
     } else {
-        s += stoneOf(60, 60, 62, phase == 1 ? 1 : 2, 2);
+        item = stoneOf(60, 60, 62, phase == 1 ? 1 : 2, 2);
     }
-    return s;
+    return s + group("transform=\"rotate(-90 60 60)\"", item);
 }
 
 
@@ -1690,7 +1693,7 @@ void addCeremony(std::vector<Entry>& out) {
                        Svg doc(cx.pic.width, cx.pic.height);
                        int part = num1(cx, 0), n = num1(cx, 1);
                        if (part == 1) doc << ringStand2(doc, n);
-                       else if (part == 2) doc << shadowed(doc, band(doc, 60, 68, 40, n + 2), 2, 2, 0.25);
+                       else if (part == 2) doc << shadowed(doc, band(doc, 60, 68, 40, n + 2) + gemRound(60, 34, 10, stoneColor(n + 3), 1.5), 2, 2, 0.25);
                        else if (part == 3) doc << stoneOf(20, 21, 33, n + 3, 1.5);
                        else doc << ringHalo(doc, n);
                        return doc.str();
