@@ -474,7 +474,7 @@ std::string bouquet(const Context& cx, Svg& doc, double fx, double fy, double r,
 std::string carBouquet(const Context& cx, Svg& doc, int n) {
     bool ok = true;
     // Flowers over the roof's front half, the wrap lying along the roof to the right.
-    std::string s = bouquet(cx, doc, 64, 44, 40, 10, n, ok);
+    std::string s = bouquet(cx, doc, 62, 54, 42, 8, n, ok);
     if (!ok) return "";
     return shadowed(doc, s, 2, 2, 0.3);
 }
