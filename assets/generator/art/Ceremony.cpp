@@ -54,7 +54,6 @@ std::string shadowed(Svg& doc, const std::string& inner, double blur = 3, double
     return group("filter=\"" + doc.shadow(blur, dy, op) + "\"", inner);
 }
 Color hex(const char* h) { return Color::hex(h); }
-double strokeFor(const Svg& doc) { return std::max(1.5, std::min(doc.w, doc.h) * 0.02); }
 
 // A path under construction.
 struct P {
@@ -1305,7 +1304,7 @@ std::string chibiBride(Svg& doc, double cx, double feet) {
 }
 
 std::string chibiGroom(Svg& doc, double cx, double feet) {
-    const Color coat = hex("#fff1cf"), gold = palette::gold, skin = palette::skin, edge = palette::outline;
+    const Color coat = hex("#fff1cf"), gold = palette::gold, skin = palette::skin;
     std::string s;
     double headY = feet - 240, r = 52;
     // Legs and shoes.
@@ -1432,7 +1431,7 @@ std::string cardBase(Svg& doc, double w, double h, int n) {
     if (shape == 0) outer = P().M(w * 0.06, 0).L(w * 0.94, 0).Q(w, 0, w, h * 0.05).L(w, h * 0.95).Q(w, h, w * 0.94, h).L(w * 0.06, h).Q(0, h, 0, h * 0.95).L(0, h * 0.05).Q(0, 0, w * 0.06, 0).Z();
     else if (shape == 1) outer = P().M(0, h * 0.24).C(0, h * 0.08, w * 0.3, h * 0.06, w * 0.5, 0).C(w * 0.7, h * 0.06, w, h * 0.08, w, h * 0.24).L(w, h * 0.97).Q(w, h, w * 0.96, h).L(w * 0.04, h).Q(0, h, 0, h * 0.97).Z();
     std::string s;
-    if (shape == 2) s += scallop(w / 2, h / 2, 1, 1, 0, "") + rect(0, 0, w, h, w * 0.05, "fill=\"" + doc.linear3(band.lighter(0.2), band, band.darker(0.15), 0, 0, 1, 1) + "\" stroke=\"" + band.darker(0.4).str() + "\" stroke-width=\"" + num(sw * 1.5) + "\"");
+    if (shape == 2) s += rect(0, 0, w, h, w * 0.05, "fill=\"" + doc.linear3(band.lighter(0.2), band, band.darker(0.15), 0, 0, 1, 1) + "\" stroke=\"" + band.darker(0.4).str() + "\" stroke-width=\"" + num(sw * 1.5) + "\"");
     else s += path(outer, "fill=\"" + doc.linear3(band.lighter(0.2), band, band.darker(0.15), 0, 0, 1, 1) + "\" stroke=\"" + band.darker(0.4).str() + "\" stroke-width=\"" + num(sw * 1.5) + "\"");
     if (shape == 2)
         for (int k = 0; k < 24; ++k) {
