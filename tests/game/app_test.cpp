@@ -121,14 +121,14 @@ TEST(BackKey, FollowsKeyBackPopupAction) {
     h.hostBack();
     auto loading = h.layer<LoadingScreen>();
     ASSERT_NE(loading, nullptr);
-    EXPECT_EQ(loading->targetSceneId, 0);
+    EXPECT_EQ(sceneNumber(loading->targetSceneId), 0);
     EXPECT_FALSE(loading->showAd);
 
     keyBackPopupAction = 10;  // inside a level: back to level selection with an advertisement
     h.hostBack();
     loading = h.layer<LoadingScreen>();
     ASSERT_NE(loading, nullptr);
-    EXPECT_EQ(loading->targetSceneId, 20);
+    EXPECT_EQ(sceneNumber(loading->targetSceneId), 20);
     EXPECT_TRUE(loading->showAd);
 
     int code = -7;
@@ -152,7 +152,7 @@ TEST(BackKey, UnderTheRewardedVideoScreenLeavesTheLevelToo) {
     h.hostBack();
     auto loading = h.layer<LoadingScreen>();
     ASSERT_NE(loading, nullptr);
-    EXPECT_EQ(loading->targetSceneId, 20);
+    EXPECT_EQ(sceneNumber(loading->targetSceneId), 20);
     EXPECT_EQ(Director::get().stackDepth(), 1u);
     EXPECT_TRUE(watch.expired());
     h.wait(2.5);  // the video screen's own pop is gone with it
