@@ -1,7 +1,7 @@
 // The ids the loading screen is asked to open: 0 the title, 1-16 the levels (a level's
 // number is its id), 20 level selection. Any other value is an id the router does not know,
-// which leaves the loading screen on display. The numbers are stored (the scene picture
-// lists) and are the host-facing meaning of whichLevel: they do not change.
+// which leaves the loading screen on display. The numbers are kept on disk (the scene
+// picture lists) and a level's is also its whichLevel: they do not change.
 #pragma once
 #include <cassert>
 
