@@ -10,6 +10,7 @@
 #include "engine/core/UserDefault.h"
 #include "engine/platform/Platform.h"
 #include "screens/LoadingScreen.h"
+#include "toolkit/SceneExit.h"
 
 namespace mg {
 
@@ -105,7 +106,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // 8. Background music, looping.
     audio().playBackgroundMusic("music.mp3", true);
     // 9. The first scene.
-    director.runWithScene(LoadingScreen::createScene(0, false));
+    openThroughLoading(SceneId::MainScreen, false);
     return true;
 }
 
@@ -136,7 +137,7 @@ void callBackOnKeyBack() {
         while (director.stackDepth() > 1) director.popScene();
     switch (keyBackPopupAction) {
         case 0:
-            director.replaceScene(LoadingScreen::createScene(0, false));
+            openThroughLoading(SceneId::MainScreen, false);
             break;
         case -1:
             userDefault().sync();
@@ -146,7 +147,7 @@ void callBackOnKeyBack() {
         default:
             // Inside a level: back to level selection, with an advertisement. (An id the
             // router does not know would leave the loading screen on display for good.)
-            director.replaceScene(LoadingScreen::createScene(20, true));
+            openThroughLoading(SceneId::LevelScreen, true);
             break;
     }
 }

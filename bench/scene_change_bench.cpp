@@ -86,7 +86,7 @@ int buildingFrame[17];
 
 ChangeCost visit(int sceneId, bool profiled = false) {
     mg::Director& d = mg::Director::get();
-    d.replaceScene(LoadingScreen::createScene(sceneId, false));
+    d.replaceScene(LoadingScreen::createScene(SceneId{sceneId}, false));
     Clock::time_point next = Clock::now();
     pacedFrame(next);  // the loading screen takes over
     double building = 0;
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
         auto renderer = mg::SdlRenderer::createOffscreen({768, 1024});
         if (!renderer) return std::unique_ptr<mg::GameHarness>();
         mg::Director::get().setRenderer(std::move(renderer));
-        h->show(LoadingScreen::createScene(20, false));
+        h->show(LoadingScreen::createScene(SceneId::LevelScreen, false));
         return h;
     };
 

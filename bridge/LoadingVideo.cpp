@@ -10,6 +10,7 @@ using namespace mg;
 
 bool LoadingVideo::layout() {
     LoadingPanel::layout();
+    targetSceneId = 0;
     runAction(sequence(delayTime(1.0f), callFunc([this] { removeLoadingVideo(); })));
     return true;
 }
@@ -46,13 +47,13 @@ void LoadingVideo::exitStep() {
     }
     switch (targetSceneId) {
         case 0:
-            if (auto s = createSceneForId(0)) Director::get().replaceScene(s);
+            if (auto s = createSceneForId(SceneId::MainScreen)) Director::get().replaceScene(s);
             break;
         case 1:
             Director::get().popScene();
             break;
         case 10:
-            if (auto s = createSceneForId(20)) Director::get().replaceScene(s);
+            if (auto s = createSceneForId(SceneId::LevelScreen)) Director::get().replaceScene(s);
             break;
         default:
             break;

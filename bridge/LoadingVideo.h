@@ -12,6 +12,8 @@ public:
     void removeLoadingVideo();
     void exitStep();
 
+    int targetSceneId = 0;  // the exit action
+
 protected:
     bool layout() override;
 };

@@ -85,6 +85,6 @@ void CallView::setDialogue() {
 
 bool CallView::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
-    level::cornerButtonsTake(touchPoint, menuButton, nextButton, [] { openThroughLoading(2, true); });
+    level::cornerButtonsTake(touchPoint, menuButton, nextButton, level::toNextScene(this, true));
     return true;
 }

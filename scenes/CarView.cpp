@@ -78,7 +78,3 @@ void CarView::ChangeCharacterItem() {
     studio::burstAt(this, carParts[currentPart]);
     completeWhenAllUsed(carDone);
 }
-
-std::function<void()> CarView::forwardOnNext() {
-    return [ad = allItemsUnlocked] { openThroughLoading(6, ad); };
-}

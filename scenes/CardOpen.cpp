@@ -45,7 +45,7 @@ bool CardOpen::layout() {
 
 bool CardOpen::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
-    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton, [] { openThroughLoading(5, true); }))
+    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton, level::toNextScene(this, true)))
         return true;
     if (studio::hits(this, touchPoint, openerSprite) && openerSprite->opacity() == 255) openCard();
     return true;

@@ -3,8 +3,6 @@
 
 #include "app/Globals.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Director.h"
-#include "scenes/CardOpen.h"
 #include "scenes/dressup/Studio.h"
 #include "toolkit/Toolkit.h"
 
@@ -76,8 +74,4 @@ void CardView::ChangeCharacterItem() {
     part->setTexture(pictureName("Card_Use_%d_Item_%d.png", currentPart + 1, design));
     studio::burstAt(this, part);
     completeWhenAllUsed(cardDone);
-}
-
-std::function<void()> CardView::forwardOnNext() {
-    return [] { Director::get().replaceScene(CardOpen::createScene()); };
 }

@@ -27,5 +27,4 @@ public:
 protected:
     bool layout() override;
     float registrationDelay() const override { return 1.0f; }
-    std::function<void()> forwardOnNext() override;
 };

@@ -19,7 +19,6 @@ const PanelStudio::Rules kRules{
     .stopSideBeforeSlide = false,
     .keepRangeOnBadPage = true,
     .eyeRotationReset = false,
-    .nextSceneId = 13,
     .nextAlwaysAsksAd = true,
 };
 

@@ -170,7 +170,7 @@ void EngegmentView::nextTapped() {
             first->runAction(moveBy(1, kOff));
             break;
         default:  // done: on to the photo shoot
-            nextButton->runAction(sequence(delayTime(0.5f), callFunc([] { openThroughLoading(3, true); })));
+            nextButton->runAction(sequence(delayTime(0.5f), callFunc(level::toNextScene(this, true))));
             break;
     }
 }

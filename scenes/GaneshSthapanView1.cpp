@@ -3,8 +3,6 @@
 
 #include "app/Globals.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Director.h"
-#include "scenes/GaneshSthapanView2.h"
 
 using namespace mg;
 
@@ -39,5 +37,3 @@ void GaneshSthapanView1::createAll() {
 void GaneshSthapanView1::offeringPlaced(int) {
     if (++placedCount == 6) finishScene();
 }
-
-void GaneshSthapanView1::openNext() { Director::get().replaceScene(GaneshSthapanView2::createScene()); }

@@ -14,6 +14,5 @@ public:
 
 protected:
     bool layout() override;
-    void openNext() override;
     void offeringPlaced(int i) override;
 };

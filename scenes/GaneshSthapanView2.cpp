@@ -4,8 +4,6 @@
 #include "app/Globals.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Director.h"
-#include "scenes/GaneshSthapanView3.h"
 
 using namespace mg;
 
@@ -73,8 +71,6 @@ void GaneshSthapanView2::createAll() {
         waterDrops[k]->runAction(drip());
     }
 }
-
-void GaneshSthapanView2::openNext() { Director::get().replaceScene(GaneshSthapanView3::createScene()); }
 
 // --- touch rules --------------------------------------------------------------------------
 

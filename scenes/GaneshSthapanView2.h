@@ -29,7 +29,6 @@ public:
 
 protected:
     bool layout() override;
-    void openNext() override;
     bool tapRules() override;
     bool canPick(int i) const override;
     void takeOffering(int i) override;

@@ -43,8 +43,6 @@ void GaneshSthapanView3::createAll() {
     createOfferings({OFloat{384, 512}, -phonePosChange / 3}, rows);
 }
 
-void GaneshSthapanView3::openNext() { openThroughLoading(15); }
-
 void GaneshSthapanView3::takeOffering(int i) {
     if (!isTapItem(i)) return OfferingScene::takeOffering(i);
     panelItems[i]->setOpacity(0);

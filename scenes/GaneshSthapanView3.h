@@ -19,7 +19,6 @@ public:
 
 protected:
     bool layout() override;
-    void openNext() override;
     void takeOffering(int i) override;
     void offeringPlaced(int i) override;
 };

@@ -48,8 +48,6 @@ bool Haldi::layout() {
     return true;
 }
 
-void Haldi::openNext() { openThroughLoading(9); }
-
 // --- touch rules ----------------------------------------------------------------------------
 
 bool Haldi::onTouchBegan(Touch* touch) {

@@ -45,7 +45,6 @@ protected:
     // The bride stands the canvas's height; laid out upright only.
     bool fitsPortraitDesign() const override { return true; }
     bool layout() override;
-    void openNext() override;
 
 private:
     void coat();

@@ -4,8 +4,6 @@
 #include "app/Globals.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Director.h"
-#include "scenes/Haldi.h"
 
 using namespace mg;
 
@@ -93,8 +91,6 @@ void HaldiMaking::CreateAll() {
     pouringParticle = particle.get();
     spoon = createSprite(this, "HMK_spoon.png", {1519, 577}, 2);
 }
-
-void HaldiMaking::openNext() { Director::get().replaceScene(Haldi::createScene()); }
 
 // --- touch rules ----------------------------------------------------------------------------
 

@@ -42,7 +42,6 @@ public:
 
 protected:
     bool layout() override;
-    void openNext() override;
 
 private:
     void pour(int i);

@@ -17,7 +17,6 @@ const mehndi::MehndiTables& HandDecoration::tables() const {
             {"HD_PanelItem6.png", {515, 176}, 1, 0, kDesign, {418, 905}, 1, 0},
         }},
         .startPicture = "HD_HandItem0_0.png",
-        .nextSceneId = 10,
     };
     return t;
 }

@@ -24,7 +24,6 @@ public:
 
 protected:
     int levelNumber() const override { return 6; }
-    int nextSceneId() const override { return 7; }
     void createBody() override;
     void createExtras() override;
     void tapTool(int i) override;

@@ -18,7 +18,6 @@ const mehndi::MehndiTables& LegDecoration::tables() const {
             {"LD_PanelItem5.png", {515, 176}, 1, 3, kLeg, {391, 849}, 1, 0},
         }},
         .startPicture = "LD_HandItem0_0.png",
-        .nextSceneId = 11,
     };
     return t;
 }

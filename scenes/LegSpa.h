@@ -28,7 +28,6 @@ public:
 
 protected:
     int levelNumber() const override { return 7; }
-    int nextSceneId() const override { return 8; }
     void createBody() override;
     void createExtras() override;
     bool toolsOffered() const override { return fishLayer->scaleX() == 0; }

@@ -19,7 +19,6 @@ const PanelStudio::Rules kRules{
     .stopSideBeforeSlide = true,
     .keepRangeOnBadPage = false,
     .eyeRotationReset = true,
-    .nextSceneId = 12,
     .nextAlwaysAsksAd = false,
 };
 

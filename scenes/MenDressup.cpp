@@ -18,7 +18,6 @@ const PanelStudio::Rules kRules{
     .stopSideBeforeSlide = false,
     .keepRangeOnBadPage = false,
     .eyeRotationReset = false,
-    .nextSceneId = 14,
     .nextAlwaysAsksAd = false,
 };
 

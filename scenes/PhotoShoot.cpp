@@ -24,7 +24,7 @@ bool PhotoShoot::layout() {
 
 bool PhotoShoot::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
-    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton, [] { openThroughLoading(4, true); }))
+    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton, level::toNextScene(this, true)))
         return true;
     auto hit = [this](Sprite* s) { return s->boundingBox().containsPoint(touchPoint); };
     if (hit(cameraButton)) {

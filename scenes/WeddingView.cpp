@@ -101,7 +101,7 @@ bool WeddingView::overlayShowing() const {
 
 bool WeddingView::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
-    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton, [] { openThroughLoading(16, true); }))
+    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton, level::toNextScene(this, true)))
         return true;
     selectedTool = -1;
     if (overlayShowing()) return false;

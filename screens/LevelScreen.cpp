@@ -9,7 +9,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Director.h"
-#include "screens/LoadingScreen.h"
+#include "toolkit/SceneExit.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;
@@ -66,7 +66,7 @@ void LevelScreen::NextPreviousMethod() {
 
 void LevelScreen::LevelRedirect() {
     audio().stopAllEffects();
-    Director::get().replaceScene(LoadingScreen::createScene(whichLevel, false));
+    openThroughLoading(levelSceneId(whichLevel), false);
 }
 
 Rect LevelScreen::cardTapArea() const {
@@ -79,10 +79,7 @@ bool LevelScreen::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
     if (!isIdle(homeButton)) return true;
     if (homeButton->boundingBox().containsPoint(touchPoint)) {
-        TapButton();
-        busyForever(homeButton);
-        homeButton->runAction(
-            pressBounceThen([] { Director::get().replaceScene(LoadingScreen::createScene(0, false)); }));
+        pressThenLeave(homeButton, homeButton, [] { openThroughLoading(SceneId::MainScreen, false); });
     } else if (nextArrow->boundingBox().containsPoint(touchPoint) && nextArrow->opacity() == 255) {
         browse(nextArrow, +1);
     } else if (prevArrow->boundingBox().containsPoint(touchPoint) && prevArrow->opacity() == 255) {

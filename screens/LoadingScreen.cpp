@@ -47,7 +47,6 @@ bool LoadingPanel::layout() {
         dot->runAction(blink(hidden[i], 0.8f - hidden[i]));
     }
     showAd = false;
-    targetSceneId = 0;
     return true;
 }
 
@@ -55,11 +54,12 @@ bool LoadingPanel::online() { return BridgeClass::isConnectedToInternet(); }
 
 bool LoadingScreen::layout() {
     LoadingPanel::layout();
+    targetSceneId = SceneId::MainScreen;
     runAction(sequence(delayTime(1.0f), callFunc([this] { removeLoadingScreen(); })));
     return true;
 }
 
-std::shared_ptr<Scene> LoadingScreen::createScene(int sceneId, bool advertisement) {
+std::shared_ptr<Scene> LoadingScreen::createScene(SceneId sceneId, bool advertisement) {
     auto scene = createSceneOf<LoadingScreen>();
     LoadingScreen* layer = layerOf<LoadingScreen>(scene);
     if (!layer) return scene;
@@ -87,7 +87,7 @@ void LoadingScreen::removeLoadingScreen() {
 void LoadingScreen::onEnter() {
     LoadingPanel::onEnter();
     TextureCache& textures = Director::get().textures();
-    textures.preload(scenePictures(targetSceneId));
+    textures.preload(scenePictures(sceneNumber(targetSceneId)));
     schedule([&textures](float) { textures.uploadPreloaded(kUploadBudget); }, "preload");
 }
 
@@ -108,6 +108,6 @@ void LoadingScreen::router() {
     std::vector<std::string> pictures = textures.stopRecording();
     textures.cancelPreload();
     if (!next) return;
-    rememberScenePictures(targetSceneId, std::move(pictures));
+    rememberScenePictures(sceneNumber(targetSceneId), std::move(pictures));
     Director::get().replaceScene(next);
 }

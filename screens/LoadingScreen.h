@@ -5,12 +5,12 @@
 #pragma once
 #include "engine/nodes/Label.h"
 #include "toolkit/SceneFrame.h"
+#include "toolkit/SceneId.h"
 
 // The loading picture, the status label and the three blinking dots.
 class LoadingPanel : public SceneFrame {
 public:
     mg::Label* statusLabel = nullptr;
-    int targetSceneId = 0;
     bool showAd = false;
 
     // The pictures it shows, the largest first: decoded ahead at launch.
@@ -26,9 +26,12 @@ protected:
 class LoadingScreen : public LoadingPanel {
 public:
     std::string className() const override { return "LoadingScreen"; }
-    static std::shared_ptr<mg::Scene> createScene(int sceneId, bool advertisement);
+    // Callers go through openThroughLoading (toolkit/SceneExit.h).
+    static std::shared_ptr<mg::Scene> createScene(SceneId sceneId, bool advertisement);
     void removeLoadingScreen();
     void router();
+
+    SceneId targetSceneId = SceneId::MainScreen;
 
     // While on stage, the target scene's pictures are decoded off the game thread and made
     // into textures a few a frame, so that the router's build does not stall a frame.

@@ -8,7 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
-#include "screens/LoadingScreen.h"
+#include "toolkit/SceneExit.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;
@@ -97,8 +97,7 @@ void MainScreen::playTapped() {
     playSound("sparkle.mp3");
     busyForever(playButton);
     setParticle(this, playButton->position(), false);
-    playButton->runAction(
-        pressBounceThen([] { Director::get().replaceScene(LoadingScreen::createScene(20, true)); }));
+    playButton->runAction(pressBounceThen([] { openThroughLoading(SceneId::LevelScreen, true); }));
 }
 
 void MainScreen::moreAppsTapped() {

@@ -1,155 +1,104 @@
 #include "screens/Router.h"
 
-#include "engine/nodes/Scene.h"
+#include <algorithm>
 
-// Each screen joins the table as soon as its header exists.
-#if __has_include("screens/MainScreen.h")
-#include "screens/MainScreen.h"
-#define MG_HAS_MainScreen 1
-#endif
-#if __has_include("screens/LevelScreen.h")
-#include "screens/LevelScreen.h"
-#define MG_HAS_LevelScreen 1
-#endif
-#if __has_include("scenes/CallView.h")
+#include "engine/nodes/Scene.h"
 #include "scenes/CallView.h"
-#define MG_HAS_CallView 1
-#endif
-#if __has_include("scenes/EngegmentView.h")
-#include "scenes/EngegmentView.h"
-#define MG_HAS_EngegmentView 1
-#endif
-#if __has_include("scenes/PhotoShoot.h")
-#include "scenes/PhotoShoot.h"
-#define MG_HAS_PhotoShoot 1
-#endif
-#if __has_include("scenes/CardView.h")
-#include "scenes/CardView.h"
-#define MG_HAS_CardView 1
-#endif
-#if __has_include("scenes/CarView.h")
 #include "scenes/CarView.h"
-#define MG_HAS_CarView 1
-#endif
-#if __has_include("scenes/HandSpa.h")
-#include "scenes/HandSpa.h"
-#define MG_HAS_HandSpa 1
-#endif
-#if __has_include("scenes/LegSpa.h")
-#include "scenes/LegSpa.h"
-#define MG_HAS_LegSpa 1
-#endif
-#if __has_include("scenes/HaldiMaking.h")
-#include "scenes/HaldiMaking.h"
-#define MG_HAS_HaldiMaking 1
-#endif
-#if __has_include("scenes/HandDecoration.h")
-#include "scenes/HandDecoration.h"
-#define MG_HAS_HandDecoration 1
-#endif
-#if __has_include("scenes/LegDecoration.h")
-#include "scenes/LegDecoration.h"
-#define MG_HAS_LegDecoration 1
-#endif
-#if __has_include("scenes/MakeupView.h")
-#include "scenes/MakeupView.h"
-#define MG_HAS_MakeupView 1
-#endif
-#if __has_include("scenes/DressupView.h")
+#include "scenes/CardOpen.h"
+#include "scenes/CardView.h"
 #include "scenes/DressupView.h"
-#define MG_HAS_DressupView 1
-#endif
-#if __has_include("scenes/MenDressup.h")
-#include "scenes/MenDressup.h"
-#define MG_HAS_MenDressup 1
-#endif
-#if __has_include("scenes/GaneshSthapanView1.h")
+#include "scenes/EngegmentView.h"
 #include "scenes/GaneshSthapanView1.h"
-#define MG_HAS_GaneshSthapanView1 1
-#endif
-#if __has_include("scenes/WeddingView.h")
-#include "scenes/WeddingView.h"
-#define MG_HAS_WeddingView 1
-#endif
-#if __has_include("scenes/GrahPravesh.h")
+#include "scenes/GaneshSthapanView2.h"
+#include "scenes/GaneshSthapanView3.h"
 #include "scenes/GrahPravesh.h"
-#define MG_HAS_GrahPravesh 1
-#endif
+#include "scenes/Haldi.h"
+#include "scenes/HaldiMaking.h"
+#include "scenes/HandDecoration.h"
+#include "scenes/HandSpa.h"
+#include "scenes/LegDecoration.h"
+#include "scenes/LegSpa.h"
+#include "scenes/MakeupView.h"
+#include "scenes/MenDressup.h"
+#include "scenes/PhotoShoot.h"
+#include "scenes/WeddingView.h"
+#include "screens/LevelScreen.h"
+#include "screens/MainScreen.h"
 
 namespace {
-using Factory = std::shared_ptr<mg::Scene> (*)();
-struct Route {
-    int id;
-    Factory create;
-};
-#define MG_ROUTE(id, Class) {id, &Class::createScene},
-const Route kRoutes[] = {
-#ifdef MG_HAS_MainScreen
-    MG_ROUTE(0, MainScreen)
-#endif
-#ifdef MG_HAS_CallView
-    MG_ROUTE(1, CallView)
-#endif
-#ifdef MG_HAS_EngegmentView
-    MG_ROUTE(2, EngegmentView)
-#endif
-#ifdef MG_HAS_PhotoShoot
-    MG_ROUTE(3, PhotoShoot)
-#endif
-#ifdef MG_HAS_CardView
-    MG_ROUTE(4, CardView)
-#endif
-#ifdef MG_HAS_CarView
-    MG_ROUTE(5, CarView)
-#endif
-#ifdef MG_HAS_HandSpa
-    MG_ROUTE(6, HandSpa)
-#endif
-#ifdef MG_HAS_LegSpa
-    MG_ROUTE(7, LegSpa)
-#endif
-#ifdef MG_HAS_HaldiMaking
-    MG_ROUTE(8, HaldiMaking)
-#endif
-#ifdef MG_HAS_HandDecoration
-    MG_ROUTE(9, HandDecoration)
-#endif
-#ifdef MG_HAS_LegDecoration
-    MG_ROUTE(10, LegDecoration)
-#endif
-#ifdef MG_HAS_MakeupView
-    MG_ROUTE(11, MakeupView)
-#endif
-#ifdef MG_HAS_DressupView
-    MG_ROUTE(12, DressupView)
-#endif
-#ifdef MG_HAS_MenDressup
-    MG_ROUTE(13, MenDressup)
-#endif
-#ifdef MG_HAS_GaneshSthapanView1
-    MG_ROUTE(14, GaneshSthapanView1)
-#endif
-#ifdef MG_HAS_WeddingView
-    MG_ROUTE(15, WeddingView)
-#endif
-#ifdef MG_HAS_GrahPravesh
-    MG_ROUTE(16, GrahPravesh)
-#endif
-#ifdef MG_HAS_LevelScreen
-    MG_ROUTE(20, LevelScreen)
-#endif
-    {-1, nullptr},
-};
-}  // namespace
 
-std::shared_ptr<mg::Scene> createSceneForId(int id) {
-    for (const Route& r : kRoutes)
-        if (r.create && r.id == id) return r.create();
+struct Route {
+    SceneId id;
+    SceneFactory create;
+};
+
+// The screens around the levels.
+const Route kMenus[] = {
+    {SceneId::MainScreen, &MainScreen::createScene},
+    {SceneId::LevelScreen, &LevelScreen::createScene},
+};
+
+// The levels in the order Next leads through them, each followed by the scenes it opens
+// directly. A row names its class once: the class name the table is searched by is that
+// very class's.
+#define MG_LEVEL(Class) {#Class, SceneId::Class, &Class::createScene}
+#define MG_FOLLOW_UP(Class) {#Class, std::nullopt, &Class::createScene}
+const LevelStop kLevelOrder[] = {
+    MG_LEVEL(CallView),
+    MG_LEVEL(EngegmentView),
+    MG_LEVEL(PhotoShoot),
+    MG_LEVEL(CardView),
+    MG_FOLLOW_UP(CardOpen),
+    MG_LEVEL(CarView),
+    MG_LEVEL(HandSpa),
+    MG_LEVEL(LegSpa),
+    MG_LEVEL(HaldiMaking),
+    MG_FOLLOW_UP(Haldi),
+    MG_LEVEL(HandDecoration),
+    MG_LEVEL(LegDecoration),
+    MG_LEVEL(MakeupView),
+    MG_LEVEL(DressupView),
+    MG_LEVEL(MenDressup),
+    MG_LEVEL(GaneshSthapanView1),
+    MG_FOLLOW_UP(GaneshSthapanView2),
+    MG_FOLLOW_UP(GaneshSthapanView3),
+    MG_LEVEL(WeddingView),
+    MG_LEVEL(GrahPravesh),
+};
+#undef MG_LEVEL
+#undef MG_FOLLOW_UP
+
+SceneFactory factoryFor(SceneId id) {
+    for (const Route& r : kMenus)
+        if (r.id == id) return r.create;
+    for (const LevelStop& s : kLevelOrder)
+        if (s.id == id) return s.create;
     return nullptr;
 }
 
-bool isRoutableSceneId(int id) {
-    for (const Route& r : kRoutes)
-        if (r.create && r.id == id) return true;
-    return false;
+}  // namespace
+
+std::span<const LevelStop> levelOrder() { return kLevelOrder; }
+
+const LevelStop* stopAfter(std::string_view scene) {
+    const auto* end = std::end(kLevelOrder);
+    const auto* it = std::find_if(std::begin(kLevelOrder), end, [scene](const LevelStop& s) { return s.scene == scene; });
+    return it == end || it + 1 == end ? nullptr : it + 1;
+}
+
+std::shared_ptr<mg::Scene> createSceneForId(SceneId id) {
+    const SceneFactory create = factoryFor(id);
+    return create ? create() : nullptr;
+}
+
+bool isRoutableSceneId(SceneId id) { return factoryFor(id) != nullptr; }
+
+std::vector<SceneId> routedSceneIds() {
+    std::vector<SceneId> ids;
+    for (const Route& r : kMenus) ids.push_back(r.id);
+    for (const LevelStop& s : kLevelOrder)
+        if (s.id) ids.push_back(*s.id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }

@@ -1,12 +1,37 @@
-// Scene ids to scenes: 0 title, 1-16 the levels, 20 level selection. Any other id opens
-// nothing (the loading screen stays on display).
+// Scene ids to scenes, and the level order: the levels as Next leads through them, each
+// followed by the scenes it opens directly (the card opening, the haldi ritual, the later
+// Ganesh stages). An id the router does not know opens nothing (the loading screen stays
+// on display).
 #pragma once
 #include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/SceneId.h"
 
 namespace mg {
 class Scene;
 }
 
+using SceneFactory = std::shared_ptr<mg::Scene> (*)();
+
+// One stop of the level order: the scene's class, the id the loading screen opens it by
+// (none for a scene the stop before it opens directly) and its factory.
+struct LevelStop {
+    const char* scene;
+    std::optional<SceneId> id;
+    SceneFactory create;
+};
+
+std::span<const LevelStop> levelOrder();
+// The stop a pressed Next leads to from the scene of class `scene`; null after the last
+// level and for a scene outside the level order.
+const LevelStop* stopAfter(std::string_view scene);
+
 // The scene for `id`, or null when the id names no scene.
-std::shared_ptr<mg::Scene> createSceneForId(int id);
-bool isRoutableSceneId(int id);
+std::shared_ptr<mg::Scene> createSceneForId(SceneId id);
+bool isRoutableSceneId(SceneId id);
+// Every id the router opens, in increasing order.
+std::vector<SceneId> routedSceneIds();

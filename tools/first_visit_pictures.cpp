@@ -23,11 +23,11 @@ int main(int argc, char** argv) {
     }
     const std::string out = argv[1], tmp = out + ".tmp";
     nlohmann::json lists = nlohmann::json::object();
-    for (int id = 0; id < 100; ++id) {
-        if (!isRoutableSceneId(id)) continue;
+    for (const SceneId scene : routedSceneIds()) {
+        const int id = sceneNumber(scene);
         // A new installation for each scene, so no list depends on another scene's visit.
         mg::GameHarness h({.launch = false});
-        h.show(LoadingScreen::createScene(id, false));
+        h.show(LoadingScreen::createScene(scene, false));
         h.wait(2.1);
         std::ifstream in(std::filesystem::path(h.dataDir()) / "ScenePictures.json");
         const nlohmann::json record = nlohmann::json::parse(in, nullptr, false);

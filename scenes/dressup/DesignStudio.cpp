@@ -40,7 +40,10 @@ void DesignStudio::completeWhenAllUsed(bool& done) {
 
 bool DesignStudio::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
-    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton, forwardOnNext())) return true;
+    // The car's Next: a lock met when the scene was built means no advertisement, even once
+    // unlocked (the card opens its follow-up directly).
+    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton, level::toNextScene(this, allItemsUnlocked)))
+        return true;
     for (int i = 0; i < int(designButtons.size()); ++i) {
         Sprite* button = designButtons[i];
         if (!studio::hits(this, touchPoint, button) || button->numberOfRunningActions() != 0 ||

@@ -34,9 +34,6 @@ protected:
     // `buttonLocks[i]` is the lock index of button i (0 = free).
     explicit DesignStudio(std::vector<int> buttonLocks) : buttonLocks_(std::move(buttonLocks)) {}
 
-    // Where the pressed Next leads once its press bounce is over (decided when it is pressed).
-    virtual std::function<void()> forwardOnNext() = 0;
-
     void createTopButtons();
     // "panel.png" anchored at its bottom centre at height `panelY`, then button i from
     // pattern (i + 1) at positions[i]; the locked ones get their badges.

@@ -148,10 +148,8 @@ bool PanelStudio::arrowTakes(const Node* arrow) const {
 
 bool PanelStudio::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
-    const int nextScene = rules_.nextSceneId;
     const bool nextAd = rules_.nextAlwaysAsksAd || allItemsUnlocked;
-    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton,
-                                 [nextScene, nextAd] { openThroughLoading(nextScene, nextAd); }))
+    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton, level::toNextScene(this, nextAd)))
         return true;
     for (Sprite* arrow : {bottomNextButton, bottomPrevButton}) {
         if (!arrowTakes(arrow)) continue;

@@ -24,7 +24,6 @@ public:
         bool stopSideBeforeSlide;   // the slide-in first stops the side panel's actions
         bool keepRangeOnBadPage;    // an unknown side page keeps the items shown (else page 0)
         bool eyeRotationReset;      // a lift also puts the eyes' rotation back to 0
-        int nextSceneId;            // where Next leads, through the loading screen
         bool nextAlwaysAsksAd;      // else Next asks for an advertisement when nothing was locked
     };
     // An item behind a rewarded video; rows are badged in table order.

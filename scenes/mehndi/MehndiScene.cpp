@@ -79,10 +79,7 @@ void MehndiScene::BPNextPreviousManage() {
 bool MehndiScene::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
     // A lock met when the scene was built means no advertisement, even once unlocked.
-    const int next = tables().nextSceneId;
-    const bool advertisement = allItemsUnlocked;
-    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton,
-                                 [next, advertisement] { openThroughLoading(next, advertisement); }))
+    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton, level::toNextScene(this, allItemsUnlocked)))
         return true;
     if (arrowTapped(bottomNextButton, +1) || arrowTapped(bottomPrevButton, -1)) return true;
     for (int i = 0; i < int(bottomTools.size()); ++i) {

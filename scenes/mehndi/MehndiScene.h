@@ -27,7 +27,6 @@ struct CategoryRow {
 struct MehndiTables {
     std::array<CategoryRow, 6> categories;
     const char* startPicture;  // category 1 before its first tap
-    int nextSceneId;
 };
 
 inline constexpr int kDesigns = 10;

@@ -14,7 +14,7 @@ void RitualScene::createButtons() {
 }
 
 bool RitualScene::handleButtons() {
-    return level::cornerButtonsTake(touchPoint, menuButton, nextButton, [this] { openNext(); });
+    return level::cornerButtonsTake(touchPoint, menuButton, nextButton, level::toNextScene(this, true));
 }
 
 void RitualScene::finishScene() {

@@ -27,10 +27,6 @@ protected:
     void createButtons();
     // The first rules of every touch: busy lock, Menu, Next. True when they took the touch.
     bool handleButtons();
-    // What the pressed Next leads to (runs after its press bounce).
-    virtual void openNext() = 0;
     // The phase-complete burst and the pulsing Next.
     void finishScene();
-    // Replaces the running scene with the loading screen for `sceneId`, with an advertisement.
-    static void openThroughLoading(int sceneId) { ::openThroughLoading(sceneId, true); }
 };

@@ -19,7 +19,7 @@ bool cornerButtonsTake(Vec2 touchPoint, Sprite* menu, Sprite* next, std::functio
                        NextPress press) {
     if (!isIdle(menu)) return true;
     if (menu->boundingBox().containsPoint(touchPoint)) {
-        leaveThroughLoading(menu, menu, 20, true);
+        pressThenLeave(menu, menu, [] { openThroughLoading(SceneId::LevelScreen, true); });
         return true;
     }
     if (next && next->boundingBox().containsPoint(touchPoint)) {
@@ -27,12 +27,14 @@ bool cornerButtonsTake(Vec2 touchPoint, Sprite* menu, Sprite* next, std::functio
             onNext();
             return true;
         }
-        TapButton();
-        busyForever(menu);
-        next->runAction(pressBounceThen(std::move(onNext)));
+        pressThenLeave(next, menu, std::move(onNext));
         return true;
     }
     return false;
+}
+
+std::function<void()> toNextScene(const Node* scene, bool advertisement) {
+    return [name = scene->className(), advertisement] { openSceneAfter(name, advertisement); };
 }
 
 }  // namespace level

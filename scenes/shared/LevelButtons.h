@@ -26,4 +26,8 @@ enum class NextPress { BounceThenLeave, SceneOwn };
 bool cornerButtonsTake(mg::Vec2 touchPoint, mg::Sprite* menu, mg::Sprite* next, std::function<void()> onNext,
                        NextPress press = NextPress::BounceThenLeave);
 
+// Where a level's Next leads: on from `scene` to the scene after it in the level order
+// (openSceneAfter), with `advertisement` as decided now.
+std::function<void()> toNextScene(const mg::Node* scene, bool advertisement);
+
 }  // namespace level

@@ -194,8 +194,7 @@ Vec2 SpaScene::iconPositionInLayer(int i) const {
 
 bool SpaScene::onTouchBegan(Touch* touch) {
     SceneFrame::onTouchBegan(touch);
-    const int next = nextSceneId();
-    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton, [next] { openThroughLoading(next, true); }))
+    if (level::cornerButtonsTake(touchPoint, menuButton, nextButton, level::toNextScene(this, true)))
         return true;
     if (!toolsOffered() || selectedTool != -1) return true;
     const Vec2 inPanel = toolPanel->convertToNodeSpace(convertToWorldSpace(touchPoint));

@@ -133,7 +133,6 @@ protected:
     bool fitsPortraitDesign() const override { return true; }
     bool layout() override;
     virtual int levelNumber() const = 0;
-    virtual int nextSceneId() const = 0;
     // The scene's body (hand or leg and what belongs to it), built first by CreateAll.
     virtual void createBody() = 0;
     // Whatever the scene adds over the panel (the plate's rose, the fish tank).

@@ -24,7 +24,7 @@ TEST(DeviceProfile, ClassifiesWindowShapes) {
     } cases[] = {
         {800, 800, {768, 1024}, false, 1.0f, 0.0f},        // square counts as portrait
         {1024, 768, {1024, 768}, false, 1.0f, 0.0f},       // exactly 0.75: a tablet
-        {1024, 767, {1024, 768}, true, 767.f / 1024 / 0.75f, (1024 - 1024 * (767.f / 1024 / 0.75f)) / 2},
+        {1024, 767, {1024, 768}, true, 0.998698f, 0.66666f},  // just under 0.75: a phone, barely scaled
         {1920, 1080, {1024, 768}, true, 0.75f, 128.0f},     // 16:9 landscape
         {1080, 1920, {768, 1024}, true, 0.75f, 128.0f},     // 16:9 portrait uses the same formula
         {600, 800, {768, 1024}, false, 1.0f, 0.0f},
@@ -38,6 +38,29 @@ TEST(DeviceProfile, ClassifiesWindowShapes) {
     }
     EXPECT_LT(classifyDevice(1024, 767).phoneScale, 1.0f);
 }
+
+namespace {
+// The lock keys as the launch seeds them: for n = 1..62 the makeup key, and while n is small
+// enough the card and car (n <= 2), the two mehndi (n <= 3), the groom (n <= 12) and the
+// bridal dress-up (n <= 4) keys.
+const std::vector<std::string> kSeedOrder{
+    "MakeupView_1", "CardView_1", "CarView_1", "HandDecoration_1", "LegDecoration_1", "MenDressup_1",
+    "DressupView_1", "MakeupView_2", "CardView_2", "CarView_2", "HandDecoration_2", "LegDecoration_2",
+    "MenDressup_2", "DressupView_2", "MakeupView_3", "HandDecoration_3", "LegDecoration_3", "MenDressup_3",
+    "DressupView_3", "MakeupView_4", "MenDressup_4", "DressupView_4", "MakeupView_5", "MenDressup_5",
+    "MakeupView_6", "MenDressup_6", "MakeupView_7", "MenDressup_7", "MakeupView_8", "MenDressup_8",
+    "MakeupView_9", "MenDressup_9", "MakeupView_10", "MenDressup_10", "MakeupView_11", "MenDressup_11",
+    "MakeupView_12", "MenDressup_12", "MakeupView_13", "MakeupView_14", "MakeupView_15", "MakeupView_16",
+    "MakeupView_17", "MakeupView_18", "MakeupView_19", "MakeupView_20", "MakeupView_21", "MakeupView_22",
+    "MakeupView_23", "MakeupView_24", "MakeupView_25", "MakeupView_26", "MakeupView_27", "MakeupView_28",
+    "MakeupView_29", "MakeupView_30", "MakeupView_31", "MakeupView_32", "MakeupView_33", "MakeupView_34",
+    "MakeupView_35", "MakeupView_36", "MakeupView_37", "MakeupView_38", "MakeupView_39", "MakeupView_40",
+    "MakeupView_41", "MakeupView_42", "MakeupView_43", "MakeupView_44", "MakeupView_45", "MakeupView_46",
+    "MakeupView_47", "MakeupView_48", "MakeupView_49", "MakeupView_50", "MakeupView_51", "MakeupView_52",
+    "MakeupView_53", "MakeupView_54", "MakeupView_55", "MakeupView_56", "MakeupView_57", "MakeupView_58",
+    "MakeupView_59", "MakeupView_60", "MakeupView_61", "MakeupView_62",
+};
+}  // namespace
 
 TEST(Launch, RunsItsStepsInOrder) {
     GameHarness h({.windowWidth = 1920, .windowHeight = 1080});
@@ -57,9 +80,10 @@ TEST(Launch, RunsItsStepsInOrder) {
         EXPECT_EQ(h.trace[i + 1]["ev"], "flush") << writes.back();
     }
     std::vector<std::string> expected{"isFirstLoad"};
-    for (auto& k : lockKeysInSeedOrder()) expected.push_back(k);
+    expected.insert(expected.end(), kSeedOrder.begin(), kSeedOrder.end());
     expected.push_back("AdScaleRatio");
     EXPECT_EQ(writes, expected);
+    EXPECT_EQ(lockKeysInSeedOrder(), kSeedOrder);
     EXPECT_EQ(lockKeysInSeedOrder().size(), 88u);
     EXPECT_EQ(lockKeysInSeedOrder()[1], "CardView_1");
     EXPECT_EQ(lockKeysInSeedOrder().back(), "MakeupView_62");
@@ -121,14 +145,14 @@ TEST(BackKey, FollowsKeyBackPopupAction) {
     h.hostBack();
     auto loading = h.layer<LoadingScreen>();
     ASSERT_NE(loading, nullptr);
-    EXPECT_EQ(loading->targetSceneId, 0);
+    EXPECT_EQ(sceneNumber(loading->targetSceneId), 0);
     EXPECT_FALSE(loading->showAd);
 
     keyBackPopupAction = 10;  // inside a level: back to level selection with an advertisement
     h.hostBack();
     loading = h.layer<LoadingScreen>();
     ASSERT_NE(loading, nullptr);
-    EXPECT_EQ(loading->targetSceneId, 20);
+    EXPECT_EQ(sceneNumber(loading->targetSceneId), 20);
     EXPECT_TRUE(loading->showAd);
 
     int code = -7;
@@ -152,7 +176,7 @@ TEST(BackKey, UnderTheRewardedVideoScreenLeavesTheLevelToo) {
     h.hostBack();
     auto loading = h.layer<LoadingScreen>();
     ASSERT_NE(loading, nullptr);
-    EXPECT_EQ(loading->targetSceneId, 20);
+    EXPECT_EQ(sceneNumber(loading->targetSceneId), 20);
     EXPECT_EQ(Director::get().stackDepth(), 1u);
     EXPECT_TRUE(watch.expired());
     h.wait(2.5);  // the video screen's own pop is gone with it

@@ -34,7 +34,7 @@ void finishPreload() {
 
 // Through the loading screen (no advertisement) into `sceneId`, settled.
 void go(GameHarness& h, int sceneId) {
-    h.show(LoadingScreen::createScene(sceneId, false));
+    h.show(LoadingScreen::createScene(SceneId{sceneId}, false));
     h.wait(2.1);
 }
 
@@ -43,7 +43,7 @@ void go(GameHarness& h, int sceneId) {
 // for (its record for the next visit) is `list` again.
 void expectMakeupBuiltFromPreloaded(GameHarness& h, const std::vector<std::string>& list) {
     TextureCache& cache = Director::get().textures();
-    h.show(LoadingScreen::createScene(11, false));
+    h.show(LoadingScreen::createScene(SceneId::MakeupView, false));
     finishPreload();
     std::map<std::string, TexturePtr> preloaded;
     for (const std::string& name : list) {

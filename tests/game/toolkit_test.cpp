@@ -139,7 +139,7 @@ TEST(Toolkit, LeavingThroughLoadingLocksInputThenOpensTheLoadingScreenAfterThePr
         auto button = Sprite::create();
         h.running()->addChild(busy);
         h.running()->addChild(button);
-        leaveThroughLoading(button.get(), busy.get(), 7, advertisement);
+        pressThenLeave(button.get(), busy.get(), [advertisement] { openThroughLoading(SceneId::LegSpa, advertisement); });
         EXPECT_EQ(busy->opacity(), 254);
         EXPECT_EQ(h.sound().effects().back().file, "buttonup.mp3");
         h.wait(0.3);
@@ -147,7 +147,7 @@ TEST(Toolkit, LeavingThroughLoadingLocksInputThenOpensTheLoadingScreenAfterThePr
         h.wait(0.2);
         auto* loading = h.layer<LoadingScreen>();
         ASSERT_NE(loading, nullptr);
-        EXPECT_EQ(loading->targetSceneId, 7);
+        EXPECT_EQ(sceneNumber(loading->targetSceneId), 7);
         EXPECT_EQ(loading->showAd, advertisement);
         EXPECT_EQ(busy->opacity(), 254) << "no fade back in";
     }

@@ -11,13 +11,6 @@
 namespace mg::test {
 namespace {
 
-// Level flows need the title screen; they run once it is part of the build.
-#if __has_include("screens/MainScreen.h")
-constexpr bool kHasMainScreen = true;
-#else
-constexpr bool kHasMainScreen = false;
-#endif
-
 struct Headless {
     TempDir data;
     std::vector<std::string> args(std::vector<std::string> extra = {}) const {
@@ -77,7 +70,6 @@ TEST(Runner, LaunchRunsTheLoadingScreenAfterTheDeviceEvent) {
 }
 
 TEST(Runner, TitleFollowsTheLoadingScreen) {
-    if (!kHasMainScreen) GTEST_SKIP() << "the title screen is not built yet";
     Headless h;
     RunnerProcess r(h.args());
     r.line("wait 0.1");
@@ -219,7 +211,6 @@ TEST(Runner, OverlongLineIsOneErrorWithItsTextCut) {
 }
 
 TEST(Runner, ConnectivityFollowsHostOnlineAndOffline) {
-    if (!kHasMainScreen) GTEST_SKIP() << "Play on the title screen is the flow that asks";
     for (bool online : {true, false}) {
         SCOPED_TRACE(online);
         Headless h;

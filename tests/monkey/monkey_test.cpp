@@ -79,8 +79,8 @@ struct Start {
 
 std::vector<Start> allStarts() {
     std::vector<Start> s{{"Launch", nullptr}};
-    for (int id = 0; id <= 20; ++id)
-        if (isRoutableSceneId(id)) s.push_back({"Id" + std::to_string(id), [id] { return createSceneForId(id); }});
+    for (SceneId id : routedSceneIds())
+        s.push_back({"Id" + std::to_string(sceneNumber(id)), [id] { return createSceneForId(id); }});
     // The follow-up scenes the router never opens itself.
     s.push_back({"CardOpen", &CardOpen::createScene});
     s.push_back({"Haldi", &Haldi::createScene});

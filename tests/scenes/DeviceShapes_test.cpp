@@ -485,7 +485,7 @@ TEST_P(EveryLevelInEveryShape, PlaysToItsEndByTouchesWithItsButtonsAndSubjectOnT
         h->wait(0.5);
         auto* loading = h->layer<LoadingScreen>();
         ASSERT_NE(loading, nullptr) << "Next did not leave: " << h->runningName();
-        EXPECT_EQ(loading->targetSceneId, *id);
+        EXPECT_EQ(sceneNumber(loading->targetSceneId), *id);
     } else {
         h->wait(0.5);
         EXPECT_EQ(h->runningName(), std::get<const char*>(c.row->next));
@@ -502,7 +502,7 @@ TEST_P(EveryLevelInEveryShape, MenuLeavesForLevelSelection) {
     h->wait(0.5);
     auto* loading = h->layer<LoadingScreen>();
     ASSERT_NE(loading, nullptr) << "Menu did not leave: " << h->runningName();
-    EXPECT_EQ(loading->targetSceneId, 20);
+    EXPECT_EQ(sceneNumber(loading->targetSceneId), 20);
 }
 
 // --- controls clear of the corner buttons ------------------------------------------------

@@ -151,11 +151,3 @@ TEST(GaneshSthapanView1, EarlyTouchesAndNextAreIgnoredAndMenuLeaves) {
     EXPECT_EQ(h.runningName(), "GaneshSthapanView1");
     expectMenuLeaves(h, s);
 }
-
-TEST(GaneshSthapanView1, TheLoadingScreenOpensItForSceneId14) {
-    GameHarness h({.launch = false});
-    h.show(LoadingScreen::createScene(14, false));
-    h.wait(2.1);
-    EXPECT_EQ(h.runningName(), "GaneshSthapanView1");
-    EXPECT_EQ(whichLevel, 14);
-}

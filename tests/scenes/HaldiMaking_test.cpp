@@ -222,11 +222,3 @@ TEST(HaldiMaking, EarlyTouchesNextAndTheBackKeyDoNothingAndMenuLeaves) {
     EXPECT_EQ(h.runningName(), "HaldiMaking");
     expectMenuLeaves(h, s);
 }
-
-TEST(HaldiMaking, TheLoadingScreenOpensItForSceneId8) {
-    GameHarness h({.launch = false});
-    h.show(LoadingScreen::createScene(8, false));
-    h.wait(2.1);
-    EXPECT_EQ(h.runningName(), "HaldiMaking");
-    EXPECT_EQ(whichLevel, 8);
-}

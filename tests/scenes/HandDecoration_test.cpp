@@ -169,11 +169,3 @@ TEST(HandDecoration, MenuAndNextLeaveAtAnyTime) {
         expectLoadingFor(h, c.scene, true);
     }
 }
-
-TEST(HandDecoration, TheLoadingScreenOpensItForSceneId9) {
-    GameHarness h(sceneOnly());
-    h.show(LoadingScreen::createScene(9, false));
-    h.wait(2.1);
-    EXPECT_EQ(h.runningName(), "HandDecoration");
-    EXPECT_EQ(whichLevel, 9);
-}

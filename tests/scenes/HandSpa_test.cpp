@@ -342,11 +342,3 @@ TEST(HandSpa, PlaysToTheEndOnAPhone) {
     EXPECT_GT(s->nextButton->numberOfRunningActions(), 0);
     shots.take(h, "HandSpa_phone_done");
 }
-
-TEST(HandSpa, TheLoadingScreenOpensItForSceneId6) {
-    GameHarness h(sceneOnly());
-    h.show(LoadingScreen::createScene(6, false));
-    h.wait(2.1);
-    EXPECT_EQ(h.runningName(), "HandSpa");
-    EXPECT_EQ(whichLevel, 6);
-}

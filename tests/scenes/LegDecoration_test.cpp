@@ -106,11 +106,3 @@ TEST(LegDecoration, OnlyCategoriesOneThreeAndSixAreLocked) {
         }
     }
 }
-
-TEST(LegDecoration, TheLoadingScreenOpensItForSceneId10) {
-    GameHarness h(sceneOnly());
-    h.show(LoadingScreen::createScene(10, false));
-    h.wait(2.1);
-    EXPECT_EQ(h.runningName(), "LegDecoration");
-    EXPECT_EQ(whichLevel, 10);
-}

@@ -151,11 +151,3 @@ TEST(LegSpa, PlaysToTheEndOnAPhone) {
     EXPECT_GT(s->nextButton->numberOfRunningActions(), 0);
     shots.take(h, "LegSpa_phone_done");
 }
-
-TEST(LegSpa, TheLoadingScreenOpensItForSceneId7) {
-    GameHarness h(sceneOnly());
-    h.show(LoadingScreen::createScene(7, false));
-    h.wait(2.1);
-    EXPECT_EQ(h.runningName(), "LegSpa");
-    EXPECT_EQ(whichLevel, 7);
-}

@@ -120,7 +120,7 @@ TEST(LevelScreen, TapInTheCardAreaStartsTheLevelHalfASecondLater) {
         h.wait(0.15);
         auto* loading = h.layer<LoadingScreen>();
         ASSERT_NE(loading, nullptr) << c.from;
-        EXPECT_EQ(loading->targetSceneId, level);
+        EXPECT_EQ(sceneNumber(loading->targetSceneId), level);
         EXPECT_FALSE(loading->showAd);
         EXPECT_EQ(h.host().connectivityQueries, 0);
         const auto& log = h.sound().log();
@@ -159,7 +159,7 @@ TEST(LevelScreen, HomeAndTheBackKeyReturnToTheTitleWithoutAnAdvertisement) {
         }
         auto* loading = h.layer<LoadingScreen>();
         ASSERT_NE(loading, nullptr) << viaBackKey;
-        EXPECT_EQ(loading->targetSceneId, 0);
+        EXPECT_EQ(sceneNumber(loading->targetSceneId), 0);
         EXPECT_FALSE(loading->showAd);
         h.wait(2.1);
         EXPECT_EQ(h.runningName(), "MainScreen") << viaBackKey;
@@ -178,7 +178,7 @@ TEST(LevelScreen, BackKeyInsideALevelLeadsThroughAnAdvertisementToLevelSelection
     auto* loading = h.layer<LoadingScreen>();
     ASSERT_NE(loading, nullptr);
     EXPECT_TRUE(loading->showAd);
-    EXPECT_EQ(loading->targetSceneId, 20);
+    EXPECT_EQ(sceneNumber(loading->targetSceneId), 20);
     h.wait(2.1);
     ASSERT_EQ(h.runningName(), "LevelScreen");
     EXPECT_EQ(h.host().count("ShowFullScreenAd"), 1);

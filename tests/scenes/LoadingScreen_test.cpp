@@ -24,12 +24,12 @@ int storeWrites(const GameHarness& h, const std::string& key) {
 
 TEST(LoadingScreen, WithAnAdvertisementOnlineShowsTheAdsOnTheirSeconds) {
     GameHarness h({.launch = false});
-    h.show(LoadingScreen::createScene(20, true));
+    h.show(LoadingScreen::createScene(SceneId::LevelScreen, true));
     auto* s = h.layer<LoadingScreen>();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->statusLabel->string(), "Ad is");
     EXPECT_TRUE(s->showAd);
-    EXPECT_EQ(s->targetSceneId, 20);
+    EXPECT_EQ(sceneNumber(s->targetSceneId), 20);
     h.wait(0.95);
     EXPECT_EQ(adCalls(h.host()), 0);
     h.wait(0.1);  // 1 s: the full-screen advertisement, the label starts shrinking
@@ -48,7 +48,7 @@ TEST(LoadingScreen, WithAnAdvertisementOfflineChangesWithoutAds) {
     for (std::optional<bool> online : {std::optional<bool>(false), std::optional<bool>()}) {
         GameHarness h({.launch = false});
         h.host().online = online;
-        h.show(LoadingScreen::createScene(0, true));
+        h.show(LoadingScreen::createScene(SceneId::MainScreen, true));
         auto* s = h.layer<LoadingScreen>();
         EXPECT_EQ(s->statusLabel->string(), "Resources are");
         EXPECT_FALSE(s->showAd);
@@ -61,7 +61,7 @@ TEST(LoadingScreen, WithAnAdvertisementOfflineChangesWithoutAds) {
 
 TEST(LoadingScreen, WithoutAnAdvertisementNeverAsksForConnectivity) {
     GameHarness h({.launch = false});
-    h.show(LoadingScreen::createScene(20, false));
+    h.show(LoadingScreen::createScene(SceneId::LevelScreen, false));
     EXPECT_EQ(h.layer<LoadingScreen>()->statusLabel->string(), "Resources are");
     h.wait(1.9);
     EXPECT_EQ(h.runningName(), "LoadingScreen");
@@ -81,7 +81,7 @@ TEST(LoadingScreen, AsksForTrackingOncePerInstallation) {
         h.wait(0.2);  // end of the first loading screen's first second
         EXPECT_EQ(storeWrites(h, "isTrakingPermissionShown"), 1);
         EXPECT_TRUE(h.store().getBool("isTrakingPermissionShown", false));
-        h.show(LoadingScreen::createScene(0, false));
+        h.show(LoadingScreen::createScene(SceneId::MainScreen, false));
         h.wait(2.1);
         EXPECT_EQ(storeWrites(h, "isTrakingPermissionShown"), 1);
     }
@@ -97,7 +97,7 @@ TEST(LoadingScreen, AsksForTrackingOncePerInstallation) {
 TEST(LoadingScreen, UnknownIdsLeaveItOnDisplay) {
     for (int id : {17, 18, 19, 100000}) {
         GameHarness h({.launch = false});
-        h.show(LoadingScreen::createScene(id, true));
+        h.show(LoadingScreen::createScene(SceneId{id}, true));
         h.wait(4);
         EXPECT_EQ(h.runningName(), "LoadingScreen") << id;
         EXPECT_EQ(h.sceneChanges().size(), 1u) << id;

@@ -122,7 +122,7 @@ TEST(MainScreen, RapidDoubleTapOnPlayStartsOneTransition) {
     h.wait(0.5);  // the press bounce ends: the loading screen for level selection, with an ad
     auto* loading = h.layer<LoadingScreen>();
     ASSERT_NE(loading, nullptr);
-    EXPECT_EQ(loading->targetSceneId, 20);
+    EXPECT_EQ(sceneNumber(loading->targetSceneId), 20);
     EXPECT_TRUE(loading->showAd);
     h.wait(2.1);
     EXPECT_EQ(h.runningName(), "LevelScreen");

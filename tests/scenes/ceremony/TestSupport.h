@@ -72,7 +72,7 @@ inline void expectLoadingFor(mg::GameHarness& h, int sceneId, bool advertisement
     h.wait(0.5);
     auto* loading = h.layer<LoadingScreen>();
     ASSERT_NE(loading, nullptr) << "running: " << h.runningName();
-    EXPECT_EQ(loading->targetSceneId, sceneId);
+    EXPECT_EQ(sceneNumber(loading->targetSceneId), sceneId);
     EXPECT_EQ(loading->showAd, advertisement);
 }
 

@@ -65,7 +65,7 @@ inline int effectsHeard(mg::GameHarness& h, const std::string& file) {
 // and waits until the scene's touch is live (`touchDelay` seconds after its creation).
 template <typename T>
 T* openThroughRouter(mg::GameHarness& h, int sceneId, double touchDelay) {
-    h.show(LoadingScreen::createScene(sceneId, false));
+    h.show(LoadingScreen::createScene(SceneId{sceneId}, false));
     h.wait(2.0 + touchDelay + 0.1);
     return h.layer<T>();
 }
@@ -89,7 +89,7 @@ inline void watchVideoFor(mg::GameHarness& h, const mg::Node* item, bool watch) 
 // before touch is live (1.0 s) changes nothing; the menu then leaves for level selection
 // with an advertisement, and the leaving scene ignores the button.
 inline void expectMenuLeavesOnceTouchIsLive(mg::GameHarness& h, int sceneId, const std::string& name, int button) {
-    h.show(LoadingScreen::createScene(sceneId, false));
+    h.show(LoadingScreen::createScene(SceneId{sceneId}, false));
     h.wait(2.1);
     ASSERT_EQ(h.runningName(), name);
     auto* s = h.layer<DesignStudio>();
