@@ -7,10 +7,12 @@
 // (it preloads the lists shipped with the game).
 // MG_BENCH_VERBOSE=1 prints every level's figures (building frame, first drawn frame, steady
 // frame, ratio). `--level N` visits only level N (each round coming from the level before it,
-// as Next goes) and `--rounds R` sets how many times, for profiling one level's change.
+// as Next goes; its first visits on R new installations, then R later visits) and `--rounds R`
+// sets how many times, for profiling one level's change.
 // `--profile N` with MG_BENCH_PERF_CTL and MG_BENCH_PERF_ACK (the fifos of `perf record
 // --control fifo:CTL,ACK -D -1`) records only level N's two frames around each change in the
-// timed rounds: the building frame and the first drawn one.
+// timed rounds: the building frame and the first drawn one; `--profile-first N` the same on its
+// first visits (the building frame from the second installation on, once it is known).
 // Frames are paced at 60 per second as on a device, so work spread over the loading
 // screen's frames (and any worker thread) gets the wall time it would get there.
 #include <algorithm>
@@ -82,7 +84,7 @@ double pacedFrame(Clock::time_point& next, bool profiled = false) {
 // The loading screen for `sceneId` over whatever runs now, until the scene has run for 1.5 s.
 // The loading screen's frames are game time, so the frame that builds a level is the same
 // on every visit: the first visit finds it, so that a profile records only that one.
-int buildingFrame[17];
+int buildingFrame[17] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
 ChangeCost visit(int sceneId, bool profiled = false) {
     mg::Director& d = mg::Director::get();
@@ -109,13 +111,14 @@ ChangeCost visit(int sceneId, bool profiled = false) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int only = 0, rounds = 3, profiled = 0;
+    int only = 0, rounds = 3, profiled = 0, profiledFirst = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--level")) only = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--rounds")) rounds = std::max(1, std::atoi(argv[i + 1]));
         else if (!std::strcmp(argv[i], "--profile")) profiled = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--profile-first")) profiledFirst = std::atoi(argv[i + 1]);
     }
-    if (profiled) perf.open();
+    if (profiled || profiledFirst) perf.open();
     if (only < 0 || only > 16) only = 0;
     const bool verbose = std::getenv("MG_BENCH_VERBOSE") != nullptr;
     // A new installation, at level selection, drawing on the software renderer.
@@ -145,14 +148,17 @@ int main(int argc, char** argv) {
     const double ms = 1000;
     std::vector<double> firstChange[17], firstSteady[17];
     std::unique_ptr<mg::GameHarness> h;
-    for (int round = 0; round < (only == 0 ? rounds : 1); ++round) {
+    std::vector<double> firstBuilding[17], firstDrawn[17];
+    for (int round = 0; round < rounds; ++round) {
         h.reset();
         h = install();
         if (!h) return 1;
         for (int id : pass) {
-            const ChangeCost c = visit(id);
+            const ChangeCost c = visit(id, id == profiledFirst);
             firstChange[id].push_back(c.change);
             firstSteady[id].push_back(c.steady);
+            firstBuilding[id].push_back(c.building);
+            firstDrawn[id].push_back(c.firstDrawn);
         }
     }
     // Every later visit: the loading screen preloads what the scene asked for last time
@@ -186,6 +192,14 @@ int main(int argc, char** argv) {
         }
     }
     if (only != 0) {
+        const double fc = median(firstChange[only]), fs = median(firstSteady[only]);
+        if (verbose)
+            std::printf("level %2d, first visit: change %6.2f ms (building %6.2f, first drawn %6.2f), steady %5.2f ms, "
+                        "ratio %.2f\n",
+                        only, fc * ms, median(firstBuilding[only]) * ms, median(firstDrawn[only]) * ms, fs * ms, fc / fs);
+        mg::bench::report("scene change frame, level " + std::to_string(only) +
+                              ", first visit on a new installation (vs steady frame)",
+                          fc * ms, fs * ms, 2.0, "lower", "ms");
         mg::bench::report("scene change frame, level " + std::to_string(only) + " (vs steady frame)", worstChange * ms,
                           worstSteady * ms, 2.0, "lower", "ms");
         return 0;
@@ -206,7 +220,11 @@ int main(int argc, char** argv) {
     for (int id = 1; id <= 16; ++id) {
         if (id == makeup || firstChange[id].empty()) continue;
         const double r = median(firstChange[id]) / median(firstSteady[id]);
-        if (verbose) std::printf("level %2d, first visit: ratio %.2f\n", id, r);
+        if (verbose)
+            std::printf("level %2d, first visit: change %6.2f ms (building %6.2f, first drawn %6.2f), steady %5.2f ms, "
+                        "ratio %.2f\n",
+                        id, median(firstChange[id]) * ms, median(firstBuilding[id]) * ms, median(firstDrawn[id]) * ms,
+                        median(firstSteady[id]) * ms, r);
         if (r > worstFirst) worstFirst = r, worstFirstId = id;
     }
     mg::bench::report("scene change frame, makeup, first visit on a new installation (vs steady frame)",

@@ -1,5 +1,9 @@
 #include "screens/LoadingScreen.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "bridge/BridgeClass.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -13,6 +17,23 @@ using namespace mg;
 namespace {
 // Game-thread time per frame for making textures of preloaded pictures.
 constexpr std::chrono::microseconds kUploadBudget{2000};
+
+// Freed memory goes back to the system while a loading screen shows, not from whichever
+// free() happens to find a large free top of the heap: that was a scene's first frame (the
+// loading screen's own pictures freed as the scene comes in), which then paid for returning
+// the last scene's pictures page by page.
+void holdFreedMemoryUntilLoading() {
+#if defined(__GLIBC__)
+    static const bool once = mallopt(M_TRIM_THRESHOLD, 1 << 30) != 0;
+    (void)once;
+#endif
+}
+
+void giveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 }  // namespace
 
 namespace {
@@ -24,6 +45,7 @@ constexpr const char* kDot = "LoadingTextDot.png";
 std::vector<std::string> LoadingPanel::pictures() { return {kBackground, kText, kDot}; }
 
 bool LoadingPanel::layout() {
+    holdFreedMemoryUntilLoading();
     // On screen before every scene: its pictures stay made (and freeing the large picture
     // would cost the first frame of the scene that follows).
     TextureCache& textures = Director::get().textures();
@@ -74,6 +96,7 @@ std::shared_ptr<Scene> LoadingScreen::createScene(SceneId sceneId, bool advertis
 }
 
 void LoadingScreen::removeLoadingScreen() {
+    giveBackFreedMemory();  // half-way through the loading screen, the last scene long gone
     if (!userDefault().getBool("isTrakingPermissionShown", false)) {
         userDefault().setBool("isTrakingPermissionShown", true);
         userDefault().flush();

@@ -118,8 +118,14 @@ const std::vector<std::string>& scenePictures(int sceneId) {
 
 void rememberScenePictures(int sceneId, std::vector<std::string> names) {
     Lists& l = current();
-    auto& list = l.byScene[sceneId];
-    if (list == names) return;  // the usual case once a scene has been built: no file work
-    list = std::move(names);
+    auto it = l.byScene.find(sceneId);
+    if (it != l.byScene.end() && it->second == names) return;  // the usual case once a scene has been built
+    // A first visit that asked for just the shipped list (the usual first visit): the next
+    // visit preloads that list anyway, so no file work in the frame that builds the scene.
+    if (it == l.byScene.end()) {
+        auto first = shipped().find(sceneId);
+        if (first != shipped().end() && first->second == names) return;
+    }
+    l.byScene[sceneId] = std::move(names);
     save(l);
 }

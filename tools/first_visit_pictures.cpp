@@ -3,17 +3,16 @@
 // "FirstVisitPictures.json": the loading screen preloads from it on a scene's first visit,
 // before the installation has a record of its own. Each scene is reached as the game
 // reaches it, through the loading screen, in the in-process game (null renderer), and its
-// list is the one the game itself recorded in the writable directory.
+// list is the one the game itself will preload on the scene's next visit.
 // Usage: first_visit_pictures OUT.json
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "screens/LoadingScreen.h"
 #include "screens/Router.h"
+#include "screens/ScenePictures.h"
 #include "tests/harness/GameHarness.h"
 
 int main(int argc, char** argv) {
@@ -29,14 +28,14 @@ int main(int argc, char** argv) {
         mg::GameHarness h({.launch = false});
         h.show(LoadingScreen::createScene(scene, false));
         h.wait(2.1);
-        std::ifstream in(std::filesystem::path(h.dataDir()) / "ScenePictures.json");
-        const nlohmann::json record = nlohmann::json::parse(in, nullptr, false);
-        const std::string key = std::to_string(id);
-        if (!record.is_object() || !record.contains(key)) {
+        // What the loading screen will preload next time: the list the game recorded, or the
+        // shipped one when the scene asked for exactly that (then nothing is written).
+        const std::vector<std::string>& record = scenePictures(id);
+        if (record.empty()) {
             std::fprintf(stderr, "scene %d recorded no pictures\n", id);
             return 1;
         }
-        lists[key] = record[key];
+        lists[std::to_string(id)] = record;
     }
     const std::string text = lists.dump(1);
     std::FILE* f = std::fopen(tmp.c_str(), "wb");

@@ -237,7 +237,7 @@ Fit quantise(const std::unordered_map<uint32_t, uint32_t>& counts, Quantised* q)
         if (e > 2.0f) far += s[i].count;
         worst = std::max(worst, e);
     }
-    const Fit fit = far <= pixels * 0.002 && worst <= 24 ? Fit::Close : far <= pixels * 0.15 ? Fit::Gradients : Fit::Far;
+    const Fit fit = far <= pixels * 0.002 && worst <= 24 ? Fit::Close : far <= pixels * 0.35 ? Fit::Gradients : Fit::Far;
 
     // Entries used, ordered as an exact palette is: translucent first, commonest first.
     std::vector<std::pair<uint32_t, double>> order;
@@ -280,7 +280,11 @@ std::vector<uint8_t> dither(const std::vector<uint32_t>& px, int w, int h, const
         else clearEntry = uint8_t(j);
     }
     auto kind = [](uint32_t c) { return (c & 255) == 255 ? 2 : c == 0 ? 0 : 1; };
-    std::unordered_map<uint32_t, uint8_t> nearest;  // by the target rounded to whole levels
+    // The nearest entry by the target rounded to whole levels, in a direct-mapped table: a
+    // slot holds the last key that fell in it (the answer depends on the key alone).
+    constexpr size_t kSlots = 1 << 16;
+    std::vector<uint32_t> slotKey(kSlots, 0);
+    std::vector<int16_t> slotEntry(kSlots, -1);
     std::vector<uint8_t> out(px.size());
     std::vector<float> err(size_t(w + 2) * 4 * 2, 0.f);  // this row and the next, one pixel of margin each side
     auto at = [&](int row, int x) { return &err[(size_t(row & 1) * (w + 2) + size_t(x + 1)) * 4]; };
@@ -305,10 +309,10 @@ std::vector<uint8_t> dither(const std::vector<uint32_t>& px, int w, int h, const
             for (int ch = 0; ch < 3; ++ch) t[ch] = std::clamp(t[ch], 0.f, t[3]);
             uint32_t key = 0;
             for (int ch = 0; ch < 4; ++ch) key = key << 8 | uint32_t(std::lround(t[ch]));
-            auto found = nearest.find(key);
+            const size_t slot = (key * 2654435761u) >> 16;
             uint8_t best;
-            if (found != nearest.end()) {
-                best = found->second;
+            if (slotEntry[slot] >= 0 && slotKey[slot] == key) {
+                best = uint8_t(slotEntry[slot]);
             } else {
                 const auto& pool = k == 2 ? opaqueEntries : translucentEntries;
                 float r[4];
@@ -319,7 +323,8 @@ std::vector<uint8_t> dither(const std::vector<uint32_t>& px, int w, int h, const
                     float d = dist2(r, &entries[size_t(j) * 4]);
                     if (d < bestD) bestD = d, best = j;
                 }
-                nearest.emplace(key, best);
+                slotKey[slot] = key;
+                slotEntry[slot] = best;
             }
             out[size_t(y) * w + x] = best;
             float q[4];

@@ -181,6 +181,31 @@ TEST(ScenePictures, ListsSurviveARestartAndADamagedFileIsIgnored) {
     fs::remove_all(data);
 }
 
+TEST(ScenePictures, AFirstVisitAskingForTheShippedListWritesNoFile) {
+    // The usual first visit: the scene asks for just what the pack's list says, and the frame
+    // that builds it does no file work; a visit asking for anything else is recorded.
+    char tmpl[] = "/tmp/marigold-pictures-XXXXXX";
+    const std::string data = mkdtemp(tmpl);
+    std::vector<std::string> shipped;
+    {
+        GameHarness h({.launch = false, .dataDir = data});
+        shipped = scenePictures(20);
+        ASSERT_FALSE(shipped.empty());
+        go(h, 20);
+        EXPECT_EQ(scenePictures(20), shipped);
+        EXPECT_FALSE(fs::exists(data + "/ScenePictures.json"));
+    }
+    {
+        std::ofstream(data + "/ScenePictures.json") << R"({"20": ["Next.png"]})";
+        GameHarness h({.launch = false, .dataDir = data});
+        go(h, 20);
+        EXPECT_EQ(scenePictures(20), shipped);
+        std::ifstream in(data + "/ScenePictures.json");
+        EXPECT_NE(std::string(std::istreambuf_iterator<char>(in), {}).find("\"" + shipped.back() + "\""), std::string::npos);
+    }
+    fs::remove_all(data);
+}
+
 TEST(ScenePictures, PreloadedPicturesLoadAsPlainLoadsDo) {
     GameHarness h({.launch = false});
     TextureCache& cache = Director::get().textures();
