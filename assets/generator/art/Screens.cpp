@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "Art.h"
+#include "Shapes.h"
 #include "Svg.h"
 
 namespace mg::assets::art {
@@ -80,19 +81,6 @@ string fillStroke(Color fill, Color stroke, double w, double opacity = 1) {
     string s = "fill=\"" + fill.str() + "\" stroke=\"" + stroke.str() + "\" stroke-width=\"" + num(w) +
                "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
     if (opacity < 1) s += " opacity=\"" + num(opacity) + "\"";
-    return s;
-}
-string fillOnly(const string& fill, double opacity = 1) {
-    string s = "fill=\"" + fill + "\"";
-    if (opacity < 1) s += " opacity=\"" + num(opacity) + "\"";
-    return s;
-}
-string fillOnly(Color c, double opacity = 1) { return fillOnly(c.str(), opacity); }
-string strokeOnly(Color c, double w, double opacity = 1, const string& dash = "") {
-    string s = "fill=\"none\" stroke=\"" + c.str() + "\" stroke-width=\"" + num(w) +
-               "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"";
-    if (opacity < 1) s += " opacity=\"" + num(opacity) + "\"";
-    if (!dash.empty()) s += " stroke-dasharray=\"" + dash + "\"";
     return s;
 }
 
@@ -515,10 +503,6 @@ string sparkle(double x, double y, double r, Color c = Color::hex("#fffbe0")) {
 namespace {
 
 constexpr double kW = 768, kH = 1024;
-
-string rect(double x, double y, double w, double h, const string& attrs) {
-    return el("rect", {{"x", x}, {"y", y}, {"width", w}, {"height", h}}, attrs);
-}
 
 // Swags across the top: `n` marigold swags hanging between the top corners, and strands
 // where they meet.
