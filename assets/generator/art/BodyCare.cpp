@@ -38,30 +38,6 @@ Frame frameOf(const PictureSpec& pic, double cx, double cy) {
     return {cx, cy, double(pic.width), double(pic.height)};
 }
 
-// A closed smooth curve through the points (Catmull-Rom turned into cubic Béziers).
-std::string smoothClosed(const std::vector<Pt>& p, double tension = 1.0) {
-    const size_t n = p.size();
-    std::string d = "M" + P(p[0]);
-    for (size_t i = 0; i < n; ++i) {
-        Pt p0 = p[(i + n - 1) % n], p1 = p[i], p2 = p[(i + 1) % n], p3 = p[(i + 2) % n];
-        Pt c1 = p1 + (p2 - p0) * (tension / 6), c2 = p2 - (p3 - p1) * (tension / 6);
-        d += " C" + P(c1) + " " + P(c2) + " " + P(p2);
-    }
-    return d + "Z";
-}
-
-// An open smooth curve through the points.
-std::string smoothOpen(const std::vector<Pt>& p, double tension = 1.0) {
-    const size_t n = p.size();
-    std::string d = "M" + P(p[0]);
-    for (size_t i = 0; i + 1 < n; ++i) {
-        Pt p0 = p[i == 0 ? 0 : i - 1], p1 = p[i], p2 = p[i + 1], p3 = p[std::min(n - 1, i + 2)];
-        Pt c1 = p1 + (p2 - p0) * (tension / 6), c2 = p2 - (p3 - p1) * (tension / 6);
-        d += " C" + P(c1) + " " + P(c2) + " " + P(p2);
-    }
-    return d;
-}
-
 // A limb from `base` to `tip` (pixels), round at both ends, `rb` wide at the base and `rt` at the tip.
 std::string limb(Pt base, Pt tip, double rb, double rt) {
     Pt u = unit(tip - base), n = normal(u);
@@ -195,10 +171,10 @@ std::vector<Pt> handBackOutline() {
 std::vector<std::string> handShapes(const Frame& f) {
     std::vector<Pt> back;
     for (Pt p : handBackOutline()) back.push_back(f.px(p));
-    std::vector<std::string> s{smoothClosed(back)};
+    std::vector<std::string> s{smooth(back)};
     for (const Digit& d : kHandDigits) s.push_back(digitShape(f, d));
     // The ball of the thumb.
-    s.push_back(smoothClosed({f.px(285, 700), f.px(300, 610), f.px(340, 640), f.px(330, 700)}));
+    s.push_back(smooth({f.px(285, 700), f.px(300, 610), f.px(340, 640), f.px(330, 700)}));
     return s;
 }
 
@@ -227,7 +203,7 @@ std::string drawHand(const Context& cx) {
         }
     }
     // A soft highlight down the arm.
-    doc << path(smoothOpen({f.px(318, 1300), f.px(322, 1000), f.px(330, 800)}),
+    doc << path(smooth({f.px(318, 1300), f.px(322, 1000), f.px(330, 800)}, false),
                   strokeOnly(palette::skin.lighter(0.5), 16, 0.35));
     for (int k = 0; k < 5; ++k) {
         NailPlace n = handNail(f, k);
@@ -268,7 +244,7 @@ const LegShape kMehndiLeg{
 std::vector<std::string> legShapes(const Frame& f, const LegShape& leg) {
     std::vector<Pt> o;
     for (Pt p : leg.outline) o.push_back(f.px(p));
-    std::vector<std::string> s{smoothClosed(o)};
+    std::vector<std::string> s{smooth(o)};
     for (const Digit& d : leg.toes) s.push_back(digitShape(f, d));
     return s;
 }
@@ -283,15 +259,15 @@ std::string drawLeg(const Context& cx, const LegShape& leg) {
     body(doc, shapes, skinFill(doc, f.px(280, 0).x, f.px(486, 0).x), kSkinLine, 4.5, false);
     Color crease = palette::skinShade.darker(0.12);
     // Ankle bones, the instep's tendons, the creases at the roots of the toes.
-    doc << path(smoothOpen({f.px(300, 640), f.px(312, 615), f.px(306, 588)}), strokeOnly(crease, 2.2, 0.5));
-    doc << path(smoothOpen({f.px(455, 650), f.px(446, 622), f.px(452, 596)}), strokeOnly(crease, 2.2, 0.5));
+    doc << path(smooth({f.px(300, 640), f.px(312, 615), f.px(306, 588)}, false), strokeOnly(crease, 2.2, 0.5));
+    doc << path(smooth({f.px(455, 650), f.px(446, 622), f.px(452, 596)}, false), strokeOnly(crease, 2.2, 0.5));
     for (int k = 0; k < 5; ++k) {
         const Digit& d = leg.toes[k];
         Pt b = f.px(d.base), t = f.px(d.tip), u = unit(t - b), n = normal(u), m = lerp(b, t, 0.25);
         doc << path("M" + P(m + n * (d.rb * 0.6)) + " Q" + P(m + u * 3) + " " + P(m - n * (d.rb * 0.6)),
                       strokeOnly(crease, 1.6, 0.5));
     }
-    doc << path(smoothOpen({f.px(322, 1240), f.px(326, 1000), f.px(334, 760)}), strokeOnly(palette::skin.lighter(0.5), 16, 0.3));
+    doc << path(smooth({f.px(322, 1240), f.px(326, 1000), f.px(334, 760)}, false), strokeOnly(palette::skin.lighter(0.5), 16, 0.3));
     for (int k = 0; k < 5; ++k) {
         NailPlace n = toeNail(f, leg, k);
         doc << nail(doc, n.c, n.u, n.hw, n.hl);
@@ -313,7 +289,7 @@ std::string drawFishLeg(const Context& cx) {
     Frame f = frameOf(pic, 450, 765);
     std::vector<Pt> o;
     for (Pt p : fishFootOutline()) o.push_back(f.px(p));
-    std::vector<std::string> shapes{smoothClosed(o)};
+    std::vector<std::string> shapes{smooth(o)};
     // The toes, a row of rounded tips at the front of the foot.
     const Pt toes[3] = {{292, 452}, {300, 480}, {314, 508}};
     body(doc, shapes, skinFill(doc, f.px(262, 0).x, f.px(596, 0).x), kSkinLine, 4.5, false);
@@ -324,9 +300,9 @@ std::string drawFishLeg(const Context& cx) {
     }
     doc << nail(doc, f.px(284, 466), unit(Pt{-0.8, 0.6}), 8, 11);
     // Ankle bone and the arch of the sole.
-    doc << path(smoothOpen({f.px(488, 548), f.px(505, 575), f.px(528, 560)}), strokeOnly(crease, 2.2, 0.45));
-    doc << path(smoothOpen({f.px(300, 410), f.px(380, 418), f.px(470, 416)}), strokeOnly(crease, 2.2, 0.4));
-    doc << path(smoothOpen({f.px(395, 1200), f.px(398, 900), f.px(405, 700)}), strokeOnly(palette::skin.lighter(0.5), 16, 0.3));
+    doc << path(smooth({f.px(488, 548), f.px(505, 575), f.px(528, 560)}, false), strokeOnly(crease, 2.2, 0.45));
+    doc << path(smooth({f.px(300, 410), f.px(380, 418), f.px(470, 416)}, false), strokeOnly(crease, 2.2, 0.4));
+    doc << path(smooth({f.px(395, 1200), f.px(398, 900), f.px(405, 700)}, false), strokeOnly(palette::skin.lighter(0.5), 16, 0.3));
     return doc.str();
 }
 
@@ -390,7 +366,7 @@ std::string drawMask(const Context& cx, Cover cv) {
     Color blue = Color::hex("#6cc3ec");
     std::string fill = userLinear(doc, {0, 0}, {W, 0}, {{0, blue.lighter(0.25)}, {0.5, blue}, {1, blue.darker(0.12)}});
     doc << "<g clip-path=\"url(#" + clip + ")\">";
-    doc << path(smoothClosed(edge, 0.8), fillOnly(fill, 0.94));
+    doc << path(smooth(edge, true, 0.8), fillOnly(fill, 0.94));
     // Swirls of cream and a few bright bubbles.
     Rng rng(fnv1a(pic.name));
     for (int i = 0; i < 9; ++i) {
@@ -443,7 +419,7 @@ std::string drawBubble(const Context& cx) {
     Svg doc(cx.pic.width, cx.pic.height);
     const double W = doc.w, H = doc.h, s = std::min(W, H) / 44;
     std::string foam = doc.radial(Color::hex("#ffffff"), Color::hex("#d6ecfa"), 0.4, 0.35, 0.7);
-    doc << path(smoothClosed({{W * 0.18, H * 0.6}, {W * 0.2, H * 0.32}, {W * 0.45, H * 0.2}, {W * 0.72, H * 0.26},
+    doc << path(smooth({{W * 0.18, H * 0.6}, {W * 0.2, H * 0.32}, {W * 0.45, H * 0.2}, {W * 0.72, H * 0.26},
                                 {W * 0.84, H * 0.5}, {W * 0.76, H * 0.76}, {W * 0.48, H * 0.82}}),
                   "fill=\"" + foam + "\" stroke=\"#a9cfe8\" stroke-width=\"" + num(1.4 * s) + "\"");
     struct B {
@@ -500,7 +476,7 @@ constexpr double kHemY = 222;       // the lehenga ends above the shins' checkpo
 // A relaxed hand hanging at her side: the palm, four fingers down, the thumb towards her.
 std::vector<std::string> handShapes(const Frame& f, Pt c, bool left) {
     double s = left ? 1 : -1;  // towards the body
-    std::vector<std::string> out{smoothClosed({f.px(c.x - 17, c.y + 22), f.px(c.x + 17, c.y + 22), f.px(c.x + 19, c.y), f.px(c.x + 12, c.y - 8),
+    std::vector<std::string> out{smooth({f.px(c.x - 17, c.y + 22), f.px(c.x + 17, c.y + 22), f.px(c.x + 19, c.y), f.px(c.x + 12, c.y - 8),
                                               f.px(c.x - 12, c.y - 8), f.px(c.x - 19, c.y)})};
     for (int i = 0; i < 4; ++i) {
         double x = c.x - 12 + 8 * i, len = i == 1 || i == 2 ? 30 : 25;
@@ -517,7 +493,7 @@ std::string handShape(const Frame& f, Pt c, bool left) {
 }
 
 std::string footShape(const Frame& f, Pt c) {
-    return smoothClosed({f.px(c.x - 20, c.y + 26), f.px(c.x + 20, c.y + 26), f.px(c.x + 29, c.y - 2),
+    return smooth({f.px(c.x - 20, c.y + 26), f.px(c.x + 20, c.y + 26), f.px(c.x + 29, c.y - 2),
                          f.px(c.x + 22, c.y - 14), f.px(c.x, c.y - 17), f.px(c.x - 22, c.y - 14), f.px(c.x - 29, c.y - 2)});
 }
 
@@ -559,7 +535,7 @@ std::string drawHaldiGirl(const Context& cx) {
     // The chowki behind her: red lacquer and gold.
     Color wood = Color::hex("#c0392b");
     for (double x : {218.0, 536.0})
-        doc << path(smoothClosed({f.px(x - 11, 250), f.px(x + 11, 250), f.px(x + 9, 100), f.px(x - 9, 100)}, 0.3),
+        doc << path(smooth({f.px(x - 11, 250), f.px(x + 11, 250), f.px(x + 9, 100), f.px(x - 9, 100)}, true, 0.3),
                       shaded(doc, wood, 2.5));
     doc << path("M" + P(f.px(196, 268)) + " L" + P(f.px(558, 268)) + " L" + P(f.px(558, 230)) + " L" + P(f.px(196, 230)) + "Z",
                   shaded(doc, wood, 2.5));
@@ -581,28 +557,28 @@ std::string drawHaldiGirl(const Context& cx) {
     }
     // The blouse.
     Color blouse = kHaldiYellow.darker(0.02);
-    doc << path(smoothClosed({f.px(300, 752), f.px(345, 770), f.px(377, 748), f.px(409, 770), f.px(454, 752),
-                                f.px(450, 640), f.px(436, 520), f.px(440, 450), f.px(314, 450), f.px(318, 520), f.px(304, 640)}, 0.8),
+    doc << path(smooth({f.px(300, 752), f.px(345, 770), f.px(377, 748), f.px(409, 770), f.px(454, 752),
+                                f.px(450, 640), f.px(436, 520), f.px(440, 450), f.px(314, 450), f.px(318, 520), f.px(304, 640)}, true, 0.8),
                   shaded(doc, blouse, sw));
-    doc << path(smoothOpen({f.px(345, 768), f.px(377, 730), f.px(409, 768)}), strokeOnly(palette::marigold.darker(0.2), 5));
+    doc << path(smooth({f.px(345, 768), f.px(377, 730), f.px(409, 768)}, false), strokeOnly(palette::marigold.darker(0.2), 5));
     // The lehenga over the chowki, flaring to a scalloped gold hem.
     std::vector<Pt> skirt{f.px(316, 470), f.px(438, 470), f.px(470, 380), f.px(500, 290), f.px(510, kHemY + 8),
                           f.px(377, kHemY - 6), f.px(244, kHemY + 8), f.px(254, 290), f.px(284, 380)};
-    doc << path(smoothClosed(skirt, 0.7), shaded(doc, kHaldiYellow, sw));
-    doc << "<g clip-path=\"url(#" + clipOf(doc, {smoothClosed(skirt, 0.7)}) + ")\">";
+    doc << path(smooth(skirt, true, 0.7), shaded(doc, kHaldiYellow, sw));
+    doc << "<g clip-path=\"url(#" + clipOf(doc, {smooth(skirt, true, 0.7)}) + ")\">";
     for (int i = 0; i < 7; ++i) {
         double x = 262 + i * 38;
-        doc << path(smoothOpen({f.px(x + 5, 452 - std::abs(i - 3) * 6.0), f.px(x + 8, 330), f.px(x + 3, kHemY + 14)}, 0.8),
+        doc << path(smooth({f.px(x + 5, 452 - std::abs(i - 3) * 6.0), f.px(x + 8, 330), f.px(x + 3, kHemY + 14)}, false, 0.8),
                       strokeOnly(palette::marigold, 2.2, 0.55));
     }
     doc << "</g>";
-    doc << path(smoothOpen({f.px(246, kHemY + 16), f.px(377, kHemY + 2), f.px(508, kHemY + 16)}, 0.8),
+    doc << path(smooth({f.px(246, kHemY + 16), f.px(377, kHemY + 2), f.px(508, kHemY + 16)}, false, 0.8),
                   strokeOnly(kHaldiPink, 10));
     for (int i = 0; i < 11; ++i) {
         double t = i / 10.0, x = 252 + 250 * t, y = kHemY + 16 - 14 * std::sin(t * kPi);
         doc << circle(f.px(x, y), 3, flat(palette::gold, 0.8));
     }
-    doc << path(smoothOpen({f.px(318, 470), f.px(377, 462), f.px(436, 470)}), strokeOnly(kHaldiPink, 9));
+    doc << path(smooth({f.px(318, 470), f.px(377, 462), f.px(436, 470)}, false), strokeOnly(kHaldiPink, 9));
     // Puffed sleeves with a pink band.
     for (int k = 0; k < 2; ++k) {
         const Arm& a = kGirlArms[k];
@@ -612,11 +588,11 @@ std::string drawHaldiGirl(const Context& cx) {
         double r = 34;
         std::vector<Pt> pts{f.px(a.shoulder + Pt{k == 0 ? 12.0 : -12.0, 40}), f.px(a.shoulder + n * r + Pt{0, 8}),
                             f.px(end + n * (r - 6)), f.px(end - n * (r - 6)), f.px(a.shoulder - n * r + Pt{0, 8})};
-        doc << path(smoothClosed(pts, 0.9), shaded(doc, kHaldiYellow, sw));
+        doc << path(smooth(pts, true, 0.9), shaded(doc, kHaldiYellow, sw));
         doc << path("M" + P(f.px(end + n * (r - 7))) + " L" + P(f.px(end - n * (r - 7))), strokeOnly(kHaldiPink, 8));
     }
     // The dupatta across her, from the left shoulder to the right hip.
-    doc << path(smoothClosed({f.px(292, 745), f.px(336, 752), f.px(446, 520), f.px(452, 470), f.px(420, 472), f.px(300, 690)}, 0.8),
+    doc << path(smooth({f.px(292, 745), f.px(336, 752), f.px(446, 520), f.px(452, 470), f.px(420, 472), f.px(300, 690)}, true, 0.8),
                   "fill=\"" + kHaldiPink.str() + "\" fill-opacity=\"0.85\" stroke=\"" + kHaldiPink.darker(0.35).str() +
                       "\" stroke-width=\"" + num(sw) + "\" stroke-linejoin=\"round\"");
     for (int i = 0; i < 8; ++i) doc << circle(f.px(lerp({318, 728}, {436, 492}, (i + 0.5) / 8)), 3, flat(palette::gold, 0.8));
@@ -640,18 +616,18 @@ std::string drawHaldiGirl(const Context& cx) {
                       " " + P(f.px(415, 946)) + " " + P(f.px(377, 940)) + " C" + P(f.px(339, 946)) + " " + P(f.px(314, 925)) + " " +
                       P(f.px(308, 880)) + "Z",
                   shaded(doc, palette::hair, sw * 0.8));
-    doc << path(smoothOpen({f.px(340, 962), f.px(330, 940), f.px(322, 910)}), strokeOnly(palette::hair.lighter(0.35), 3, 0.7));
+    doc << path(smooth({f.px(340, 962), f.px(330, 940), f.px(322, 910)}, false), strokeOnly(palette::hair.lighter(0.35), 3, 0.7));
     // A flower tikka in the parting, a bindi, eyebrows, big eyes, a small nose, a smile, rosy cheeks.
     doc << flower(f.px(377, 950), 7, Color::hex("#fffaf0"), 6);
     doc << circle(f.px(377, 905), 4.5, flat(palette::vermilion, 1));
     for (double s : {-1.0, 1.0}) {
         double x = 377 + s * 27;
-        doc << path(smoothOpen({f.px(x - 13 * s, 888), f.px(x, 894), f.px(x + 12 * s, 889)}), strokeOnly(palette::hair, 3.2));
+        doc << path(smooth({f.px(x - 13 * s, 888), f.px(x, 894), f.px(x + 12 * s, 889)}, false), strokeOnly(palette::hair, 3.2));
         doc << ellipse(f.px(x, 868), 12.5, 15.5, 0, "fill=\"#ffffff\" stroke=\"#2b1a14\" stroke-width=\"1.2\"");
         doc << ellipse(f.px(x + 0.5 * s, 866), 10, 13, 0, "fill=\"#2b1a14\"");
         doc << ellipse(f.px(x + 0.5 * s, 864), 6, 8, 0, "fill=\"#5a3424\"");
         doc << circle(f.px(x - 3.5, 871), 4.2, "fill=\"#ffffff\"") << circle(f.px(x + 4, 860), 2.2, "fill=\"#ffffff\"");
-        doc << path(smoothOpen({f.px(x - 14 * s, 874), f.px(x - 2 * s, 885), f.px(x + 13 * s, 878)}), strokeOnly(Color::hex("#2b1a14"), 2.6));
+        doc << path(smooth({f.px(x - 14 * s, 874), f.px(x - 2 * s, 885), f.px(x + 13 * s, 878)}, false), strokeOnly(Color::hex("#2b1a14"), 2.6));
         doc << path("M" + P(f.px(x + 12 * s, 878)) + " l" + num(5 * s) + ",-4 M" + P(f.px(x + 8 * s, 882)) + " l" + num(4 * s) + ",-5",
                       strokeOnly(Color::hex("#2b1a14"), 2));
         doc << ellipse(f.px(x + 9 * s, 843), 13, 8, 0, "fill=\"#ff7f9e\" opacity=\"0.45\"");
@@ -680,9 +656,9 @@ std::string drawHaldiPaste(const Context& cx) {
         areas.push_back(footShape(f, kGirlFeet[k]));
     }
     // Forehead and both cheeks, the eyes and lips left clear.
-    areas.push_back(smoothClosed({f.px(336, 918), f.px(377, 934), f.px(418, 918), f.px(408, 906), f.px(377, 912), f.px(346, 906)}));
+    areas.push_back(smooth({f.px(336, 918), f.px(377, 934), f.px(418, 918), f.px(408, 906), f.px(377, 912), f.px(346, 906)}));
     for (double s : {-1.0, 1.0})
-        areas.push_back(smoothClosed({f.px(377 + s * 20, 852), f.px(377 + s * 52, 856), f.px(377 + s * 58, 832),
+        areas.push_back(smooth({f.px(377 + s * 20, 852), f.px(377 + s * 52, 856), f.px(377 + s * 58, 832),
                                       f.px(377 + s * 40, 814), f.px(377 + s * 22, 826)}));
     std::string fill = userLinear(doc, {0, 0}, {0, double(pic.height)},
                                   {{0, kPaste.lighter(0.1)}, {0.5, kPaste}, {1, kPaste.darker(0.06)}});
@@ -808,7 +784,7 @@ std::string leafAt(Pt base, double len, double a, const Ink& ink) {
 
 // A vine along the points: the stem, leaves on alternate sides, curls and dots.
 std::string vine(const std::vector<Pt>& pts, double leaf, const Ink& ink, int n) {
-    std::string m = path(smoothOpen(pts), ink.line(1.1));
+    std::string m = path(smooth(pts, false), ink.line(1.1));
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
         Pt a = pts[i], b = pts[i + 1], mid = lerp(a, b, 0.5), u = unit(b - a);
         double ang = std::atan2(u.y, u.x) + (i % 2 ? 1.0 : -1.0) * 0.9;
@@ -843,7 +819,7 @@ std::string band(double W, double H, double y, double bend, const Ink& ink, int 
         top.push_back(at(i / 8.0, -H * 0.08));
         bottom.push_back(at(i / 8.0, H * 0.08));
     }
-    std::string m = path(smoothOpen(top), ink.line(1.2)) + path(smoothOpen(bottom), ink.line(1.2));
+    std::string m = path(smooth(top, false), ink.line(1.2)) + path(smooth(bottom, false), ink.line(1.2));
     int count = 9 + n % 4;
     for (int i = 0; i < count; ++i) {
         double t0 = double(i) / count, t1 = double(i + 1) / count, tm = (t0 + t1) / 2;
@@ -874,8 +850,8 @@ std::string mehndiDesign(Svg& doc, int cat, int n, bool leg) {
             if (leg) {
                 // An arch over the foot below the toes, with a motif at its centre and dots on its ends.
                 double top = H * 0.16;
-                m += path(smoothOpen({{W * 0.06, top + H * 0.1}, {W * 0.5, top}, {W * 0.94, top + H * 0.1}}), ink.line(1.2));
-                m += path(smoothOpen({{W * 0.1, top + H * 0.2}, {W * 0.5, top + H * 0.1}, {W * 0.9, top + H * 0.2}}), ink.line(1));
+                m += path(smooth({{W * 0.06, top + H * 0.1}, {W * 0.5, top}, {W * 0.94, top + H * 0.1}}, false), ink.line(1.2));
+                m += path(smooth({{W * 0.1, top + H * 0.2}, {W * 0.5, top + H * 0.1}, {W * 0.9, top + H * 0.2}}, false), ink.line(1));
                 for (int i = 0; i < 11; ++i) {
                     double t = i / 10.0;
                     Pt p{W * (0.08 + 0.84 * t), top + H * 0.15 - H * 0.1 * std::sin(t * kPi) + H * 0.0};
@@ -1103,12 +1079,12 @@ std::string drawTowel(const Context& cx, bool folded) {
         doc << circle({W * 0.78, H * 0.34}, H * 0.06, flat(Color::hex("#ffffff"), 1));
         return doc.str();
     }
-    std::string d = smoothClosed({{W * 0.12, H * 0.3}, {W * 0.35, H * 0.12}, {W * 0.62, H * 0.2}, {W * 0.88, H * 0.14}, {W * 0.92, H * 0.5},
+    std::string d = smooth({{W * 0.12, H * 0.3}, {W * 0.35, H * 0.12}, {W * 0.62, H * 0.2}, {W * 0.88, H * 0.14}, {W * 0.92, H * 0.5},
                                   {W * 0.84, H * 0.84}, {W * 0.52, H * 0.9}, {W * 0.2, H * 0.84}, {W * 0.08, H * 0.6}});
     doc << path(d, shaded(doc, pink, sw) + " filter=\"" + sh + "\"");
-    for (double t : {0.35, 0.62}) doc << path(smoothOpen({{W * 0.16, H * t}, {W * 0.5, H * (t + 0.08)}, {W * 0.88, H * t}}), strokeOnly(cream, H * 0.07));
+    for (double t : {0.35, 0.62}) doc << path(smooth({{W * 0.16, H * t}, {W * 0.5, H * (t + 0.08)}, {W * 0.88, H * t}}, false), strokeOnly(cream, H * 0.07));
     for (double t : {0.28, 0.5, 0.72})
-        doc << path(smoothOpen({{W * t, H * 0.2}, {W * (t + 0.04), H * 0.5}, {W * t, H * 0.82}}), strokeOnly(pink.darker(0.25), 1.6, 0.6));
+        doc << path(smooth({{W * t, H * 0.2}, {W * (t + 0.04), H * 0.5}, {W * t, H * 0.82}}, false), strokeOnly(pink.darker(0.25), 1.6, 0.6));
     return doc.str();
 }
 
@@ -1140,7 +1116,7 @@ std::string drawMaskBrush(const Context& cx) {
     Svg doc(cx.pic.width, cx.pic.height);
     const double W = doc.w, H = doc.h, sw = 2.2;
     std::string sh = " filter=\"" + doc.shadow(2, 2.5, 0.25) + "\"";
-    doc << path(smoothClosed({{W * 0.42, H * 0.42}, {W * 0.58, H * 0.42}, {W * 0.6, H * 0.9}, {W * 0.5, H * 0.96}, {W * 0.4, H * 0.9}}, 0.6),
+    doc << path(smooth({{W * 0.42, H * 0.42}, {W * 0.58, H * 0.42}, {W * 0.6, H * 0.9}, {W * 0.5, H * 0.96}, {W * 0.4, H * 0.9}}, true, 0.6),
                   shaded(doc, Color::hex("#a569bd"), sw) + sh);
     doc << circle({W * 0.5, H * 0.9}, 3, "fill=\"#ffffff\" opacity=\"0.8\"");
     doc << rrect(W * 0.3, H * 0.3, W * 0.4, H * 0.14, 3, shaded(doc, palette::gold, sw));
@@ -1255,8 +1231,8 @@ std::string drawRosePetal(const Context& cx) {
                     " C" + P({W * 0.94, H * 0.96}) + " " + P({W * 0.34, H * 1.0}) + " " + P({W * 0.06, H * 0.55}) + "Z";
     doc << path(d, "fill=\"" + doc.linear3(red.darker(0.25), red, red.lighter(0.35), 0, 0.5, 1, 0.5) + "\" stroke=\"" + red.darker(0.45).str() +
                          "\" stroke-width=\"1.4\" stroke-linejoin=\"round\"");
-    doc << path(smoothOpen({{W * 0.5, H * 0.14}, {W * 0.82, H * 0.18}, {W * 0.9, H * 0.45}}), strokeOnly(red.lighter(0.55), 2.2, 0.8));
-    doc << path(smoothOpen({{W * 0.16, H * 0.55}, {W * 0.45, H * 0.5}, {W * 0.7, H * 0.52}}), strokeOnly(red.darker(0.2), 1, 0.45));
+    doc << path(smooth({{W * 0.5, H * 0.14}, {W * 0.82, H * 0.18}, {W * 0.9, H * 0.45}}, false), strokeOnly(red.lighter(0.55), 2.2, 0.8));
+    doc << path(smooth({{W * 0.16, H * 0.55}, {W * 0.45, H * 0.5}, {W * 0.7, H * 0.52}}, false), strokeOnly(red.darker(0.2), 1, 0.45));
     return doc.str();
 }
 
@@ -1283,7 +1259,7 @@ std::string drawPerfume(const Context& cx) {
     const double W = doc.w, H = doc.h, sw = strokeFor(W, H) * 0.7;
     Color pink = Color::hex("#f1948a");
     std::string sh = " filter=\"" + doc.shadow(2, 3, 0.28) + "\"";
-    std::string bottle = smoothClosed({{W * 0.5, H * 0.34}, {W * 0.86, H * 0.56}, {W * 0.8, H * 0.9}, {W * 0.5, H * 0.96}, {W * 0.2, H * 0.9}, {W * 0.14, H * 0.56}}, 0.7);
+    std::string bottle = smooth({{W * 0.5, H * 0.34}, {W * 0.86, H * 0.56}, {W * 0.8, H * 0.9}, {W * 0.5, H * 0.96}, {W * 0.2, H * 0.9}, {W * 0.14, H * 0.56}}, true, 0.7);
     doc << path(bottle, "fill=\"" + doc.linear3(pink.lighter(0.5), pink, pink.darker(0.1), 0, 0, 1, 1) + "\" stroke=\"" + pink.darker(0.4).str() +
                               "\" stroke-width=\"" + num(sw) + "\" stroke-linejoin=\"round\"" + sh);
     doc << path("M" + P({W * 0.5, H * 0.4}) + " L" + P({W * 0.5, H * 0.92}) + " M" + P({W * 0.22, H * 0.6}) + " L" + P({W * 0.78, H * 0.6}),
@@ -1356,9 +1332,9 @@ std::string drawTankBack(const Context& cx) {
     }
     for (int k = 0; k < 5; ++k) {
         double x = 60 + k * (W - 120) / 4 + 20 * rng.unit(), h = 140 + 120 * rng.unit();
-        doc << path(smoothOpen({{x, H - 40}, {x + 16, H - 40 - h * 0.35}, {x - 12, H - 40 - h * 0.7}, {x + 8, H - 40 - h}}),
+        doc << path(smooth({{x, H - 40}, {x + 16, H - 40 - h * 0.35}, {x - 12, H - 40 - h * 0.7}, {x + 8, H - 40 - h}}, false),
                       strokeOnly(palette::leaf, 12, 0.85));
-        doc << path(smoothOpen({{x + 4, H - 40}, {x - 14, H - 40 - h * 0.4}, {x + 10, H - 40 - h * 0.75}}), strokeOnly(palette::leaf.lighter(0.3), 7, 0.8));
+        doc << path(smooth({{x + 4, H - 40}, {x - 14, H - 40 - h * 0.4}, {x + 10, H - 40 - h * 0.75}}, false), strokeOnly(palette::leaf.lighter(0.3), 7, 0.8));
     }
     for (int i = 0; i < 12; ++i)
         doc << circle({40 + (W - 80) * rng.unit(), 60 + (H - 200) * rng.unit()}, 4 + 6 * rng.unit(), strokeOnly(Color::hex("#ffffff"), 2, 0.7));
@@ -1370,7 +1346,7 @@ std::string drawTankFront(const Context& cx) {
     Svg doc(cx.pic.width, cx.pic.height);
     const double W = doc.w, H = doc.h;
     doc << rrect(14, 60, W - 28, H - 74, 36, "fill=\"#bfe6ff\" opacity=\"0.22\"");
-    doc << path(smoothOpen({{16, 62}, {W * 0.25, 52}, {W * 0.5, 66}, {W * 0.75, 52}, {W - 16, 62}}), strokeOnly(Color::hex("#ffffff"), 4, 0.8));
+    doc << path(smooth({{16, 62}, {W * 0.25, 52}, {W * 0.5, 66}, {W * 0.75, 52}, {W - 16, 62}}, false), strokeOnly(Color::hex("#ffffff"), 4, 0.8));
     doc << rrect(10, 10, W - 20, H - 20, 42, "fill=\"none\" stroke=\"#d6eaf8\" stroke-width=\"20\" opacity=\"0.85\"");
     doc << rrect(10, 10, W - 20, H - 20, 42, "fill=\"none\" stroke=\"#7fb3d5\" stroke-width=\"3\"");
     doc << rrect(28, 28, W - 56, H - 56, 30, "fill=\"none\" stroke=\"#7fb3d5\" stroke-width=\"2\" opacity=\"0.7\"");
@@ -1384,7 +1360,7 @@ std::string drawSpeck(const Context& cx) {
     Svg doc(cx.pic.width, cx.pic.height);
     const double W = doc.w, H = doc.h;
     Color c = Color::hex("#a77a4a");
-    doc << path(smoothClosed({{W * 0.2, H * 0.5}, {W * 0.35, H * 0.22}, {W * 0.66, H * 0.25}, {W * 0.82, H * 0.5}, {W * 0.62, H * 0.8}, {W * 0.32, H * 0.76}}),
+    doc << path(smooth({{W * 0.2, H * 0.5}, {W * 0.35, H * 0.22}, {W * 0.66, H * 0.25}, {W * 0.82, H * 0.5}, {W * 0.62, H * 0.8}, {W * 0.32, H * 0.76}}),
                   "fill=\"" + c.str() + "\" opacity=\"0.85\" stroke=\"" + c.darker(0.3).str() + "\" stroke-width=\"1.2\"");
     for (Pt p : {Pt{0.4, 0.45}, Pt{0.58, 0.56}, Pt{0.48, 0.64}}) doc << circle({W * p.x, H * p.y}, W * 0.05, "fill=\"" + c.darker(0.3).str() + "\"");
     return doc.str();
@@ -1501,7 +1477,7 @@ std::string drawMixture(const Context& cx) {
             double t = i / 12.0, a = turn + k * 2 * kPi / 3 + t * 3.2, r = 0.08 + 0.34 * t;
             spiral.push_back({ctr.x + std::cos(a) * W * r, ctr.y + std::sin(a) * H * r * 0.9});
         }
-        doc << path(smoothOpen(spiral), strokeOnly(c.lighter(0.5), 3, 0.8));
+        doc << path(smooth(spiral, false), strokeOnly(c.lighter(0.5), 3, 0.8));
     }
     doc << gloss(W * 0.36, H * 0.3, W * 0.1, H * 0.06, 0.45);
     return doc.str();
@@ -1516,8 +1492,8 @@ std::string drawPourBottle(const Context& cx) {
     Svg doc(cx.pic.width, cx.pic.height);
     const double W = doc.w, H = doc.h, sw = 3;
     Color liquid = rose ? Color::hex("#f48fb1") : Color::hex("#5dade2"), glass = Color::hex("#e3f2fb");
-    std::string shape = smoothClosed({{W * 0.38, H * 0.2}, {W * 0.62, H * 0.2}, {W * 0.64, H * 0.34}, {W * 0.84, H * 0.5}, {W * 0.84, H * 0.9},
-                                      {W * 0.5, H * 0.96}, {W * 0.16, H * 0.9}, {W * 0.16, H * 0.5}, {W * 0.36, H * 0.34}}, 0.6);
+    std::string shape = smooth({{W * 0.38, H * 0.2}, {W * 0.62, H * 0.2}, {W * 0.64, H * 0.34}, {W * 0.84, H * 0.5}, {W * 0.84, H * 0.9},
+                                      {W * 0.5, H * 0.96}, {W * 0.16, H * 0.9}, {W * 0.16, H * 0.5}, {W * 0.36, H * 0.34}}, true, 0.6);
     doc << path(shape, "fill=\"" + glass.str() + "\" fill-opacity=\"0.7\" stroke=\"#6f93a8\" stroke-width=\"" + num(sw) + "\" filter=\"" + doc.shadow(2, 3, 0.28) + "\"");
     std::string clip = clipOf(doc, {shape});
     doc << "<g clip-path=\"url(#" + clip + ")\">" + rrect(0, H * 0.46, W, H, 0, "fill=\"" + doc.linear(liquid.lighter(0.2), liquid.darker(0.1)) + "\"") +

@@ -46,37 +46,6 @@ std::string pageGroup(const Svg& doc, Spot s) {
 
 std::string wrap(Svg& doc, Spot s, const std::string& body) { return pageGroup(doc, s) + body + "</g>"; }
 
-// A path's d attribute, written with num().
-struct Path {
-    std::string d;
-    double kx = 1;  // x is drawn at X0 + (x - X0) * kx
-    double x0 = 405;
-    Path& M(double x, double y) { return add("M", {x, y}); }
-    Path& L(double x, double y) { return add("L", {x, y}); }
-    Path& Q(double x1, double y1, double x, double y) { return add("Q", {x1, y1, x, y}); }
-    Path& C(double x1, double y1, double x2, double y2, double x, double y) {
-        return add("C", {x1, y1, x2, y2, x, y});
-    }
-    Path& Z() {
-        d += "Z";
-        return *this;
-    }
-    Path& add(const char* op, std::initializer_list<double> v) {
-        d += op;
-        bool first = true;
-        int i = 0;
-        for (double x : v) {
-            if (!first) d += ' ';
-            d += num(i % 2 == 0 && kx != 1 ? x0 + (x - x0) * kx : x);
-            first = false;
-            ++i;
-        }
-        return *this;
-    }
-    std::string str() const { return d; }
-};
-
-std::string path(const Path& p, const std::string& attrs) { return "<path d=\"" + p.str() + "\" " + attrs + "/>"; }
 std::string both(double axis, const std::string& right) { return right + mirrored(axis, right); }
 std::string rotated(double deg, double cx, double cy, const std::string& inner) {
     return "<g transform=\"rotate(" + num(deg) + " " + num(cx) + " " + num(cy) + ")\">" + inner + "</g>";
@@ -218,7 +187,7 @@ std::string slimmed(const std::string& inner) {
 
 Path headPath(double kx = kSlim) {
     Path p;
-    p.kx = kx;
+    p.squeeze(X0, kx);
     p.M(X0, 212)
         .C(484, 212, 544, 266, 545, 350)
         .C(547, 432, 545, 486, 527, 530)
@@ -232,7 +201,7 @@ Path headPath(double kx = kSlim) {
 // The right ear (the left one is its mirror image); its lobe ends near (546, 532).
 Path earPath(double kx = kSlim) {
     Path p;
-    p.kx = kx;
+    p.squeeze(X0, kx);
     p.M(534, 438).C(550, 428, 556, 446, 554, 474).C(553, 500, 552, 520, 547, 530).C(542, 538, 532, 534, 528, 522).Z();
     return p;
 }
@@ -295,7 +264,7 @@ std::string faceMarkup(Svg& doc) {
          "</g>";
     // Ears behind the cheeks.
     std::string ear = path(earPath(), "fill=\"" + skin + "\" " + edge) +
-                      path([] { Path p; p.kx = kSlim; return p; }().M(540, 450).C(549, 456, 548, 488, 541, 506), strokeOnly(kSkinShade.darker(0.1), 2.2, 0.8));
+                      path(Path().squeeze(X0, kSlim).M(540, 450).C(549, 456, 548, 488, 541, 506), strokeOnly(kSkinShade.darker(0.1), 2.2, 0.8));
     s += both(X0, ear);
     s += path(headPath(), "fill=\"" + skin + "\" " + edge);
     // Soft light on the forehead and the cheeks' natural glow.
@@ -502,7 +471,6 @@ const BrowStyle kBrows[11] = {
     {15, 6, 5, Color::hex("#8a3a1a")},  {9, 4, 0, Color::hex("#141010")},
 };
 
-Path& smoothThrough(Path& p, const std::vector<Pt>& v, bool start);
 
 std::string browMarkup(Svg& doc, int n) {
     const BrowStyle& st = kBrows[std::clamp(n, 0, 10)];
@@ -524,8 +492,8 @@ std::string browMarkup(Svg& doc, int n) {
                                  {e.X(-12), base - a * 0.72 + t * 0.15},
                                  {e.X(-27), base + t * 0.7}};
         Path p;
-        smoothThrough(p, upper, true);
-        smoothThrough(p, lower, false);
+        p.through(upper, true);
+        p.through(lower, false);
         p.Z();
         s += path(p, "fill=\"" + doc.linear3(st.c.lighter(0.15), st.c, st.c.darker(0.1), 0, 0, 1, 0) + "\" stroke=\"" +
                          st.c.darker(0.2).str() + "\" stroke-width=\"0.8\" stroke-linejoin=\"round\"");
@@ -833,7 +801,7 @@ std::string noseRingAt(Svg& doc, int n) {
         double a0 = 200 * M_PI / 180, a1 = (200 + 330) * M_PI / 180;
         Path p;
         p.M(cx + std::cos(a0) * rr, cy + std::sin(a0) * rr);
-        p.add("A", {rr, rr, 0, 1, 1, cx + std::cos(a1) * rr, cy + std::sin(a1) * rr});
+        p.A(rr, cx + std::cos(a1) * rr, cy + std::sin(a1) * rr, 1, 1);
         return path(p, strokeOnly(g.darker(0.45), w + 1.6)) + path(p, strokeOnly(g, w)) +
                path(p, strokeOnly(g.lighter(0.6), w * 0.3, 0.8));
     };
@@ -1291,18 +1259,6 @@ std::string hairBack(Svg& doc, const HairStyle& st) {
     return "<g mask=\"" + behindMask(doc) + "\">" + s + "</g>";
 }
 
-// A smooth path through points (Catmull-Rom as cubic Béziers).
-Path& smoothThrough(Path& p, const std::vector<Pt>& v, bool start) {
-    if (v.empty()) return p;
-    if (start) p.M(v[0].x, v[0].y);
-    else p.L(v[0].x, v[0].y);
-    for (size_t i = 0; i + 1 < v.size(); ++i) {
-        Pt a = v[i ? i - 1 : 0], b = v[i], c = v[i + 1], d = v[i + 2 < v.size() ? i + 2 : i + 1];
-        p.C(b.x + (c.x - a.x) / 6, b.y + (c.y - a.y) / 6, c.x - (d.x - b.x) / 6, c.y - (d.y - b.y) / 6, c.x, c.y);
-    }
-    return p;
-}
-
 // A lock of hair in front of the right shoulder (mirrored for the left), from above the ear
 // down over the shoulder: straight, wavy or curly; `extra` makes it fuller.
 std::string frontLock(Svg& doc, const HairStyle& st, double extra = 0) {
@@ -1316,9 +1272,9 @@ std::string frontLock(Svg& doc, const HairStyle& st, double extra = 0) {
     for (int i = 0; i < 6; ++i) outer.push_back({ox[i] + w * (oy[i] > 500 ? 1 : 0.4) + wave(oy[i]), oy[i]});
     for (int i = 0; i < 7; ++i) inner.push_back({ix[i] - extra * 0.4 * (iy[i] > 560) + wave(iy[i]), iy[i]});
     Path p;
-    smoothThrough(p, outer, true);
+    p.through(outer, true);
     p.Q(566 + w * 0.5 + wave(812), 830, inner[0].x, inner[0].y);
-    smoothThrough(p, inner, false);
+    p.through(inner, false);
     p.Z();
     std::string s, over, twirl;
     if (st.back == 2)
@@ -1334,7 +1290,7 @@ std::string frontLock(Svg& doc, const HairStyle& st, double extra = 0) {
         Path strand;
         std::vector<Pt> v;
         for (double y = 560; y <= 790; y += 46) v.push_back({540 + k * 16 + w * 0.5 + wave(y) + (y - 560) * 0.06, y});
-        smoothThrough(strand, v, true);
+        strand.through(v, true);
         s += path(strand, strokeOnly(k == 1 ? st.c.lighter(0.4) : st.c.darker(0.35), k == 1 ? 2.6 : 1.6, 0.7));
     }
     return s;

@@ -32,26 +32,6 @@ std::string P(A... a) {
     return s;
 }
 
-// A smooth closed (or open) curve through the points (Catmull-Rom as cubic Béziers).
-std::string smooth(const std::vector<Pt>& p, bool closed = true, double tension = 1.0) {
-    if (p.size() < 2) return "";
-    const size_t n = p.size();
-    auto at = [&](long i) {
-        if (closed) return p[size_t((i % long(n) + long(n)) % long(n))];
-        return p[size_t(std::clamp(i, 0L, long(n) - 1))];
-    };
-    std::string d = P("M", p[0].x, p[0].y);
-    const long segs = closed ? long(n) : long(n) - 1;
-    for (long i = 0; i < segs; ++i) {
-        Pt a = at(i - 1), b = at(i), c = at(i + 1), e = at(i + 2);
-        double k = tension / 6;
-        d += " " + P("C", b.x + (c.x - a.x) * k, b.y + (c.y - a.y) * k, c.x - (e.x - b.x) * k, c.y - (e.y - b.y) * k,
-                     c.x, c.y);
-    }
-    if (closed) d += " Z";
-    return d;
-}
-
 // A left half outline (top centre, down the left side, to the bottom centre) mirrored about x = cx.
 std::vector<Pt> mirrored(const std::vector<Pt>& half, double cx) {
     std::vector<Pt> all = half;

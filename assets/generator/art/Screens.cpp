@@ -47,36 +47,6 @@ string tr(double x, double y, double s = 1, double rot = 0) {
     return t + "\"";
 }
 
-struct Path {
-    string d;
-    Path& M(double x, double y) { return add("M", {x, y}); }
-    Path& L(double x, double y) { return add("L", {x, y}); }
-    Path& Q(double x1, double y1, double x, double y) { return add("Q", {x1, y1, x, y}); }
-    Path& C(double x1, double y1, double x2, double y2, double x, double y) { return add("C", {x1, y1, x2, y2, x, y}); }
-    Path& A(double r, double x, double y, int sweep = 1, int large = 0) {
-        d += "A" + num(r) + " " + num(r) + " 0 " + std::to_string(large) + " " + std::to_string(sweep) + " " + num(x) +
-             " " + num(y);
-        return *this;
-    }
-    Path& Z() {
-        d += "Z";
-        return *this;
-    }
-    string str(const string& attrs) const { return "<path d=\"" + d + "\" " + attrs + "/>"; }
-
-private:
-    Path& add(const char* op, std::initializer_list<double> v) {
-        d += op;
-        bool first = true;
-        for (double x : v) {
-            if (!first) d += " ";
-            d += num(x);
-            first = false;
-        }
-        return *this;
-    }
-};
-
 string fillStroke(Color fill, Color stroke, double w, double opacity = 1) {
     string s = "fill=\"" + fill.str() + "\" stroke=\"" + stroke.str() + "\" stroke-width=\"" + num(w) +
                "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";

@@ -51,4 +51,62 @@ std::string mirrored(double axis, const std::string& inner) {
     return "<g transform=\"matrix(-1 0 0 1 " + num(2 * axis) + " 0)\">" + inner + "</g>";
 }
 
+Path& Path::add(const char* op, std::initializer_list<double> v) {
+    d_ += op;
+    int i = 0;
+    for (double x : v) {
+        if (i) d_ += ' ';
+        d_ += num(i % 2 == 0 && kx_ != 1 ? x0_ + (x - x0_) * kx_ : x);
+        ++i;
+    }
+    return *this;
+}
+
+Path& Path::A(double r, double x, double y, int sweep, int large) {
+    d_ += "A" + num(r) + " " + num(r) + " 0 " + std::to_string(large) + " " + std::to_string(sweep) + " " + num(x) + " " +
+          num(y);
+    return *this;
+}
+
+Path& Path::Z() {
+    d_ += "Z";
+    return *this;
+}
+
+Path& Path::squeeze(double x0, double kx) {
+    x0_ = x0;
+    kx_ = kx;
+    return *this;
+}
+
+Path& Path::through(const std::vector<Pt>& v, bool start, double tension) {
+    if (v.empty()) return *this;
+    if (start) M(v[0].x, v[0].y);
+    else L(v[0].x, v[0].y);
+    const double k = tension / 6;
+    for (size_t i = 0; i + 1 < v.size(); ++i) {
+        Pt a = v[i ? i - 1 : 0], b = v[i], c = v[i + 1], e = v[i + 2 < v.size() ? i + 2 : i + 1];
+        C(b.x + (c.x - a.x) * k, b.y + (c.y - a.y) * k, c.x - (e.x - b.x) * k, c.y - (e.y - b.y) * k, c.x, c.y);
+    }
+    return *this;
+}
+
+std::string Path::str(const std::string& attrs) const { return path(d_, attrs); }
+
+std::string path(const Path& p, const std::string& attrs) { return path(p.str(), attrs); }
+
+std::string smooth(const std::vector<Pt>& p, bool closed, double tension) {
+    if (p.size() < 2) return "";
+    if (!closed) return Path().through(p, true, tension).str();
+    const size_t n = p.size();
+    const double k = tension / 6;
+    Path d;
+    d.M(p[0].x, p[0].y);
+    for (size_t i = 0; i < n; ++i) {
+        Pt a = p[(i + n - 1) % n], b = p[i], c = p[(i + 1) % n], e = p[(i + 2) % n];
+        d.C(b.x + (c.x - a.x) * k, b.y + (c.y - a.y) * k, c.x - (e.x - b.x) * k, c.y - (e.y - b.y) * k, c.x, c.y);
+    }
+    return d.Z().str();
+}
+
 }  // namespace mg::assets::art

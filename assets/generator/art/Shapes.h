@@ -49,4 +49,38 @@ std::string rrect(double x, double y, double w, double h, double r, const std::s
 // Markup in a mirror image about the vertical line x = axis.
 std::string mirrored(double axis, const std::string& inner);
 
+// --- paths -----------------------------------------------------------------------------------
+
+// A path's d attribute, built command by command, every number written with num().
+class Path {
+public:
+    Path& M(double x, double y) { return add("M", {x, y}); }
+    Path& L(double x, double y) { return add("L", {x, y}); }
+    Path& Q(double x1, double y1, double x, double y) { return add("Q", {x1, y1, x, y}); }
+    Path& C(double x1, double y1, double x2, double y2, double x, double y) { return add("C", {x1, y1, x2, y2, x, y}); }
+    // A circular arc of radius r to (x, y) (not squeezed).
+    Path& A(double r, double x, double y, int sweep = 1, int large = 0);
+    Path& Z();
+    // A smooth curve through the points (Catmull-Rom as cubic Beziers), begun with a move to
+    // the first point (`start`) or a line to it (continuing this path).
+    Path& through(const std::vector<Pt>& pts, bool start = true, double tension = 1.0);
+    // Every x given from now on is drawn at x0 + (x - x0) * kx: the same outline made narrower
+    // or wider about the vertical line x0.
+    Path& squeeze(double x0, double kx);
+
+    const std::string& str() const { return d_; }
+    // The <path> element with these attributes.
+    std::string str(const std::string& attrs) const;
+
+private:
+    Path& add(const char* op, std::initializer_list<double> v);
+    std::string d_;
+    double x0_ = 0, kx_ = 1;
+};
+
+std::string path(const Path& p, const std::string& attrs);
+// The d of a smooth curve through the points, closed back to the first one or open; "" for
+// fewer than two points.
+std::string smooth(const std::vector<Pt>& pts, bool closed = true, double tension = 1.0);
+
 }  // namespace mg::assets::art
