@@ -50,32 +50,6 @@ std::string limb(Pt base, Pt tip, double rb, double rt) {
            P(bl - u * (rb * k)) + " " + P(bl) + "Z";
 }
 
-// A gradient in picture pixels (one gradient across several shapes, so they join without seams).
-std::string userLinear(Svg& doc, Pt a, Pt b, const std::vector<std::pair<double, Color>>& stops) {
-    std::string m = "<linearGradient id=\"{id}\" gradientUnits=\"userSpaceOnUse\" x1=\"" + num(a.x) + "\" y1=\"" +
-                    num(a.y) + "\" x2=\"" + num(b.x) + "\" y2=\"" + num(b.y) + "\">";
-    for (auto& [o, c] : stops) m += "<stop offset=\"" + num(o) + "\" stop-color=\"" + c.str() + "\"/>";
-    return "url(#" + doc.def("u", m + "</linearGradient>") + ")";
-}
-
-std::string userRadial(Svg& doc, Pt c, double r, const std::vector<std::tuple<double, Color, double>>& stops) {
-    std::string m = "<radialGradient id=\"{id}\" gradientUnits=\"userSpaceOnUse\" cx=\"" + num(c.x) + "\" cy=\"" +
-                    num(c.y) + "\" r=\"" + num(r) + "\">";
-    for (auto& [o, col, a] : stops)
-        m += "<stop offset=\"" + num(o) + "\" stop-color=\"" + col.str() + "\" stop-opacity=\"" + num(a) + "\"/>";
-    return "url(#" + doc.def("r", m + "</radialGradient>") + ")";
-}
-
-std::string clipOf(Svg& doc, const std::vector<std::string>& paths) {
-    std::string m = "<clipPath id=\"{id}\">";
-    for (auto& d : paths) m += "<path d=\"" + d + "\"/>";
-    return doc.def("c", m + "</clipPath>");
-}
-
-std::string blurOf(Svg& doc, double sd) {
-    return "url(#" + doc.def("b", "<filter id=\"{id}\" x=\"-30%\" y=\"-30%\" width=\"160%\" height=\"160%\"><feGaussianBlur stdDeviation=\"" + num(sd) + "\"/></filter>") + ")";
-}
-
 // Several shapes as one body in the house style: one outline round them all, one fill, a soft
 // shadow under the whole.
 void body(Svg& doc, const std::vector<std::string>& shapes, const std::string& fill, Color line, double sw,
@@ -97,11 +71,11 @@ const Color kMehndi = Color::hex("#8e3b16");
 
 // Skin across a limb: lit from the upper left, shaded at the right edge.
 std::string skinFill(Svg& doc, double x0, double x1) {
-    return userLinear(doc, {x0, 0}, {x1, 0},
-                      {{0, palette::skin.mix(palette::skinShade, 0.35)},
-                       {0.22, palette::skin.lighter(0.16)},
-                       {0.6, palette::skin},
-                       {1, palette::skinShade}});
+    return pixelLinear(doc, {x0, 0}, {x1, 0},
+                       {{0, palette::skin.mix(palette::skinShade, 0.35)},
+                        {0.22, palette::skin.lighter(0.16)},
+                        {0.6, palette::skin},
+                        {1, palette::skinShade}});
 }
 
 // A nail on a finger or toe: a glossy pink oval along the finger's direction `u` (pixels).
@@ -357,15 +331,16 @@ std::string drawMask(const Context& cx, Cover cv) {
     const PictureSpec& pic = cx.pic;
     Svg doc(pic.width, pic.height);
     Frame f{cv.cx, cv.cy, double(pic.width), double(pic.height)};
-    std::string clip = clipOf(doc, coverShapes(f, cv.hand));
+    std::string clip = clipPaths(doc, coverShapes(f, cv.hand));
     const double W = pic.width, H = pic.height;
     // The cream's own edge: wavy at the top and bottom, where the brush strokes end.
     std::vector<Pt> edge;
     for (int i = 0; i <= 8; ++i) edge.push_back({W * i / 8.0, 16 + 9 * std::sin(i * 1.9)});
     for (int i = 8; i >= 0; --i) edge.push_back({W * i / 8.0, H - 18 - 9 * std::sin(i * 2.3 + 1)});
     Color blue = Color::hex("#6cc3ec");
-    std::string fill = userLinear(doc, {0, 0}, {W, 0}, {{0, blue.lighter(0.25)}, {0.5, blue}, {1, blue.darker(0.12)}});
-    doc << "<g clip-path=\"url(#" + clip + ")\">";
+    std::string fill =
+        pixelLinear(doc, {0, 0}, {W, 0}, {{0, blue.lighter(0.25)}, {0.5, blue}, {1, blue.darker(0.12)}});
+    doc << "<g clip-path=\"" + clip + "\">";
     doc << path(smooth(edge, true, 0.8), fillOnly(fill, 0.94));
     // Swirls of cream and a few bright bubbles.
     Rng rng(fnv1a(pic.name));
@@ -385,18 +360,21 @@ std::string drawDirt(const Context& cx, Cover cv) {
     const PictureSpec& pic = cx.pic;
     Svg doc(pic.width, pic.height);
     Frame f{cv.cx, cv.cy, double(pic.width), double(pic.height)};
-    std::string clip = clipOf(doc, coverShapes(f, cv.hand));
+    std::string clip = clipPaths(doc, coverShapes(f, cv.hand));
     const double W = pic.width, H = pic.height;
     Rng rng(fnv1a(pic.name));
     Color mud = Color::hex("#8a5a2b");
-    doc << "<g clip-path=\"url(#" + clip + ")\">";
-    std::string soft = blurOf(doc, 5);
+    doc << "<g clip-path=\"" + clip + "\">";
+    std::string soft = blur(doc, 5);
     // A grey-brown film of dust, thicker in patches, with grains and smears.
     // The film fades out towards the picture's edges, so no edge of the rectangle shows.
     Color film = mud.mix(Color::hex("#9e9e8a"), 0.4);
-    doc << circle({W / 2, H / 2}, H / 2,
-                  "fill=\"" + userRadial(doc, {W / 2, H / 2}, H / 2, {{0, film, 0.22}, {0.5, film, 0.15}, {1, film, 0}}) +
-                      "\" transform=\"translate(" + num(W / 2) + " 0) scale(" + num(W / H) + " 1) translate(" + num(-W / 2) + " 0)\"");
+    doc << circle(
+        {W / 2, H / 2}, H / 2,
+        "fill=\"" +
+            pixelRadial(doc, {W / 2, H / 2}, H / 2, {{0, film, 0.22}, {0.5, film, 0.15}, {1, film, 0}}) +
+            "\" transform=\"translate(" + num(W / 2) + " 0) scale(" + num(W / H) + " 1) translate(" +
+            num(-W / 2) + " 0)\"");
     for (int i = 0; i < 16; ++i) {
         Pt c{W * (0.15 + 0.7 * rng.unit()), 30 + (H - 60) * rng.unit()};
         doc << ellipse(c, 14 + 16 * rng.unit(), 9 + 10 * rng.unit(), 180 * rng.unit(),
@@ -565,7 +543,7 @@ std::string drawHaldiGirl(const Context& cx) {
     std::vector<Pt> skirt{f.px(316, 470), f.px(438, 470), f.px(470, 380), f.px(500, 290), f.px(510, kHemY + 8),
                           f.px(377, kHemY - 6), f.px(244, kHemY + 8), f.px(254, 290), f.px(284, 380)};
     doc << path(smooth(skirt, true, 0.7), shaded(doc, kHaldiYellow, sw));
-    doc << "<g clip-path=\"url(#" + clipOf(doc, {smooth(skirt, true, 0.7)}) + ")\">";
+    doc << "<g clip-path=\"" + clipPaths(doc, {smooth(skirt, true, 0.7)}) + "\">";
     for (int i = 0; i < 7; ++i) {
         double x = 262 + i * 38;
         doc << path(smooth({f.px(x + 5, 452 - std::abs(i - 3) * 6.0), f.px(x + 8, 330), f.px(x + 3, kHemY + 14)}, false, 0.8),
@@ -660,13 +638,13 @@ std::string drawHaldiPaste(const Context& cx) {
     for (double s : {-1.0, 1.0})
         areas.push_back(smooth({f.px(377 + s * 20, 852), f.px(377 + s * 52, 856), f.px(377 + s * 58, 832),
                                       f.px(377 + s * 40, 814), f.px(377 + s * 22, 826)}));
-    std::string fill = userLinear(doc, {0, 0}, {0, double(pic.height)},
-                                  {{0, kPaste.lighter(0.1)}, {0.5, kPaste}, {1, kPaste.darker(0.06)}});
+    std::string fill = pixelLinear(doc, {0, 0}, {0, double(pic.height)},
+                                   {{0, kPaste.lighter(0.1)}, {0.5, kPaste}, {1, kPaste.darker(0.06)}});
     doc << "<g opacity=\"0.9\">";
     for (auto& d : areas) doc << path(d, "fill=\"" + fill + "\" stroke=\"" + kPaste.darker(0.12).str() + "\" stroke-width=\"2.5\" stroke-linejoin=\"round\"");
     // Streaks where the leaf passed, and a few grains of the paste.
-    std::string clip = clipOf(doc, areas);
-    doc << "<g clip-path=\"url(#" + clip + ")\">";
+    std::string clip = clipPaths(doc, areas);
+    doc << "<g clip-path=\"" + clip + "\">";
     Rng rng(fnv1a(pic.name));
     for (int i = 0; i < 60; ++i) {
         Pt c{pic.width * rng.unit(), pic.height * rng.unit()};
@@ -797,8 +775,8 @@ std::string vine(const std::vector<Pt>& pts, double leaf, const Ink& ink, int n)
 
 // A lattice of diamonds with a dot in each, inside an ellipse.
 std::string jaal(Svg& doc, Pt c, double rx, double ry, double cell, const Ink& ink) {
-    std::string clip = doc.def("c", "<clipPath id=\"{id}\">" + ellipse(c, rx, ry, 0, "") + "</clipPath>");
-    std::string m = "<g clip-path=\"url(#" + clip + ")\">";
+    std::string clip = clipPath(doc, ellipse(c, rx, ry, 0, ""));
+    std::string m = "<g clip-path=\"" + clip + "\">";
     for (double k = -rx - ry; k <= rx + ry; k += cell) {
         m += path("M" + P(c + Pt{k - ry, -ry}) + " L" + P(c + Pt{k + ry, ry}), ink.line(0.8));
         m += path("M" + P(c + Pt{k + ry, -ry}) + " L" + P(c + Pt{k - ry, ry}), ink.line(0.8));
@@ -1192,10 +1170,19 @@ std::string drawBigBowl(const Context& cx) {
     Pt c{W / 2, H / 2};
     Color brass = Color::hex("#e8b64c");
     double r = std::min(W, H) / 2 - 10;
-    doc << circle(c, r, "fill=\"" + userRadial(doc, c + Pt{-r * 0.2, -r * 0.2}, r * 1.2, {{0, brass.lighter(0.35), 1}, {0.7, brass, 1}, {1, brass.darker(0.2), 1}}) +
-                            "\" stroke=\"" + brass.darker(0.4).str() + "\" stroke-width=\"6\" filter=\"" + doc.shadow(8, 8, 0.3) + "\"");
-    doc << circle(c, r * 0.9, "fill=\"" + userRadial(doc, c, r * 0.9, {{0, brass.darker(0.1), 1}, {0.85, brass.darker(0.25), 1}, {1, brass.darker(0.35), 1}}) +
-                                  "\" stroke=\"" + brass.darker(0.4).str() + "\" stroke-width=\"4\"");
+    doc << circle(c, r,
+                  "fill=\"" +
+                      pixelRadial(doc, c + Pt{-r * 0.2, -r * 0.2}, r * 1.2,
+                                  {{0, brass.lighter(0.35), 1}, {0.7, brass, 1}, {1, brass.darker(0.2), 1}}) +
+                      "\" stroke=\"" + brass.darker(0.4).str() + "\" stroke-width=\"6\" filter=\"" +
+                      doc.shadow(8, 8, 0.3) + "\"");
+    doc << circle(
+        c, r * 0.9,
+        "fill=\"" +
+            pixelRadial(
+                doc, c, r * 0.9,
+                {{0, brass.darker(0.1), 1}, {0.85, brass.darker(0.25), 1}, {1, brass.darker(0.35), 1}}) +
+            "\" stroke=\"" + brass.darker(0.4).str() + "\" stroke-width=\"4\"");
     // Engraved rim: a ring of lotus petals and dots.
     Ink ink{brass.darker(0.4), 2.5};
     for (int i = 0; i < 24; ++i) doc << petal(c, r * 0.9, r * 0.98, 2 * kPi * i / 24, kPi / 24 * 0.8, ink, false);
@@ -1212,7 +1199,12 @@ std::string drawBowlWater(const Context& cx) {
     Pt c{W / 2, H / 2};
     double r = std::min(W, H) / 2 - 4;
     Color rose = Color::hex("#f5a3b8");
-    doc << circle(c, r, "fill=\"" + userRadial(doc, c, r, {{0, rose.lighter(0.3), 0.55}, {0.8, rose, 0.7}, {1, rose.darker(0.1), 0.85}}) + "\"");
+    doc << circle(
+        c, r,
+        "fill=\"" +
+            pixelRadial(doc, c, r,
+                        {{0, rose.lighter(0.3), 0.55}, {0.8, rose, 0.7}, {1, rose.darker(0.1), 0.85}}) +
+            "\"");
     for (double k : {0.3, 0.52, 0.74}) doc << circle(c, r * k, strokeOnly(Color::hex("#ffffff"), 3, 0.35));
     for (int i = 0; i < 6; ++i) {
         double a = i * kPi / 3;
@@ -1281,7 +1273,10 @@ std::string drawShine(const Context& cx) {
     Svg doc(cx.pic.width, cx.pic.height);
     const double W = doc.w, H = doc.h;
     doc << ellipse({W / 2, H / 2}, W * 0.48, H * 0.46, 0,
-                   "fill=\"" + userRadial(doc, {W / 2, H / 2}, std::max(W, H) * 0.5, {{0, Color::hex("#fffbe6"), 0.45}, {1, Color::hex("#fffbe6"), 0}}) + "\"");
+                   "fill=\"" +
+                       pixelRadial(doc, {W / 2, H / 2}, std::max(W, H) * 0.5,
+                                   {{0, Color::hex("#fffbe6"), 0.45}, {1, Color::hex("#fffbe6"), 0}}) +
+                       "\"");
     Rng rng(fnv1a(cx.pic.name));
     for (int i = 0; i < 6; ++i) {
         Pt t{W * (0.15 + 0.7 * rng.unit()), H * (0.2 + 0.6 * rng.unit())};
@@ -1417,7 +1412,7 @@ std::string drawJar(const Context& cx, bool front) {
     auto v = jarOutline(pic);
     std::string d = polygonPath(v, 4, centre);
     Color glass = Color::hex("#cfe8f6"), clay = Color::hex("#d35400");
-    std::string clip = clipOf(doc, {d});
+    std::string clip = clipPaths(doc, {d});
     if (!front) {
         doc << path(d, "fill=\"" + doc.linear(glass.darker(0.2), glass.darker(0.35)) + "\" opacity=\"0.8\"");
         doc << ellipse({W / 2, H * 0.05}, W * 0.4, H * 0.035, 0, "fill=\"#5d7584\" opacity=\"0.5\"");
@@ -1425,8 +1420,12 @@ std::string drawJar(const Context& cx, bool front) {
     }
     doc << path(d, "fill=\"" + glass.str() + "\" fill-opacity=\"0.25\"");
     // The clay body with its painted band of flowers.
-    doc << "<g clip-path=\"url(#" + clip + ")\">";
-    doc << rrect(0, H * kJarGlass, W, H, 0, "fill=\"" + userLinear(doc, {0, 0}, {W, 0}, {{0, clay.darker(0.1)}, {0.3, clay.lighter(0.25)}, {1, clay.darker(0.25)}}) + "\"");
+    doc << "<g clip-path=\"" + clip + "\">";
+    doc << rrect(0, H * kJarGlass, W, H, 0,
+                 "fill=\"" +
+                     pixelLinear(doc, {0, 0}, {W, 0},
+                                 {{0, clay.darker(0.1)}, {0.3, clay.lighter(0.25)}, {1, clay.darker(0.25)}}) +
+                     "\"");
     doc << path("M0," + num(H * kJarGlass) + " Q" + num(W / 2) + "," + num(H * (kJarGlass + 0.04)) + " " + num(W) + "," + num(H * kJarGlass),
                   strokeOnly(palette::gold, 8));
     doc << rrect(0, H * 0.44, W, H * 0.2, 0, "fill=\"" + palette::maroon.str() + "\"");
@@ -1495,9 +1494,14 @@ std::string drawPourBottle(const Context& cx) {
     std::string shape = smooth({{W * 0.38, H * 0.2}, {W * 0.62, H * 0.2}, {W * 0.64, H * 0.34}, {W * 0.84, H * 0.5}, {W * 0.84, H * 0.9},
                                       {W * 0.5, H * 0.96}, {W * 0.16, H * 0.9}, {W * 0.16, H * 0.5}, {W * 0.36, H * 0.34}}, true, 0.6);
     doc << path(shape, "fill=\"" + glass.str() + "\" fill-opacity=\"0.7\" stroke=\"#6f93a8\" stroke-width=\"" + num(sw) + "\" filter=\"" + doc.shadow(2, 3, 0.28) + "\"");
-    std::string clip = clipOf(doc, {shape});
-    doc << "<g clip-path=\"url(#" + clip + ")\">" + rrect(0, H * 0.46, W, H, 0, "fill=\"" + doc.linear(liquid.lighter(0.2), liquid.darker(0.1)) + "\"") +
-               path("M0," + num(H * 0.46) + " Q" + num(W * 0.25) + "," + num(H * 0.43) + " " + num(W * 0.5) + "," + num(H * 0.46) + " T" + num(W) + "," + num(H * 0.46), strokeOnly(liquid.lighter(0.5), 3)) + "</g>";
+    std::string clip = clipPaths(doc, {shape});
+    doc << "<g clip-path=\"" + clip + "\">" +
+               rrect(0, H * 0.46, W, H, 0,
+                     "fill=\"" + doc.linear(liquid.lighter(0.2), liquid.darker(0.1)) + "\"") +
+               path("M0," + num(H * 0.46) + " Q" + num(W * 0.25) + "," + num(H * 0.43) + " " + num(W * 0.5) +
+                        "," + num(H * 0.46) + " T" + num(W) + "," + num(H * 0.46),
+                    strokeOnly(liquid.lighter(0.5), 3)) +
+               "</g>";
     doc << rrect(W * 0.26, H * 0.58, W * 0.48, H * 0.26, 8, shaded(doc, palette::cream, 2));
     doc << iconIn(*mark, W * 0.3, H * 0.59, W * 0.4, H * 0.24);
     doc << rrect(W * 0.36, H * 0.06, W * 0.28, H * 0.14, 5, shaded(doc, rose ? palette::gold : Color::hex("#2e86c1"), 2));
@@ -1547,8 +1551,9 @@ std::string drawHaldiLeaf(const Context& cx) {
         doc << path("M" + P({x, H * 0.5}) + " L" + P({x + W * 0.08, H * 0.2}) + " M" + P({x, H * 0.5}) + " L" + P({x + W * 0.08, H * 0.8}),
                       strokeOnly(palette::leaf.darker(0.2), 1.1, 0.7));
     }
-    std::string clip = clipOf(doc, {leaf});
-    doc << "<g clip-path=\"url(#" + clip + ")\">" + ellipse({W * 0.88, H * 0.5}, W * 0.2, H * 0.5, 0, fillOnly(kPaste.str(), 0.92)) + "</g>";
+    std::string clip = clipPaths(doc, {leaf});
+    doc << "<g clip-path=\"" + clip + "\">" +
+               ellipse({W * 0.88, H * 0.5}, W * 0.2, H * 0.5, 0, fillOnly(kPaste.str(), 0.92)) + "</g>";
     return doc.str();
 }
 

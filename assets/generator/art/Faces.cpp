@@ -51,36 +51,6 @@ std::string rotated(double deg, double cx, double cy, const std::string& inner) 
     return "<g transform=\"rotate(" + num(deg) + " " + num(cx) + " " + num(cy) + ")\">" + inner + "</g>";
 }
 
-// A gradient in page space (the same colour at the same point in every picture).
-std::string pageRadial(Svg& doc, double cx, double cy, double r, std::initializer_list<std::pair<double, Color>> stops,
-                       double fx = -1, double fy = -1) {
-    std::string s = "<radialGradient id=\"{id}\" gradientUnits=\"userSpaceOnUse\" cx=\"" + num(cx) + "\" cy=\"" +
-                    num(cy) + "\" r=\"" + num(r) + "\"";
-    if (fx >= 0) s += " fx=\"" + num(fx) + "\" fy=\"" + num(fy) + "\"";
-    s += ">";
-    for (auto& [o, c] : stops) s += "<stop offset=\"" + num(o) + "\" stop-color=\"" + c.str() + "\"/>";
-    s += "</radialGradient>";
-    return "url(#" + doc.def("pg", s) + ")";
-}
-// A radial gradient in box fractions with any number of stops (opacity per stop).
-std::string radialStops(Svg& doc, std::initializer_list<std::tuple<double, Color, double>> stops, double cx = 0.5,
-                        double cy = 0.5, double r = 0.5) {
-    std::string s = "<radialGradient id=\"{id}\" cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" r=\"" + num(r) + "\">";
-    for (auto& [o, c, a] : stops)
-        s += "<stop offset=\"" + num(o) + "\" stop-color=\"" + c.str() + "\" stop-opacity=\"" + num(a) + "\"/>";
-    s += "</radialGradient>";
-    return "url(#" + doc.def("rs", s) + ")";
-}
-std::string linearStops(Svg& doc, double x1, double y1, double x2, double y2,
-                        std::initializer_list<std::tuple<double, Color, double>> stops) {
-    std::string s = "<linearGradient id=\"{id}\" x1=\"" + num(x1) + "\" y1=\"" + num(y1) + "\" x2=\"" + num(x2) +
-                    "\" y2=\"" + num(y2) + "\">";
-    for (auto& [o, c, a] : stops)
-        s += "<stop offset=\"" + num(o) + "\" stop-color=\"" + c.str() + "\" stop-opacity=\"" + num(a) + "\"/>";
-    s += "</linearGradient>";
-    return "url(#" + doc.def("ls", s) + ")";
-}
-
 const Color kSkin = palette::skin, kSkinShade = palette::skinShade, kLine = palette::outline;
 const Color kWhite{1, 1, 1};
 const Color kGold = palette::gold, kRuby = Color::hex("#d7193f"), kEmerald = Color::hex("#12a15a"),
@@ -88,10 +58,12 @@ const Color kGold = palette::gold, kRuby = Color::hex("#d7193f"), kEmerald = Col
             kTurq = Color::hex("#1fb5b0"), kSilver = Color::hex("#d6dbe3"), kDiamond = Color::hex("#bfe3ff");
 
 std::string skinFill(Svg& doc) {
-    return pageRadial(doc, X0, 425, 250,
-                      {{0, kSkin.lighter(0.18)}, {0.5, kSkin}, {0.8, kSkin.mix(kSkinShade, 0.35)},
-                       {1, kSkin.mix(kSkinShade, 0.7)}},
-                      X0, 400);
+    return pixelRadial(doc, {X0, 425}, 250,
+                       {{0, kSkin.lighter(0.18)},
+                        {0.5, kSkin},
+                        {0.8, kSkin.mix(kSkinShade, 0.35)},
+                        {1, kSkin.mix(kSkinShade, 0.7)}},
+                       X0, 400);
 }
 
 // A shiny gem: gradient body, darker rim, gloss.
@@ -609,8 +581,11 @@ Path shouldersPath() {
 std::string bodyMarkup(Svg& doc) {
     std::string s;
     std::string edge = "stroke=\"" + kLine.str() + "\" stroke-width=\"3\" stroke-linejoin=\"round\"";
-    s += path(shouldersPath(), "fill=\"" + pageRadial(doc, X0, 700, 260, {{0, kSkin}, {0.7, kSkin.mix(kSkinShade, 0.3)},
-                                                                          {1, kSkinShade}}) + "\" " + edge);
+    s += path(shouldersPath(),
+              "fill=\"" +
+                  pixelRadial(doc, {X0, 700}, 260,
+                              {{0, kSkin}, {0.7, kSkin.mix(kSkinShade, 0.3)}, {1, kSkinShade}}) +
+                  "\" " + edge);
     // Collarbones, soft.
     s += both(X0, path(Path().M(420, 700).C(450, 694, 480, 692, 510, 698), strokeOnly(kSkinShade, 2.2, 0.6)));
     // Blouse: a sweetheart neckline low on the chest, sleeves over the shoulders.
@@ -629,14 +604,14 @@ std::string bodyMarkup(Svg& doc) {
         .Z();
     s += path(b, shaded(doc, blouse, 3));
     // Little gold buttis over the blouse, kept inside it.
-    std::string clip = doc.def("bl", "<clipPath id=\"{id}\"><path d=\"" + b.str() + "\"/></clipPath>");
+    std::string clip = clipPaths(doc, {b.str()});
     std::string buttis;
     for (int row = 0; row < 9; ++row)
         for (int col = 0; col < 14; ++col) {
             double x = 160 + col * 36 + (row % 2) * 18, y = 700 + row * 36;
             buttis += flower(doc, x, y, 4.5, kGold, kGold.darker(0.2), 4, 45);
         }
-    s += "<g clip-path=\"url(#" + clip + ")\" opacity=\"0.85\">" + buttis + "</g>";
+    s += "<g clip-path=\"" + clip + "\" opacity=\"0.85\">" + buttis + "</g>";
     // Gold borders where the sleeves end on the shoulders.
     s += both(X0, path(Path().M(560, 700).C(600, 716, 630, 760, 640, 820), strokeOnly(kGold.darker(0.1), 6)));
     Path trim;
@@ -1440,10 +1415,6 @@ std::string focus(double x, double y, double w, double h, double bx, double by, 
     double ox = bx + (bw - w * k) / 2 - x * k, oy = by + (bh - h * k) / 2 - y * k;
     return "<g transform=\"matrix(" + num(k) + " 0 0 " + num(k) + " " + num(ox) + " " + num(oy) + ")\">" + inner + "</g>";
 }
-std::string clipCircle(Svg& doc, double cx, double cy, double r) {
-    return "url(#" + doc.def("cc", "<clipPath id=\"{id}\"><circle cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" r=\"" +
-                                       num(r) + "\"/></clipPath>") + ")";
-}
 
 // The bride's head with default makeup, for thumbnails.
 std::string plainHead(Svg& doc) {
@@ -1468,7 +1439,7 @@ const Color kCategoryTint[13] = {
 // What a thumbnail of category c, item n shows, fitted into the box.
 std::string itemPicture(Svg& doc, int c, int n, double bx, double by, double bw, double bh) {
     double cx = bx + bw / 2, cy = by + bh / 2, r = std::min(bw, bh) / 2;
-    std::string clip = clipCircle(doc, cx, cy, r);
+    std::string clip = clipPath(doc, circle(cx, cy, r, ""));
     auto inCircle = [&](const std::string& m) { return "<g clip-path=\"" + clip + "\">" + m + "</g>"; };
     switch (c) {
         case 1: return inCircle(focus(185, 176, 440, 600, bx, by + bh * 0.02, bw, bh * 1.1, bodyMarkup(doc) + plainHead(doc) + hairMarkup(doc, n)));
@@ -1549,8 +1520,10 @@ std::string drawCategory(const Context& cx) {
         return doc.str();
     }
     if (c == 10) {
-        doc << "<g clip-path=\"" + clipCircle(doc, ccx, ccy, r - 1) + "\">" +
-                   focus(372, 350, 66, 66, ccx - r, ccy - r, 2 * r, 2 * r, plainHead(doc) + bindiMarkup(doc, 1)) + "</g>";
+        doc << "<g clip-path=\"" + clipPath(doc, circle(ccx, ccy, r - 1, "")) + "\">" +
+                   focus(372, 350, 66, 66, ccx - r, ccy - r, 2 * r, 2 * r,
+                         plainHead(doc) + bindiMarkup(doc, 1)) +
+                   "</g>";
         return doc.str();
     }
     if (c == 4) {

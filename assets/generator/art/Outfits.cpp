@@ -44,9 +44,6 @@ std::string paintAndOutline(const std::string& paint, Color base, double stroke)
     return "fill=\"" + paint + "\" stroke=\"" + base.darker(0.38).str() + "\" stroke-width=\"" + num(stroke) +
            "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
 }
-std::string clipOf(Svg& doc, const std::string& d) {
-    return doc.def("c", "<clipPath id=\"{id}\"><path d=\"" + d + "\"/></clipPath>");
-}
 std::string group(const std::string& attrs) { return "<g " + attrs + ">"; }
 
 const double kPi = 3.14159265358979;
@@ -222,8 +219,8 @@ void drawDress(Svg& doc, int n) {
         doc << path(P("M", cx + m * 26 - 20, Hc - 6, "Q", cx + m * 30, Hc + 24, cx + m * 26 + 20, Hc - 6, "Z"),
                     shaded(doc, kGold, 2));
     doc << group("filter=\"" + shadow + "\"") + path(skirt, paintAndOutline(doc.linear3(main.lighter(0.22), main, main.darker(0.18), 0, 0, 1, 0), main, sw)) + "</g>";
-    std::string clip = clipOf(doc, skirt);
-    doc << group("clip-path=\"url(#" + clip + ")\"");
+    std::string clip = clipPaths(doc, {skirt});
+    doc << group("clip-path=\"" + clip + "\"");
     if (d.kalis) {  // flared panels, every other one a shade deeper
         for (int i = -6; i < 6; i += 2) {
             double a = cx + i * ww / 6, b = cx + (i + 1) * ww / 6;
@@ -402,8 +399,8 @@ void drawSherwani(Svg& doc, int n) {
     std::string coat = smooth(mirrored(coatHalf, cx), true, 0.7);
     doc << path(coat, paintAndOutline(doc.linear3(kurta.lighter(0.2), kurta, kurta.darker(0.14), 0, 0, 1, 0), kurta, 4.5));
     doc << "</g>";
-    std::string clip = clipOf(doc, coat);
-    doc << group("clip-path=\"url(#" + clip + ")\"");
+    std::string clip = clipPaths(doc, {coat});
+    doc << group("clip-path=\"" + clip + "\"");
     if (d.jacket) {  // a sleeveless jacket over the kurta, to the hip
         std::vector<Pt> jh = {{cx, 120}, {cx - 30, 60}, {cx - 100, 60}, {cx - 126, 110}, {cx - 124, 330}, {cx, 336}};
         doc << path(smooth(mirrored(jh, cx), true, 0.6), shaded(doc, main, 3.5));
@@ -478,8 +475,8 @@ void drawStole(Svg& doc, int n) {
                          cx + 60, 192, cx + 120, 176, cx + 160, 128, "C", cx + 168, 96, cx + 120, 70, cx + 52, 72, "C", cx + 70, 100,
                          cx + 60, 140, cx, 146, "C", cx - 60, 140, cx - 70, 100, cx - 52, 72, "Z");
     doc << group("filter=\"" + doc.shadow(3, 4, 0.28) + "\"") + path(band, paintAndOutline(doc.linear3(main.lighter(0.25), main, main.darker(0.15), 0, 0, 0, 1), main, 3.5)) + "</g>";
-    std::string clip = clipOf(doc, band);
-    doc << group("clip-path=\"url(#" + clip + ")\"");
+    std::string clip = clipPaths(doc, {band});
+    doc << group("clip-path=\"" + clip + "\"");
     // Folds of the cloth.
     for (int i = 0; i < 3; ++i)
         doc << path(P("M", cx - 130 + i * 14, 110 + i * 8, "Q", cx, 190 - i * 14, cx + 130 - i * 14, 110 + i * 8), strokeOnly(main.darker(0.22), 3, 0.5));
@@ -529,8 +526,8 @@ void drawSafa(Svg& doc, int n) {
     // The dome is a little wider than the head (x 47..191 at the ears) and covers it down to the brows.
     std::string dome = P("M", 18, 106, "C", 10, 60, 36, 20, cx, 18, "C", 194, 20, 220, 60, 212, 106, "Q", cx, 94, 18, 106, "Z");
     doc << group("filter=\"" + doc.shadow(2.5, 3, 0.28) + "\"") + path(dome, paintAndOutline(doc.radial(main.lighter(0.3), main.darker(0.12), 0.4, 0.3, 0.8), main, 3.5)) + "</g>";
-    std::string clip = clipOf(doc, dome);
-    doc << group("clip-path=\"url(#" + clip + ")\"");
+    std::string clip = clipPaths(doc, {dome});
+    doc << group("clip-path=\"" + clip + "\"");
     // The wrapped folds: diagonal bands rising to the right.
     for (int i = 0; i < 7; ++i) {
         double y0 = 118 - i * 17;
@@ -721,8 +718,8 @@ void drawBrideFigure(Svg& doc, double x, const Arms& a, double tilt, bool openSm
     std::string skirt = smooth(mirrored(half, x), true, 0.8);
     for (int m = -1; m <= 1; m += 2) doc << ellipse(x + m * 22, hem + 10, 16, 8, shaded(doc, kGold, 2));
     doc << path(skirt, paintAndOutline(doc.linear3(main.lighter(0.2), main, main.darker(0.16), 0, 0, 1, 0), main, 3.5));
-    std::string clip = clipOf(doc, skirt);
-    doc << group("clip-path=\"url(#" + clip + ")\"");
+    std::string clip = clipPaths(doc, {skirt});
+    doc << group("clip-path=\"" + clip + "\"");
     for (int i = -5; i < 5; i += 2)
         doc << path(P("M", x + i * 8, W, "L", x + (i + 1) * 8, W, "L", x + (i + 1) * 30, hem + 10, "L", x + i * 30, hem + 10, "Z"), fillOnly(main.darker(0.14), 0.6));
     for (int row = 0; row < 4; ++row)
@@ -782,8 +779,8 @@ void drawGroomFigure(Svg& doc, double x, const Arms& a, double tilt, bool openSm
     std::vector<Pt> ch = {{x, top - 8}, {x - 26, top - 6}, {x - 58, top + 8}, {x - 62, top + 60}, {x - 60, hem - 100}, {x - 68, hem}, {x, hem + 4}};
     std::string coat = smooth(mirrored(ch, x), true, 0.7);
     doc << path(coat, paintAndOutline(doc.linear3(main.lighter(0.25), main, main.darker(0.12), 0, 0, 1, 0), main, 3.5));
-    std::string clip = clipOf(doc, coat);
-    doc << group("clip-path=\"url(#" + clip + ")\"");
+    std::string clip = clipPaths(doc, {coat});
+    doc << group("clip-path=\"" + clip + "\"");
     for (int row = 0; row < 6; ++row)
         for (int i = -2; i <= 2; ++i)
             if (i) doc << motif(0, x + i * 22 + (row % 2) * 11, top + 40 + row * 40, 5, trim);
@@ -927,8 +924,10 @@ void drawLady(Svg& doc, int pose) {
     std::string body = smooth(mirrored(half, x), true, 0.7);
     doc << path(body, shaded(doc, sari, 3));
     for (int i = -2; i <= 2; ++i) doc << path(P("M", x + 4 + i * 7, 280, "L", x + 2 + i * 12, 404), strokeOnly(sari.darker(0.3), 2, 0.6));
-    std::string clip = clipOf(doc, body);
-    doc << group("clip-path=\"url(#" + clip + ")\"") + borderBand({x - 100, 394}, {x, 402}, {x + 100, 394}, 24, sari.darker(0.2), border, 2, 1) + "</g>";
+    std::string clip = clipPaths(doc, {body});
+    doc << group("clip-path=\"" + clip + "\"") +
+               borderBand({x - 100, 394}, {x, 402}, {x + 100, 394}, 24, sari.darker(0.2), border, 2, 1) +
+               "</g>";
     doc << path(P("M", x - 46, 152, "Q", x, 146, x + 46, 152, "L", x + 52, 196, "Q", x, 206, x - 52, 196, "Z"), shaded(doc, blouse, 2.5));
     // The pallu across the body and over the head (drawn with the head).
     doc << path(P("M", x + 48, 150, "C", x + 20, 200, x - 30, 250, x - 62, 270, "L", x - 52, 300, "C", x - 10, 270, x + 40, 230, x + 62, 176, "Z"), shaded(doc, sari.lighter(0.08), 2.5));

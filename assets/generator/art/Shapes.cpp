@@ -109,4 +109,63 @@ std::string smooth(const std::vector<Pt>& p, bool closed, double tension) {
     return d.Z().str();
 }
 
+namespace {
+
+std::string stopsText(const std::vector<Stop>& stops) {
+    std::string s;
+    for (auto& st : stops) {
+        s += "<stop offset=\"" + num(st.at) + "\" stop-color=\"" + st.c.str() + "\"";
+        if (st.opacity >= 0) s += " stop-opacity=\"" + num(st.opacity) + "\"";
+        s += "/>";
+    }
+    return s;
+}
+
+std::string url(const std::string& id) { return "url(#" + id + ")"; }
+
+}  // namespace
+
+std::string linearStops(Svg& doc, double x1, double y1, double x2, double y2,
+                        const std::vector<Stop>& stops) {
+    return url(doc.def("ls", "<linearGradient id=\"{id}\" x1=\"" + num(x1) + "\" y1=\"" + num(y1) +
+                                 "\" x2=\"" + num(x2) + "\" y2=\"" + num(y2) + "\">" + stopsText(stops) +
+                                 "</linearGradient>"));
+}
+
+std::string radialStops(Svg& doc, const std::vector<Stop>& stops, double cx, double cy, double r) {
+    return url(doc.def("rs", "<radialGradient id=\"{id}\" cx=\"" + num(cx) + "\" cy=\"" + num(cy) +
+                                 "\" r=\"" + num(r) + "\">" + stopsText(stops) + "</radialGradient>"));
+}
+
+std::string pixelLinear(Svg& doc, Pt a, Pt b, const std::vector<Stop>& stops) {
+    return url(doc.def("pl", "<linearGradient id=\"{id}\" gradientUnits=\"userSpaceOnUse\" x1=\"" + num(a.x) +
+                                 "\" y1=\"" + num(a.y) + "\" x2=\"" + num(b.x) + "\" y2=\"" + num(b.y) +
+                                 "\">" + stopsText(stops) + "</linearGradient>"));
+}
+
+std::string pixelRadial(Svg& doc, Pt c, double r, const std::vector<Stop>& stops, double fx, double fy) {
+    std::string s = "<radialGradient id=\"{id}\" gradientUnits=\"userSpaceOnUse\" cx=\"" + num(c.x) +
+                    "\" cy=\"" + num(c.y) + "\" r=\"" + num(r) + "\"";
+    if (fx >= 0) s += " fx=\"" + num(fx) + "\" fy=\"" + num(fy) + "\"";
+    return url(doc.def("pr", s + ">" + stopsText(stops) + "</radialGradient>"));
+}
+
+std::string clipPath(Svg& doc, const std::string& shapes) {
+    return url(doc.def("c", "<clipPath id=\"{id}\">" + shapes + "</clipPath>"));
+}
+
+std::string clipPaths(Svg& doc, const std::vector<std::string>& ds) {
+    std::string m;
+    for (auto& d : ds) m += "<path d=\"" + d + "\"/>";
+    return clipPath(doc, m);
+}
+
+std::string blur(Svg& doc, double sd) {
+    return url(
+        doc.def("b",
+                "<filter id=\"{id}\" x=\"-30%\" y=\"-30%\" width=\"160%\" height=\"160%\"><feGaussianBlur "
+                "stdDeviation=\"" +
+                    num(sd) + "\"/></filter>"));
+}
+
 }  // namespace mg::assets::art

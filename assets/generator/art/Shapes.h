@@ -83,4 +83,30 @@ std::string path(const Path& p, const std::string& attrs);
 // fewer than two points.
 std::string smooth(const std::vector<Pt>& pts, bool closed = true, double tension = 1.0);
 
+// --- gradients, clips, blurs ----------------------------------------------------------------
+
+// A gradient stop; an opacity is written only when given (0..1).
+struct Stop {
+    double at;
+    Color c;
+    double opacity = -1;
+};
+
+// Gradients of any number of stops, usable as fill="...". In the shape's box (fractions):
+std::string linearStops(Svg& doc, double x1, double y1, double x2, double y2, const std::vector<Stop>& stops);
+std::string radialStops(Svg& doc, const std::vector<Stop>& stops, double cx = 0.5, double cy = 0.5,
+                        double r = 0.5);
+// Fixed in picture pixels, so that one gradient runs across several shapes without seams (and
+// the same colour lies at the same point whatever the shape); a focus (fx, fy) when fx >= 0.
+std::string pixelLinear(Svg& doc, Pt a, Pt b, const std::vector<Stop>& stops);
+std::string pixelRadial(Svg& doc, Pt c, double r, const std::vector<Stop>& stops, double fx = -1,
+                        double fy = -1);
+
+// A clip path of these shapes (markup in pixels), usable as clip-path="...".
+std::string clipPath(Svg& doc, const std::string& shapes);
+// A clip path of these path outlines (d attributes).
+std::string clipPaths(Svg& doc, const std::vector<std::string>& ds);
+// A Gaussian blur of `sd` pixels, usable as filter="...".
+std::string blur(Svg& doc, double sd);
+
 }  // namespace mg::assets::art
