@@ -214,11 +214,16 @@ string toran(Motifs& m, double x0, double x1, double y, double leafLen) {
     double step = leafLen * 0.5;
     int n = int((x1 - x0) / step);
     double start = (x0 + x1) / 2 - n * step / 2;
-    for (int i = 0; i <= n; ++i) {
-        double x = start + i * step;
-        int k = std::min(i, n - i);
-        double tilt = (k % 3 - 1) * 4 * (2 * i < n ? 1 : -1);
-        out += m.use(k % 2 ? lf2 : lf1, x, y + 2, leafLen / 24 * (k % 2 ? 0.9 : 1.05), 90 + tilt);
+    // From both ends to the middle, so a leaf overlaps its neighbour the same way on both sides;
+    // the middle leaf hangs straight.
+    auto leaf = [&](int i, int k) {
+        double tilt = 2 * i == n ? 0 : (k % 3 - 1) * 4 * (2 * i < n ? 1 : -1);
+        out +=
+            m.use(k % 2 ? lf2 : lf1, start + i * step, y + 2, leafLen / 24 * (k % 2 ? 0.9 : 1.05), 90 + tilt);
+    };
+    for (int k = 0; 2 * k <= n; ++k) {
+        leaf(k, k);
+        if (n - k != k) leaf(n - k, k);
     }
     out += Path().M(x0, y).L(x1, y).str(strokeOnly(Color::hex("#b5651d"), 3));
     for (int i = 0; i <= n; ++i)
@@ -431,11 +436,12 @@ string dado(Svg& doc, double y0, double y1, Color c) {
     return out;
 }
 
-// Sunbeams from (cx, cy): alternating soft wedges.
-string sunburst(Svg& doc, double cx, double cy, double r, int n, Color c, double opacity) {
+// Sunbeams from (cx, cy): alternating soft wedges. `phase` turns them by a share of a beam's
+// period; -0.25 centres a beam on each axis, so an even number of beams is mirror-symmetric.
+string sunburst(Svg& doc, double cx, double cy, double r, int n, Color c, double opacity, double phase = 0) {
     Path p;
     for (int i = 0; i < n; ++i) {
-        double a0 = 2 * kPi * i / n, a1 = 2 * kPi * (i + 0.5) / n;
+        double a0 = 2 * kPi * (i + phase) / n, a1 = 2 * kPi * (i + phase + 0.5) / n;
         p.M(cx, cy).L(cx + r * std::cos(a0), cy + r * std::sin(a0)).L(cx + r * std::cos(a1), cy + r * std::sin(a1)).Z();
     }
     (void)doc;
@@ -565,7 +571,7 @@ string titleBg(Svg& doc) {
                                        {0.75, Color::hex("#ffe09a")},
                                        {1, Color::hex("#ffe9b8")}}) +
                           "\"");
-    out += sunburst(doc, kW / 2, 700, 900, 24, Color::hex("#fff3c4"), 0.22);
+    out += sunburst(doc, kW / 2, 700, 900, 24, Color::hex("#fff3c4"), 0.22, -0.25);
     out += halo(kW / 2, 700, 260, Color::hex("#fff6d0"), 0.8);
     out += palace(doc, 820, 1.0, Color::hex("#f7c6b8"), Color::hex("#b0506a"));
     out += floor(doc, 820, Color::hex("#d9825a"), Color::hex("#f2b27a"), Color::hex("#b35a3a"));
@@ -590,7 +596,7 @@ string levelBg(Svg& doc) {
                      doc, 0, 0, 0, 1,
                      {{0, Color::hex("#ff9a6b")}, {0.5, Color::hex("#ffc27a")}, {1, Color::hex("#ff9a7a")}}) +
                  "\"");
-    out += sunburst(doc, kW / 2, kH / 2, 900, 28, Color::hex("#fff0c0"), 0.28);
+    out += sunburst(doc, kW / 2, kH / 2, 900, 28, Color::hex("#fff0c0"), 0.28, -0.25);
     out += wallPattern(doc, 0, kH, 96, Color::hex("#ffffff"), 0.12);
     string half;
     for (int i = 0; i < 3; ++i) half += paisley(30, 240 + i * 260, 1.3, 20, kPink, Color::hex("#b0305a"));
@@ -1042,7 +1048,7 @@ string weddingBg(Svg& doc) {
     out += valance(doc, 120, 26, 8, Color::hex("#b8183e"), palette::gold);
     Path folds;
     for (int i = 0; i < 12; ++i) {
-        double x0 = i * kW / 12, x1 = x0 + kW / 24;
+        double x0 = i * kW / 12 + kW / 48, x1 = x0 + kW / 24;  // the middle of the picture between two folds
         folds.M(kW / 2, -40).L(x0, 104).L(x1, 104).Z();
     }
     out += folds.str(fillOnly(Color::hex("#ff6a7a"), 0.3));
