@@ -989,9 +989,7 @@ std::string drawMehndiButton(const Context& cx, int cat, bool leg) {
     int dw = sizes[leg][cat][0], dh = sizes[leg][cat][1];
     Svg inner(dw, dh);
     std::string design = mehndiDesign(inner, cat, 1, leg && cat != 2 && cat != 3);
-    double k = std::min(bw / dw, bh / dh);
-    doc << "<g transform=\"translate(" + num(bx + (bw - dw * k) / 2) + " " + num(by + (bh - dh * k) / 2) + ") scale(" + num(k) + ")\">" +
-               design + "</g>";
+    doc << fitted(0, 0, dw, dh, bx, by, bw, bh, design);
     return doc.str();
 }
 
@@ -1129,7 +1127,7 @@ std::string drawClipper(const Context& cx, bool pressed, bool panel) {
     Svg doc(cx.pic.width, cx.pic.height);
     const double W = doc.w, H = doc.h, k = std::min(W / 90, H / 70), sw = 2;
     Color steel = Color::hex("#c3ccd6");
-    std::string g = "<g transform=\"translate(" + num((W - 90 * k) / 2) + " " + num((H - 70 * k) / 2) + ") scale(" + num(k) + ")\">";
+    std::string g = "<g " + fitIn(0, 0, 90, 70, 0, 0, W, H) + ">";
     std::string sh = " filter=\"" + doc.shadow(1.5, 2, 0.28) + "\"";
     std::string m;
     // The lower body and its jaws.

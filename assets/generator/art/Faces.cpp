@@ -1408,13 +1408,6 @@ std::string plate(Svg& doc, double w, double h, Color tint) {
                       tint.darker(0.2).str() + "\" stroke-width=\"3\" filter=\"" + doc.shadow(2.5, 2.5, 0.28) + "\"") +
            circle(w / 2, h / 2 + 1, r - 5, strokeOnly(kWhite, 2, 0.8));
 }
-// Shows page region (x, y, w, h) fitted into the box bx, by, bw, bh.
-std::string focus(double x, double y, double w, double h, double bx, double by, double bw, double bh,
-                  const std::string& inner) {
-    double k = std::min(bw / w, bh / h);
-    double ox = bx + (bw - w * k) / 2 - x * k, oy = by + (bh - h * k) / 2 - y * k;
-    return "<g transform=\"matrix(" + num(k) + " 0 0 " + num(k) + " " + num(ox) + " " + num(oy) + ")\">" + inner + "</g>";
-}
 
 // The bride's head with default makeup, for thumbnails.
 std::string plainHead(Svg& doc) {
@@ -1442,22 +1435,35 @@ std::string itemPicture(Svg& doc, int c, int n, double bx, double by, double bw,
     std::string clip = clipPath(doc, circle(cx, cy, r, ""));
     auto inCircle = [&](const std::string& m) { return "<g clip-path=\"" + clip + "\">" + m + "</g>"; };
     switch (c) {
-        case 1: return inCircle(focus(185, 176, 440, 600, bx, by + bh * 0.02, bw, bh * 1.1, bodyMarkup(doc) + plainHead(doc) + hairMarkup(doc, n)));
-        case 2: return inCircle(focus(n == 5 ? 384 : 378, n == 5 ? 500 : 488, n == 5 ? 50 : 84, n == 5 ? 50 : 84, bx, by, bw, bh, faceMarkup(doc) + noseRingMarkup(doc, n)));
-        case 3: return inCircle(focus(290, 392, 230, 230, bx, by, bw, bh, plainHead(doc) + blushMarkup(doc, n)));
-        case 4: return focus(512, 524, 70, 92, bx, by, bw, bh, earringOne(doc, n));
-        case 5: return inCircle(focus(408, 384, 90, 70, bx, by, bw, bh, oneEye(doc, n, 0, 0, 0)));
-        case 6: return inCircle(focus(408, 380, 90, 74, bx, by, bw, bh, oneEye(doc, 0, n, 0, 0)));
-        case 7: return inCircle(focus(408, 380, 90, 74, bx, by, bw, bh, oneEye(doc, 0, 0, n, 0)));
-        case 8: return inCircle(focus(362, 548, 86, 62, bx, by, bw, bh, faceMarkup(doc) + lipsMarkup(doc, n)));
-        case 9: return inCircle(focus(318, 640, 174, 174, bx, by, bw, bh, necklaceMarkup(doc, n)));
-        case 10: return focus(390, 366, 32, 32, bx, by, bw, bh, bindiMarkup(doc, n));
-        case 11: return inCircle(focus(402, 350, 100, 100, bx, by, bw, bh, plainHead(doc) + browMarkup(doc, n)));
+        case 1:
+            return inCircle(fitted(185, 176, 440, 600, bx, by + bh * 0.02, bw, bh * 1.1,
+                                   bodyMarkup(doc) + plainHead(doc) + hairMarkup(doc, n)));
+        case 2:
+            return inCircle(fitted(n == 5 ? 384 : 378, n == 5 ? 500 : 488, n == 5 ? 50 : 84, n == 5 ? 50 : 84,
+                                   bx, by, bw, bh, faceMarkup(doc) + noseRingMarkup(doc, n)));
+        case 3:
+            return inCircle(fitted(290, 392, 230, 230, bx, by, bw, bh, plainHead(doc) + blushMarkup(doc, n)));
+        case 4:
+            return fitted(512, 524, 70, 92, bx, by, bw, bh, earringOne(doc, n));
+        case 5:
+            return inCircle(fitted(408, 384, 90, 70, bx, by, bw, bh, oneEye(doc, n, 0, 0, 0)));
+        case 6:
+            return inCircle(fitted(408, 380, 90, 74, bx, by, bw, bh, oneEye(doc, 0, n, 0, 0)));
+        case 7:
+            return inCircle(fitted(408, 380, 90, 74, bx, by, bw, bh, oneEye(doc, 0, 0, n, 0)));
+        case 8:
+            return inCircle(fitted(362, 548, 86, 62, bx, by, bw, bh, faceMarkup(doc) + lipsMarkup(doc, n)));
+        case 9:
+            return inCircle(fitted(318, 640, 174, 174, bx, by, bw, bh, necklaceMarkup(doc, n)));
+        case 10:
+            return fitted(390, 366, 32, 32, bx, by, bw, bh, bindiMarkup(doc, n));
+        case 11:
+            return inCircle(fitted(402, 350, 100, 100, bx, by, bw, bh, plainHead(doc) + browMarkup(doc, n)));
         default: {
             int k = n;
             bool passa = k == 5 || k == 10;
-            return inCircle(passa ? focus(264, 222, 180, 116, bx, by, bw, bh, tikaMarkup(doc, k))
-                                  : focus(368, 258, 74, 80, bx, by, bw, bh, tikaMarkup(doc, k)));
+            return inCircle(passa ? fitted(264, 222, 180, 116, bx, by, bw, bh, tikaMarkup(doc, k))
+                                  : fitted(368, 258, 74, 80, bx, by, bw, bh, tikaMarkup(doc, k)));
         }
     }
 }
@@ -1521,15 +1527,15 @@ std::string drawCategory(const Context& cx) {
     }
     if (c == 10) {
         doc << "<g clip-path=\"" + clipPath(doc, circle(ccx, ccy, r - 1, "")) + "\">" +
-                   focus(372, 350, 66, 66, ccx - r, ccy - r, 2 * r, 2 * r,
-                         plainHead(doc) + bindiMarkup(doc, 1)) +
+                   fitted(372, 350, 66, 66, ccx - r, ccy - r, 2 * r, 2 * r,
+                          plainHead(doc) + bindiMarkup(doc, 1)) +
                    "</g>";
         return doc.str();
     }
     if (c == 4) {
         // A pair of jhumkas.
-        doc << focus(512, 524, 70, 92, ccx - r * 1.05, ccy - r * 0.8, r * 1.1, r * 1.6, earringOne(doc, 1));
-        doc << focus(512, 524, 70, 92, ccx - r * 0.05, ccy - r * 0.8, r * 1.1, r * 1.6, earringOne(doc, 9));
+        doc << fitted(512, 524, 70, 92, ccx - r * 1.05, ccy - r * 0.8, r * 1.1, r * 1.6, earringOne(doc, 1));
+        doc << fitted(512, 524, 70, 92, ccx - r * 0.05, ccy - r * 0.8, r * 1.1, r * 1.6, earringOne(doc, 9));
         return doc.str();
     }
     doc << itemPicture(doc, c, n, ccx - r + inset, ccy - r + inset, 2 * (r - inset), 2 * (r - inset));

@@ -1081,9 +1081,7 @@ std::string thumbnail(int w, int h, double fx, double fy, double fw, double fh, 
     doc << "<rect x=\"" + num(pad + 5) + "\" y=\"" + num(pad + 5) + "\" width=\"" + num(w - 2 * pad - 10) + "\" height=\"" + num(h - 2 * pad - 10) +
                "\" rx=\"" + num(pad * 1.6) + "\" " + strokeOnly(Color::hex("#ffffff"), 2, 0.8) + "/>";
     // The part of the item's picture shown: (fx, fy, fw, fh) in its own pixels.
-    double s = std::min((w - 4 * pad) / fw, (h - 4 * pad) / fh);
-    double ox = (w - fw * s) / 2 - fx * s, oy = (h - fh * s) / 2 - fy * s;
-    doc << "<g transform=\"translate(" + num(ox) + " " + num(oy) + ") scale(" + num(s) + ")\">";
+    doc << "<g " + fitIn(fx, fy, fw, fh, 2 * pad, 2 * pad, w - 4 * pad, h - 4 * pad) + ">";
     paint(doc);
     doc << "</g>";
     return doc.str();
@@ -1104,9 +1102,8 @@ std::string categoryTile(int w, int h, Color tint, double fx, double fy, double 
     doc << circle(ccx, ccy, r, "fill=\"" + doc.radial(Color::hex("#ffffff"), tint.lighter(0.7), 0.5, 0.4, 0.7) + "\" stroke=\"" +
                                    tint.darker(0.1).str() + "\" stroke-width=\"2\"");
     // The item fills the disc and may stand out of it a little (`grow`).
-    double box = 2 * r * grow, k = std::min(box / fw, box / fh);
-    double ox = ccx - fw * k / 2 - fx * k, oy = ccy - fh * k / 2 - fy * k;
-    doc << "<g transform=\"translate(" + num(ox) + " " + num(oy) + ") scale(" + num(k) + ")\">";
+    double box = 2 * r * grow;
+    doc << "<g " + fitIn(fx, fy, fw, fh, ccx - box / 2, ccy - box / 2, box, box) + ">";
     paint(doc);
     doc << "</g>";
     return doc.str();

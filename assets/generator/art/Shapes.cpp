@@ -51,6 +51,17 @@ std::string mirrored(double axis, const std::string& inner) {
     return "<g transform=\"matrix(-1 0 0 1 " + num(2 * axis) + " 0)\">" + inner + "</g>";
 }
 
+std::string fitIn(double x, double y, double w, double h, double bx, double by, double bw, double bh) {
+    const double k = std::min(bw / w, bh / h);
+    const double ox = bx + (bw - w * k) / 2 - x * k, oy = by + (bh - h * k) / 2 - y * k;
+    return "transform=\"translate(" + num(ox) + " " + num(oy) + ") scale(" + num(k) + ")\"";
+}
+
+std::string fitted(double x, double y, double w, double h, double bx, double by, double bw, double bh,
+                   const std::string& inner) {
+    return "<g " + fitIn(x, y, w, h, bx, by, bw, bh) + ">" + inner + "</g>";
+}
+
 Path& Path::add(const char* op, std::initializer_list<double> v) {
     d_ += op;
     int i = 0;

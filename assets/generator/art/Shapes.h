@@ -49,6 +49,13 @@ std::string rrect(double x, double y, double w, double h, double r, const std::s
 // Markup in a mirror image about the vertical line x = axis.
 std::string mirrored(double axis, const std::string& inner);
 
+// The transform attribute that shows the region x, y, w, h fitted into the box bx, by, bw, bh
+// (aspect kept, centred): for a thumbnail, a button's picture, a design drawn at its own size.
+std::string fitIn(double x, double y, double w, double h, double bx, double by, double bw, double bh);
+// `inner` shown so.
+std::string fitted(double x, double y, double w, double h, double bx, double by, double bw, double bh,
+                   const std::string& inner);
+
 // --- paths -----------------------------------------------------------------------------------
 
 // A path's d attribute, built command by command, every number written with num().
