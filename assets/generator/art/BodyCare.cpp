@@ -22,22 +22,6 @@ constexpr double kPi = 3.14159265358979;
 
 std::string P(Pt p) { return num(p.x) + "," + num(p.y); }
 
-// Where a picture lies on the canvas: its centre in design points; maps design points to its pixels.
-struct Frame {
-    double cx, cy, w, h;
-    Pt px(Pt d) const { return {d.x - (cx - w / 2), (cy + h / 2) - d.y}; }
-    Pt px(double x, double y) const { return px(Pt{x, y}); }
-};
-
-Frame frameOf(const PictureSpec& pic, double cx, double cy) {
-    const auto& e = pic.style;
-    if (e.contains("placedAt") && e["placedAt"].is_array() && e["placedAt"].size() == 2) {
-        cx = e["placedAt"][0].get<double>();
-        cy = e["placedAt"][1].get<double>();
-    }
-    return {cx, cy, double(pic.width), double(pic.height)};
-}
-
 // A limb from `base` to `tip` (pixels), round at both ends, `rb` wide at the base and `rt` at the tip.
 std::string limb(Pt base, Pt tip, double rb, double rt) {
     Pt u = unit(tip - base), n = normal(u);
@@ -1125,7 +1109,7 @@ std::string drawMaskJar(const Context& cx) {
 // right; `pressed` closes the lever on the jaws.
 std::string drawClipper(const Context& cx, bool pressed, bool panel) {
     Svg doc(cx.pic.width, cx.pic.height);
-    const double W = doc.w, H = doc.h, k = std::min(W / 90, H / 70), sw = 2;
+    const double W = doc.w, H = doc.h, sw = 2;
     Color steel = Color::hex("#c3ccd6");
     std::string g = "<g " + fitIn(0, 0, 90, 70, 0, 0, W, H) + ">";
     std::string sh = " filter=\"" + doc.shadow(1.5, 2, 0.28) + "\"";

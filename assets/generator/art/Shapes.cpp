@@ -5,6 +5,15 @@
 
 namespace mg::assets::art {
 
+Frame frameOf(const PictureSpec& pic, double cx, double cy) {
+    const auto& e = pic.style;
+    if (e.contains("placedAt") && e["placedAt"].is_array() && e["placedAt"].size() == 2) {
+        cx = e["placedAt"][0].get<double>();
+        cy = e["placedAt"][1].get<double>();
+    }
+    return {cx, cy, double(pic.width), double(pic.height)};
+}
+
 std::string fillOnly(const std::string& paint, double opacity) {
     return "fill=\"" + paint + "\"" + (opacity < 1 ? " opacity=\"" + num(opacity) + "\"" : "");
 }

@@ -28,6 +28,17 @@ inline Pt unit(Pt a) {
 inline Pt normal(Pt u) { return {-u.y, u.x}; }
 inline Pt lerp(Pt a, Pt b, double t) { return a + (b - a) * t; }
 
+// Where a picture lies on the canvas: its centre in design points (canvas points, y up); maps
+// design points to the picture's pixels. The points the game fixes are given so.
+struct Frame {
+    double cx, cy, w, h;
+    Pt px(Pt d) const { return {d.x - (cx - w / 2), (cy + h / 2) - d.y}; }
+    Pt px(double x, double y) const { return px(Pt{x, y}); }
+};
+
+// The frame of a picture: centred at its manifest entry's "placedAt", else at (cx, cy).
+Frame frameOf(const PictureSpec& pic, double cx, double cy);
+
 // --- attributes ------------------------------------------------------------------------------
 
 // A fill (a colour or a url(#...) paint), with an opacity attribute only when below 1.

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Shapes.h"
+
 namespace mg::assets::art {
 
 std::string num(double v) {
@@ -51,13 +53,7 @@ Color Color::hueShift(double degrees) const {
 }
 
 Pt designToPixel(const PictureSpec& pic, double x, double y) {
-    const auto& e = pic.style;
-    double ax = pic.width / 2.0, ay = pic.height / 2.0;
-    if (e.contains("placedAt") && e["placedAt"].is_array() && e["placedAt"].size() == 2) {
-        ax = e["placedAt"][0].get<double>();
-        ay = e["placedAt"][1].get<double>();
-    }
-    return {x - (ax - pic.width / 2.0), pic.height - (y - (ay - pic.height / 2.0))};
+    return frameOf(pic, pic.width / 2.0, pic.height / 2.0).px(x, y);
 }
 
 Svg& Svg::operator<<(const std::string& markup) {
