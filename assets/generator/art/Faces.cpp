@@ -81,8 +81,7 @@ std::string pearl(Svg& doc, double cx, double cy, double r) {
 }
 std::string goldFill(Svg& doc, Color g = kGold) { return doc.linear3(g.lighter(0.5), g, g.darker(0.32), 0, 0, 0.4, 1); }
 std::string goldAttrs(Svg& doc, double sw, Color g = kGold) {
-    return "fill=\"" + goldFill(doc, g) + "\" stroke=\"" + g.darker(0.48).str() + "\" stroke-width=\"" + num(sw) +
-           "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
+    return fillStroke(goldFill(doc, g), g.darker(0.48), sw);
 }
 std::string goldLine(double w, Color g = kGold) { return strokeOnly(g.darker(0.1), w); }
 // A flower of `petals` round petals, centre (cx, cy).
@@ -1131,10 +1130,7 @@ const HairStyle kHair[11] = {
 };
 
 std::string hairFill(Svg& doc, Color c) { return doc.linear3(c.lighter(0.22), c, c.darker(0.25), 0, 0, 0.3, 1); }
-std::string hairAttrs(Svg& doc, Color c) {
-    return "fill=\"" + hairFill(doc, c) + "\" stroke=\"" + c.darker(0.45).str() +
-           "\" stroke-width=\"3\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
-}
+std::string hairAttrs(Svg& doc, Color c) { return fillStroke(hairFill(doc, c), c.darker(0.45), 3); }
 
 // One braid from (x, y0) down to y1, swaying by `sway`, of width w.
 std::string braid(Svg& doc, Color c, double x, double y0, double y1, double w, double sway, bool gajra, Color tie) {

@@ -39,11 +39,6 @@ std::vector<Pt> mirrored(const std::vector<Pt>& half, double cx) {
     return all;
 }
 
-// Fill with a given paint and the outline a shade darker than `base`.
-std::string paintAndOutline(const std::string& paint, Color base, double stroke) {
-    return "fill=\"" + paint + "\" stroke=\"" + base.darker(0.38).str() + "\" stroke-width=\"" + num(stroke) +
-           "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
-}
 std::string group(const std::string& attrs) { return "<g " + attrs + ">"; }
 
 const double kPi = 3.14159265358979;
@@ -195,12 +190,14 @@ void drawDress(Svg& doc, int n) {
                              cx - 58, 150, cx - 20, 44, "Z");
         std::string back2 = P("M", cx + 52, 30, "C", cx + 110, 110, cx + 118, 330, cx + 96, 520, "L", cx + 70, 512, "C", cx + 64,
                               330, cx + 58, 150, cx + 20, 44, "Z");
-        for (auto& b : {back, back2}) doc << path(b, paintAndOutline(doc.linear(drape.lighter(0.2), drape), drape, 2.5) + " opacity=\"0.85\"");
+        for (auto& b : {back, back2})
+            doc << path(b, fillStroke(doc.linear(drape.lighter(0.2), drape), drape.darker(0.38), 2.5) +
+                               " opacity=\"0.85\"");
     } else {
         // The pallu hangs behind the bride's left shoulder (the viewer's right).
-        doc << path(P("M", cx + 40, 28, "C", cx + 120, 80, cx + 130, 300, cx + 120, 470, "L", cx + 78, 486, "C", cx + 80, 300,
-                      cx + 64, 130, cx + 20, 44, "Z"),
-                    paintAndOutline(doc.linear(drape.lighter(0.1), drape.darker(0.12)), drape, 2.5));
+        doc << path(P("M", cx + 40, 28, "C", cx + 120, 80, cx + 130, 300, cx + 120, 470, "L", cx + 78, 486,
+                      "C", cx + 80, 300, cx + 64, 130, cx + 20, 44, "Z"),
+                    fillStroke(doc.linear(drape.lighter(0.1), drape.darker(0.12)), drape.darker(0.38), 2.5));
         doc << path(P("M", cx + 120, 470, "L", cx + 78, 486), strokeOnly(trim, 10));
     }
 
@@ -218,7 +215,10 @@ void drawDress(Svg& doc, int n) {
     for (int m = -1; m <= 1; m += 2)
         doc << path(P("M", cx + m * 26 - 20, Hc - 6, "Q", cx + m * 30, Hc + 24, cx + m * 26 + 20, Hc - 6, "Z"),
                     shaded(doc, kGold, 2));
-    doc << group("filter=\"" + shadow + "\"") + path(skirt, paintAndOutline(doc.linear3(main.lighter(0.22), main, main.darker(0.18), 0, 0, 1, 0), main, sw)) + "</g>";
+    doc << group("filter=\"" + shadow + "\"") +
+               path(skirt, fillStroke(doc.linear3(main.lighter(0.22), main, main.darker(0.18), 0, 0, 1, 0),
+                                      main.darker(0.38), sw)) +
+               "</g>";
     std::string clip = clipPaths(doc, {skirt});
     doc << group("clip-path=\"" + clip + "\"");
     if (d.kalis) {  // flared panels, every other one a shade deeper
@@ -397,7 +397,8 @@ void drawSherwani(Svg& doc, int n) {
     // The long coat.
     std::vector<Pt> coatHalf = {{cx, 40}, {cx - 44, 44}, {cx - 110, 62}, {cx - 122, 110}, {cx - 118, 250}, {cx - 128, 440}, {cx, 448}};
     std::string coat = smooth(mirrored(coatHalf, cx), true, 0.7);
-    doc << path(coat, paintAndOutline(doc.linear3(kurta.lighter(0.2), kurta, kurta.darker(0.14), 0, 0, 1, 0), kurta, 4.5));
+    doc << path(coat, fillStroke(doc.linear3(kurta.lighter(0.2), kurta, kurta.darker(0.14), 0, 0, 1, 0),
+                                 kurta.darker(0.38), 4.5));
     doc << "</g>";
     std::string clip = clipPaths(doc, {coat});
     doc << group("clip-path=\"" + clip + "\"");
@@ -474,7 +475,10 @@ void drawStole(Svg& doc, int n) {
     std::string band = P("M", cx - 52, 72, "C", cx - 120, 70, cx - 168, 96, cx - 160, 128, "C", cx - 120, 176, cx - 60, 192, cx, 194, "C",
                          cx + 60, 192, cx + 120, 176, cx + 160, 128, "C", cx + 168, 96, cx + 120, 70, cx + 52, 72, "C", cx + 70, 100,
                          cx + 60, 140, cx, 146, "C", cx - 60, 140, cx - 70, 100, cx - 52, 72, "Z");
-    doc << group("filter=\"" + doc.shadow(3, 4, 0.28) + "\"") + path(band, paintAndOutline(doc.linear3(main.lighter(0.25), main, main.darker(0.15), 0, 0, 0, 1), main, 3.5)) + "</g>";
+    doc << group("filter=\"" + doc.shadow(3, 4, 0.28) + "\"") +
+               path(band, fillStroke(doc.linear3(main.lighter(0.25), main, main.darker(0.15), 0, 0, 0, 1),
+                                     main.darker(0.38), 3.5)) +
+               "</g>";
     std::string clip = clipPaths(doc, {band});
     doc << group("clip-path=\"" + clip + "\"");
     // Folds of the cloth.
@@ -525,7 +529,10 @@ void drawSafa(Svg& doc, int n) {
                     shaded(doc, second, 2.5));
     // The dome is a little wider than the head (x 47..191 at the ears) and covers it down to the brows.
     std::string dome = P("M", 18, 106, "C", 10, 60, 36, 20, cx, 18, "C", 194, 20, 220, 60, 212, 106, "Q", cx, 94, 18, 106, "Z");
-    doc << group("filter=\"" + doc.shadow(2.5, 3, 0.28) + "\"") + path(dome, paintAndOutline(doc.radial(main.lighter(0.3), main.darker(0.12), 0.4, 0.3, 0.8), main, 3.5)) + "</g>";
+    doc << group("filter=\"" + doc.shadow(2.5, 3, 0.28) + "\"") +
+               path(dome, fillStroke(doc.radial(main.lighter(0.3), main.darker(0.12), 0.4, 0.3, 0.8),
+                                     main.darker(0.38), 3.5)) +
+               "</g>";
     std::string clip = clipPaths(doc, {dome});
     doc << group("clip-path=\"" + clip + "\"");
     // The wrapped folds: diagonal bands rising to the right.
@@ -557,8 +564,10 @@ void drawSafa(Svg& doc, int n) {
     doc << path(P("M", 18, 106, "Q", cx, 94, 212, 106, "L", 211, 93, "Q", cx, 80, 19, 93, "Z"), shaded(doc, second, 2.5));
     doc << path(dome, "fill=\"none\" stroke=\"" + main.darker(0.38).str() + "\" stroke-width=\"3.5\"");
     // The kalgi: a plume rising from a jewelled brooch.
-    doc << path(P("M", cx + 4, 50, "C", cx + 2, 28, cx + 14, 8, cx + 30, 2, "C", cx + 26, 18, cx + 22, 34, cx + 12, 52, "Z"),
-                paintAndOutline(doc.linear(Color::hex("#ffffff"), Color::hex("#f2e6d0")), Color::hex("#d8c7a8"), 2));
+    doc << path(P("M", cx + 4, 50, "C", cx + 2, 28, cx + 14, 8, cx + 30, 2, "C", cx + 26, 18, cx + 22, 34,
+                  cx + 12, 52, "Z"),
+                fillStroke(doc.linear(Color::hex("#ffffff"), Color::hex("#f2e6d0")),
+                           (Color::hex("#d8c7a8")).darker(0.38), 2));
     doc << path(P("M", cx + 8, 48, "Q", cx + 14, 24, cx + 28, 6), strokeOnly(Color::hex("#c9b48f"), 1.5));
     doc << ellipse(cx + 2, 62, 15, 18, shaded(doc, kGold, 2.5));
     doc << ellipse(cx + 2, 60, 8, 10, shaded(doc, jewel, 1.5)) << gloss(cx - 1, 56, 3, 2.4, 0.8);
@@ -605,9 +614,11 @@ void drawHead(Svg& doc, Who who, double cx, double cy, double r, double tilt, bo
     doc << "<g transform=\"rotate(" + num(tilt) + " " + num(cx) + " " + num(cy + r) + ")\">";
     if (who == Who::Bride) {
         // Her red dupatta over the back of the head, then the hair behind the face with its bun.
-        doc << path(P("M", cx - r * 1.25, cy + r * 1.3, "C", cx - r * 1.5, cy - r * 0.6, cx - r * 0.9, cy - r * 1.45, cx, cy - r * 1.45, "C", cx + r * 0.9,
-                      cy - r * 1.45, cx + r * 1.5, cy - r * 0.6, cx + r * 1.25, cy + r * 1.3, "Z"),
-                    paintAndOutline(doc.linear(red.lighter(0.15), red.darker(0.1)), red, 3) + " opacity=\"0.92\"");
+        doc << path(P("M", cx - r * 1.25, cy + r * 1.3, "C", cx - r * 1.5, cy - r * 0.6, cx - r * 0.9,
+                      cy - r * 1.45, cx, cy - r * 1.45, "C", cx + r * 0.9, cy - r * 1.45, cx + r * 1.5,
+                      cy - r * 0.6, cx + r * 1.25, cy + r * 1.3, "Z"),
+                    fillStroke(doc.linear(red.lighter(0.15), red.darker(0.1)), red.darker(0.38), 3) +
+                        " opacity=\"0.92\"");
         doc << path(P("M", cx - r * 1.25, cy + r * 1.3, "C", cx - r * 1.5, cy - r * 0.6, cx - r * 0.9, cy - r * 1.45, cx, cy - r * 1.45, "C", cx + r * 0.9,
                       cy - r * 1.45, cx + r * 1.5, cy - r * 0.6, cx + r * 1.25, cy + r * 1.3),
                     strokeOnly(kGold, 5));
@@ -622,7 +633,10 @@ void drawHead(Svg& doc, Who who, double cx, double cy, double r, double tilt, bo
     // Ears.
     for (int m = -1; m <= 1; m += 2) doc << ellipse(cx + m * r * 0.9, cy + r * 0.05, r * 0.17, r * 0.24, shaded(doc, skin, 2));
     // The face.
-    doc << ellipse(cx, cy, r * 0.9, r, paintAndOutline(doc.radial(skin.lighter(0.15), skin.mix(palette::skinShade, 0.35), 0.45, 0.4, 0.7), palette::skinShade, 3));
+    doc << ellipse(
+        cx, cy, r * 0.9, r,
+        fillStroke(doc.radial(skin.lighter(0.15), skin.mix(palette::skinShade, 0.35), 0.45, 0.4, 0.7),
+                   palette::skinShade.darker(0.38), 3));
     if (who == Who::Groom) {
         // Short hair with sideburns under the safa.
         doc << path(P("M", cx - r * 0.9, cy + r * 0.05, "Q", cx - r * 0.95, cy - r * 0.7, cx - r * 0.4, cy - r * 0.85, "L", cx + r * 0.4, cy - r * 0.85, "Q", cx + r * 0.95,
@@ -711,13 +725,17 @@ void drawBrideFigure(Svg& doc, double x, const Arms& a, double tilt, bool openSm
     const Color main = Color::hex("#d7263d"), trim = kGold, blouse = Color::hex("#b3122b");
     const double W = 300, hem = 672, headY = 112, r = 66;
     // The dupatta falling behind from the shoulders.
-    doc << path(P("M", x - 40, 200, "C", x - 96, 260, x - 100, 420, x - 84, 560, "L", x + 84, 560, "C", x + 100, 420, x + 96, 260, x + 40, 200, "Z"),
-                paintAndOutline(doc.linear(Color::hex("#ff6a4a"), Color::hex("#e8452a")), Color::hex("#ff5a36"), 2.5) + " opacity=\"0.8\"");
+    doc << path(P("M", x - 40, 200, "C", x - 96, 260, x - 100, 420, x - 84, 560, "L", x + 84, 560, "C",
+                  x + 100, 420, x + 96, 260, x + 40, 200, "Z"),
+                fillStroke(doc.linear(Color::hex("#ff6a4a"), Color::hex("#e8452a")),
+                           (Color::hex("#ff5a36")).darker(0.38), 2.5) +
+                    " opacity=\"0.8\"");
     // The lehenga.
     std::vector<Pt> half = {{x, W - 2}, {x - 40, W}, {x - 62, W + 120}, {x - 112, hem - 40}, {x - 122, hem - 10}, {x - 60, hem + 4}, {x, hem + 6}};
     std::string skirt = smooth(mirrored(half, x), true, 0.8);
     for (int m = -1; m <= 1; m += 2) doc << ellipse(x + m * 22, hem + 10, 16, 8, shaded(doc, kGold, 2));
-    doc << path(skirt, paintAndOutline(doc.linear3(main.lighter(0.2), main, main.darker(0.16), 0, 0, 1, 0), main, 3.5));
+    doc << path(skirt, fillStroke(doc.linear3(main.lighter(0.2), main, main.darker(0.16), 0, 0, 1, 0),
+                                  main.darker(0.38), 3.5));
     std::string clip = clipPaths(doc, {skirt});
     doc << group("clip-path=\"" + clip + "\"");
     for (int i = -5; i < 5; i += 2)
@@ -778,7 +796,8 @@ void drawGroomFigure(Svg& doc, double x, const Arms& a, double tilt, bool openSm
     doc << path(P("M", x - 12, headY + r - 10, "L", x - 12, top + 6, "L", x + 12, top + 6, "L", x + 12, headY + r - 10, "Z"), shaded(doc, palette::skin, 2.5));
     std::vector<Pt> ch = {{x, top - 8}, {x - 26, top - 6}, {x - 58, top + 8}, {x - 62, top + 60}, {x - 60, hem - 100}, {x - 68, hem}, {x, hem + 4}};
     std::string coat = smooth(mirrored(ch, x), true, 0.7);
-    doc << path(coat, paintAndOutline(doc.linear3(main.lighter(0.25), main, main.darker(0.12), 0, 0, 1, 0), main, 3.5));
+    doc << path(coat, fillStroke(doc.linear3(main.lighter(0.25), main, main.darker(0.12), 0, 0, 1, 0),
+                                 main.darker(0.38), 3.5));
     std::string clip = clipPaths(doc, {coat});
     doc << group("clip-path=\"" + clip + "\"");
     for (int row = 0; row < 6; ++row)
@@ -1075,8 +1094,10 @@ using Painter = std::function<void(Svg&)>;
 std::string thumbnail(int w, int h, double fx, double fy, double fw, double fh, Color tint, const Painter& paint) {
     Svg doc(w, h);
     double pad = std::min(w, h) * 0.06;
-    doc << "<rect x=\"" + num(pad) + "\" y=\"" + num(pad) + "\" width=\"" + num(w - 2 * pad) + "\" height=\"" + num(h - 2 * pad) +
-               "\" rx=\"" + num(pad * 2.2) + "\" " + paintAndOutline(doc.radial(Color::hex("#ffffff"), tint.lighter(0.55), 0.5, 0.4, 0.75), tint, 2.5) +
+    doc << "<rect x=\"" + num(pad) + "\" y=\"" + num(pad) + "\" width=\"" + num(w - 2 * pad) +
+               "\" height=\"" + num(h - 2 * pad) + "\" rx=\"" + num(pad * 2.2) + "\" " +
+               fillStroke(doc.radial(Color::hex("#ffffff"), tint.lighter(0.55), 0.5, 0.4, 0.75),
+                          tint.darker(0.38), 2.5) +
                " filter=\"" + doc.shadow(2.5, 2.5, 0.25) + "\"/>";
     doc << "<rect x=\"" + num(pad + 5) + "\" y=\"" + num(pad + 5) + "\" width=\"" + num(w - 2 * pad - 10) + "\" height=\"" + num(h - 2 * pad - 10) +
                "\" rx=\"" + num(pad * 1.6) + "\" " + strokeOnly(Color::hex("#ffffff"), 2, 0.8) + "/>";

@@ -47,13 +47,6 @@ string tr(double x, double y, double s = 1, double rot = 0) {
     return t + "\"";
 }
 
-string fillStroke(Color fill, Color stroke, double w, double opacity = 1) {
-    string s = "fill=\"" + fill.str() + "\" stroke=\"" + stroke.str() + "\" stroke-width=\"" + num(w) +
-               "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
-    if (opacity < 1) s += " opacity=\"" + num(opacity) + "\"";
-    return s;
-}
-
 // A radial gradient whose outer stop fades to transparent: glows and soft light.
 string glowGradient(Svg& doc, Color c, double innerOpacity) {
     return radialStops(doc, {{0, c, innerOpacity}, {1, c, 0}});

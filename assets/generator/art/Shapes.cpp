@@ -20,6 +20,17 @@ std::string fillOnly(const std::string& paint, double opacity) {
 
 std::string fillOnly(Color c, double opacity) { return fillOnly(c.str(), opacity); }
 
+std::string fillStroke(const std::string& paint, Color line, double w, double opacity) {
+    std::string s = "fill=\"" + paint + "\" stroke=\"" + line.str() + "\" stroke-width=\"" + num(w) +
+                    "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
+    if (opacity < 1) s += " opacity=\"" + num(opacity) + "\"";
+    return s;
+}
+
+std::string fillStroke(Color fill, Color line, double w, double opacity) {
+    return fillStroke(fill.str(), line, w, opacity);
+}
+
 std::string strokeOnly(Color c, double w, double opacity, const std::string& dash) {
     std::string s = "fill=\"none\" stroke=\"" + c.str() + "\" stroke-width=\"" + num(w) +
                     "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"";

@@ -44,6 +44,9 @@ Frame frameOf(const PictureSpec& pic, double cx, double cy);
 // A fill (a colour or a url(#...) paint), with an opacity attribute only when below 1.
 std::string fillOnly(const std::string& paint, double opacity = 1);
 std::string fillOnly(Color c, double opacity = 1);
+// A fill and its outline, with round joins and caps; an opacity attribute only when below 1.
+std::string fillStroke(const std::string& paint, Color line, double w, double opacity = 1);
+std::string fillStroke(Color fill, Color line, double w, double opacity = 1);
 // A line without fill: round caps and joins, an opacity below 1 and a dash pattern when given.
 std::string strokeOnly(Color c, double w, double opacity = 1, const std::string& dash = "");
 

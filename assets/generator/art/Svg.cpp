@@ -115,14 +115,10 @@ std::string Svg::str() const {
 
 std::string shaded(Svg& doc, Color base, double stroke) {
     std::string fill = doc.linear3(base.lighter(0.28), base, base.darker(0.14), 0, 0, 0, 1);
-    return "fill=\"" + fill + "\" stroke=\"" + base.darker(0.38).str() + "\" stroke-width=\"" + num(stroke) +
-           "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
+    return fillStroke(fill, base.darker(0.38), stroke);
 }
 
-std::string flat(Color base, double stroke) {
-    return "fill=\"" + base.str() + "\" stroke=\"" + base.darker(0.38).str() + "\" stroke-width=\"" + num(stroke) +
-           "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
-}
+std::string flat(Color base, double stroke) { return fillStroke(base, base.darker(0.38), stroke); }
 
 std::string gloss(double cx, double cy, double rx, double ry, double opacity) {
     return "<ellipse cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" rx=\"" + num(rx) + "\" ry=\"" + num(ry) +
