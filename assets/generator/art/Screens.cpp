@@ -467,6 +467,11 @@ namespace {
 
 constexpr double kW = 768, kH = 1024;
 
+// The whole picture in a vertical gradient of these stops (a sky, a wall).
+string wash(Svg& doc, const std::vector<Stop>& stops) {
+    return rect(0, 0, kW, kH, "fill=\"" + linearStops(doc, 0, 0, 0, 1, stops) + "\"");
+}
+
 // Swags across the top: `n` marigold swags hanging between the top corners, and strands
 // where they meet.
 string topSwags(Motifs& m, double y, int n, double sag, double r, bool strands = true) {
@@ -556,14 +561,10 @@ string stage(Svg& doc, double cx, double y, double w, double h, Color c) {
 // The title: a sunset palace framed by a mandap's arches, swags and lanterns, a rangoli.
 string titleBg(Svg& doc) {
     Motifs m(doc);
-    string out = rect(0, 0, kW, kH,
-                      "fill=\"" +
-                          linearStops(doc, 0, 0, 0, 1,
-                                      {{0, Color::hex("#ff7e8a")},
-                                       {0.45, Color::hex("#ffb36b")},
-                                       {0.75, Color::hex("#ffe09a")},
-                                       {1, Color::hex("#ffe9b8")}}) +
-                          "\"");
+    string out = wash(doc, {{0, Color::hex("#ff7e8a")},
+                            {0.45, Color::hex("#ffb36b")},
+                            {0.75, Color::hex("#ffe09a")},
+                            {1, Color::hex("#ffe9b8")}});
     out += sunburst(doc, kW / 2, 700, 900, 24, Color::hex("#fff3c4"), 0.22, -0.25);
     out += halo(kW / 2, 700, 260, Color::hex("#fff6d0"), 0.8);
     out += palace(doc, 820, 1.0, Color::hex("#f7c6b8"), Color::hex("#b0506a"));
@@ -583,12 +584,7 @@ string titleBg(Svg& doc) {
 string levelBg(Svg& doc) {
     Motifs m(doc);
     string out =
-        rect(0, 0, kW, kH,
-             "fill=\"" +
-                 linearStops(
-                     doc, 0, 0, 0, 1,
-                     {{0, Color::hex("#ff9a6b")}, {0.5, Color::hex("#ffc27a")}, {1, Color::hex("#ff9a7a")}}) +
-                 "\"");
+        wash(doc, {{0, Color::hex("#ff9a6b")}, {0.5, Color::hex("#ffc27a")}, {1, Color::hex("#ff9a7a")}});
     out += sunburst(doc, kW / 2, kH / 2, 900, 28, Color::hex("#fff0c0"), 0.28, -0.25);
     out += wallPattern(doc, 0, kH, 96, Color::hex("#ffffff"), 0.12);
     string half;
@@ -607,12 +603,7 @@ string levelBg(Svg& doc) {
 string loadingBg(Svg& doc) {
     Motifs m(doc);
     string out =
-        rect(0, 0, kW, kH,
-             "fill=\"" +
-                 linearStops(
-                     doc, 0, 0, 0, 1,
-                     {{0, Color::hex("#5a1035")}, {0.5, Color::hex("#9c2350")}, {1, Color::hex("#5a1035")}}) +
-                 "\"");
+        wash(doc, {{0, Color::hex("#5a1035")}, {0.5, Color::hex("#9c2350")}, {1, Color::hex("#5a1035")}});
     out += wallPattern(doc, 0, kH, 110, palette::gold, 0.10);
     out += halo(kW / 2, 360, 210, Color::hex("#ffb45a"), 0.5);
     out += rangoli(doc, kW / 2, 360, 150, 1, {Color::hex("#ffb0c8"), kYellow, kTeal, kOrange});
@@ -706,13 +697,8 @@ string photoBg(Svg& doc, int k) {
             break;
         }
         case 2: {  // a palace courtyard at sunset with a fountain pool
-            out += rect(0, 0, kW, kH,
-                        "fill=\"" +
-                            linearStops(doc, 0, 0, 0, 1,
-                                        {{0, Color::hex("#ff8a7a")},
-                                         {0.55, Color::hex("#ffd08a")},
-                                         {1, Color::hex("#ffe9c0")}}) +
-                            "\"");
+            out += wash(
+                doc, {{0, Color::hex("#ff8a7a")}, {0.55, Color::hex("#ffd08a")}, {1, Color::hex("#ffe9c0")}});
             out += palace(doc, 640, 1.05, Color::hex("#fbe3d0"), Color::hex("#c77d5a"));
             out += floor(doc, 640, Color::hex("#e8b48a"), Color::hex("#f7d8b8"), Color::hex("#b07850"));
             out += el("ellipse", {{"cx", kW / 2}, {"cy", 860}, {"rx", 300}, {"ry", 70}}, shaded(doc, Color::hex("#f0e0d0"), 3));
@@ -725,14 +711,10 @@ string photoBg(Svg& doc, int k) {
             break;
         }
         case 3: {  // a lotus lake under the moon, lanterns floating
-            out += rect(0, 0, kW, kH,
-                        "fill=\"" +
-                            linearStops(doc, 0, 0, 0, 1,
-                                        {{0, Color::hex("#1b1f5a")},
-                                         {0.55, Color::hex("#4a3a8a")},
-                                         {0.62, Color::hex("#2a4a8a")},
-                                         {1, Color::hex("#1a3060")}}) +
-                            "\"");
+            out += wash(doc, {{0, Color::hex("#1b1f5a")},
+                              {0.55, Color::hex("#4a3a8a")},
+                              {0.62, Color::hex("#2a4a8a")},
+                              {1, Color::hex("#1a3060")}});
             // a smooth glow here: stepped rings show on the dark sky
             out += el("circle", {{"cx", kW / 2}, {"cy", 260}, {"r", 170}}, "fill=\"" + glowGradient(doc, Color::hex("#fff2c0"), 0.5) + "\"");
             out += el("circle", {{"cx", kW / 2}, {"cy", 260}, {"r", 80}}, fillOnly(Color::hex("#fff6d8")));
@@ -1006,14 +988,10 @@ string ganeshBg(Svg& doc) {
 // with string lights behind.
 string weddingBg(Svg& doc) {
     Motifs m(doc);
-    string out = rect(0, 0, kW, kH,
-                      "fill=\"" +
-                          linearStops(doc, 0, 0, 0, 1,
-                                      {{0, Color::hex("#3b2a7a")},
-                                       {0.3, Color::hex("#8a3a8a")},
-                                       {0.5, Color::hex("#e0708a")},
-                                       {0.62, Color::hex("#ffb27a")}}) +
-                          "\"");
+    string out = wash(doc, {{0, Color::hex("#3b2a7a")},
+                            {0.3, Color::hex("#8a3a8a")},
+                            {0.5, Color::hex("#e0708a")},
+                            {0.62, Color::hex("#ffb27a")}});
     string half;
     for (int i = 0; i < 6; ++i) half += el("circle", {{"cx", 30 + (i * 61) % 340}, {"cy", 180 + (i * 43) % 160}, {"r", 2.5}}, fillOnly(kWhite));
     // the garden behind: dark trees and a string of lights
