@@ -12,6 +12,7 @@
 
 #include "../Seeded.h"
 #include "Art.h"
+#include "Shapes.h"
 #include "Svg.h"
 
 namespace mg::assets::art {
@@ -19,58 +20,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
-Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
-Pt operator*(Pt a, double k) { return {a.x * k, a.y * k}; }
-double length(Pt a) { return std::hypot(a.x, a.y); }
-Pt unit(Pt a) {
-    double l = length(a);
-    return l > 0 ? a * (1 / l) : Pt{0, 1};
-}
-Pt normal(Pt u) { return {-u.y, u.x}; }
-Pt lerp(Pt a, Pt b, double t) { return a + (b - a) * t; }
-
 std::string P(Pt p) { return num(p.x) + "," + num(p.y); }
-
-// Where a picture lies on the canvas: its centre in design points; maps design points to its pixels.
-struct Frame {
-    double cx, cy, w, h;
-    Pt px(Pt d) const { return {d.x - (cx - w / 2), (cy + h / 2) - d.y}; }
-    Pt px(double x, double y) const { return px(Pt{x, y}); }
-};
-
-Frame frameOf(const PictureSpec& pic, double cx, double cy) {
-    const auto& e = pic.style;
-    if (e.contains("placedAt") && e["placedAt"].is_array() && e["placedAt"].size() == 2) {
-        cx = e["placedAt"][0].get<double>();
-        cy = e["placedAt"][1].get<double>();
-    }
-    return {cx, cy, double(pic.width), double(pic.height)};
-}
-
-// A closed smooth curve through the points (Catmull-Rom turned into cubic Béziers).
-std::string smoothClosed(const std::vector<Pt>& p, double tension = 1.0) {
-    const size_t n = p.size();
-    std::string d = "M" + P(p[0]);
-    for (size_t i = 0; i < n; ++i) {
-        Pt p0 = p[(i + n - 1) % n], p1 = p[i], p2 = p[(i + 1) % n], p3 = p[(i + 2) % n];
-        Pt c1 = p1 + (p2 - p0) * (tension / 6), c2 = p2 - (p3 - p1) * (tension / 6);
-        d += " C" + P(c1) + " " + P(c2) + " " + P(p2);
-    }
-    return d + "Z";
-}
-
-// An open smooth curve through the points.
-std::string smoothOpen(const std::vector<Pt>& p, double tension = 1.0) {
-    const size_t n = p.size();
-    std::string d = "M" + P(p[0]);
-    for (size_t i = 0; i + 1 < n; ++i) {
-        Pt p0 = p[i == 0 ? 0 : i - 1], p1 = p[i], p2 = p[i + 1], p3 = p[std::min(n - 1, i + 2)];
-        Pt c1 = p1 + (p2 - p0) * (tension / 6), c2 = p2 - (p3 - p1) * (tension / 6);
-        d += " C" + P(c1) + " " + P(c2) + " " + P(p2);
-    }
-    return d;
-}
 
 // A limb from `base` to `tip` (pixels), round at both ends, `rb` wide at the base and `rt` at the tip.
 std::string limb(Pt base, Pt tip, double rb, double rt) {
@@ -82,53 +32,6 @@ std::string limb(Pt base, Pt tip, double rb, double rt) {
            " C" + P(apex - n * (rt * k)) + " " + P(tr + u * (rt * k)) + " " + P(tr) + " L" + P(br) + " C" +
            P(br - u * (rb * k)) + " " + P(back - n * (rb * k)) + " " + P(back) + " C" + P(back + n * (rb * k)) + " " +
            P(bl - u * (rb * k)) + " " + P(bl) + "Z";
-}
-
-std::string pathEl(const std::string& d, const std::string& attrs) { return "<path d=\"" + d + "\" " + attrs + "/>"; }
-
-std::string circle(Pt c, double r, const std::string& attrs) {
-    return "<circle cx=\"" + num(c.x) + "\" cy=\"" + num(c.y) + "\" r=\"" + num(r) + "\" " + attrs + "/>";
-}
-
-std::string ellipse(Pt c, double rx, double ry, double degrees, const std::string& attrs) {
-    std::string t = degrees != 0 ? " transform=\"rotate(" + num(degrees) + " " + num(c.x) + " " + num(c.y) + ")\"" : "";
-    return "<ellipse cx=\"" + num(c.x) + "\" cy=\"" + num(c.y) + "\" rx=\"" + num(rx) + "\" ry=\"" + num(ry) + "\"" + t +
-           " " + attrs + "/>";
-}
-
-std::string fillOnly(const std::string& fill, double opacity = 1) {
-    return "fill=\"" + fill + "\"" + (opacity < 1 ? " opacity=\"" + num(opacity) + "\"" : "");
-}
-
-std::string strokeOnly(Color c, double w, double opacity = 1) {
-    return "fill=\"none\" stroke=\"" + c.str() + "\" stroke-width=\"" + num(w) +
-           "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"" + (opacity < 1 ? " opacity=\"" + num(opacity) + "\"" : "");
-}
-
-// A gradient in picture pixels (one gradient across several shapes, so they join without seams).
-std::string userLinear(Svg& doc, Pt a, Pt b, const std::vector<std::pair<double, Color>>& stops) {
-    std::string m = "<linearGradient id=\"{id}\" gradientUnits=\"userSpaceOnUse\" x1=\"" + num(a.x) + "\" y1=\"" +
-                    num(a.y) + "\" x2=\"" + num(b.x) + "\" y2=\"" + num(b.y) + "\">";
-    for (auto& [o, c] : stops) m += "<stop offset=\"" + num(o) + "\" stop-color=\"" + c.str() + "\"/>";
-    return "url(#" + doc.def("u", m + "</linearGradient>") + ")";
-}
-
-std::string userRadial(Svg& doc, Pt c, double r, const std::vector<std::tuple<double, Color, double>>& stops) {
-    std::string m = "<radialGradient id=\"{id}\" gradientUnits=\"userSpaceOnUse\" cx=\"" + num(c.x) + "\" cy=\"" +
-                    num(c.y) + "\" r=\"" + num(r) + "\">";
-    for (auto& [o, col, a] : stops)
-        m += "<stop offset=\"" + num(o) + "\" stop-color=\"" + col.str() + "\" stop-opacity=\"" + num(a) + "\"/>";
-    return "url(#" + doc.def("r", m + "</radialGradient>") + ")";
-}
-
-std::string clipOf(Svg& doc, const std::vector<std::string>& paths) {
-    std::string m = "<clipPath id=\"{id}\">";
-    for (auto& d : paths) m += "<path d=\"" + d + "\"/>";
-    return doc.def("c", m + "</clipPath>");
-}
-
-std::string blurOf(Svg& doc, double sd) {
-    return "url(#" + doc.def("b", "<filter id=\"{id}\" x=\"-30%\" y=\"-30%\" width=\"160%\" height=\"160%\"><feGaussianBlur stdDeviation=\"" + num(sd) + "\"/></filter>") + ")";
 }
 
 // Several shapes as one body in the house style: one outline round them all, one fill, a soft
@@ -152,11 +55,11 @@ const Color kMehndi = Color::hex("#8e3b16");
 
 // Skin across a limb: lit from the upper left, shaded at the right edge.
 std::string skinFill(Svg& doc, double x0, double x1) {
-    return userLinear(doc, {x0, 0}, {x1, 0},
-                      {{0, palette::skin.mix(palette::skinShade, 0.35)},
-                       {0.22, palette::skin.lighter(0.16)},
-                       {0.6, palette::skin},
-                       {1, palette::skinShade}});
+    return pixelLinear(doc, {x0, 0}, {x1, 0},
+                       {{0, palette::skin.mix(palette::skinShade, 0.35)},
+                        {0.22, palette::skin.lighter(0.16)},
+                        {0.6, palette::skin},
+                        {1, palette::skinShade}});
 }
 
 // A nail on a finger or toe: a glossy pink oval along the finger's direction `u` (pixels).
@@ -177,7 +80,7 @@ std::string whiteTip(Pt c, Pt u, double halfWidth, double halfLength) {
     std::string d = "M" + P(a) + " C" + P(a + u * (halfLength * 0.45)) + " " + P(tip + n * (halfWidth * 0.62)) + " " +
                     P(tip) + " C" + P(tip - n * (halfWidth * 0.62)) + " " + P(b + u * (halfLength * 0.45)) + " " + P(b) +
                     " Q" + P(c + u * (halfLength * 0.7)) + " " + P(a) + "Z";
-    return pathEl(d, "fill=\"#fffdf8\" stroke=\"#d9cfc6\" stroke-width=\"1.2\" stroke-linejoin=\"round\"");
+    return path(d, "fill=\"#fffdf8\" stroke=\"#d9cfc6\" stroke-width=\"1.2\" stroke-linejoin=\"round\"");
 }
 
 // --- the bride's hand ------------------------------------------------------------------------
@@ -226,10 +129,10 @@ std::vector<Pt> handBackOutline() {
 std::vector<std::string> handShapes(const Frame& f) {
     std::vector<Pt> back;
     for (Pt p : handBackOutline()) back.push_back(f.px(p));
-    std::vector<std::string> s{smoothClosed(back)};
+    std::vector<std::string> s{smooth(back)};
     for (const Digit& d : kHandDigits) s.push_back(digitShape(f, d));
     // The ball of the thumb.
-    s.push_back(smoothClosed({f.px(285, 700), f.px(300, 610), f.px(340, 640), f.px(330, 700)}));
+    s.push_back(smooth({f.px(285, 700), f.px(300, 610), f.px(340, 640), f.px(330, 700)}));
     return s;
 }
 
@@ -251,14 +154,14 @@ std::string drawHand(const Context& cx) {
         for (double at : {k == 0 ? 0.5 : 0.52, k == 0 ? 0.0 : 0.3}) {
             if (at == 0) continue;
             Pt m = lerp(b, t, at);
-            doc << pathEl("M" + P(m + n * (r * 0.55) - u * 3) + " Q" + P(m + u * 2) + " " + P(m - n * (r * 0.55) - u * 3),
+            doc << path("M" + P(m + n * (r * 0.55) - u * 3) + " Q" + P(m + u * 2) + " " + P(m - n * (r * 0.55) - u * 3),
                           strokeOnly(crease, 2, 0.55));
-            doc << pathEl("M" + P(m + n * (r * 0.35) + u * 4) + " Q" + P(m + u * 7) + " " + P(m - n * (r * 0.35) + u * 4),
+            doc << path("M" + P(m + n * (r * 0.35) + u * 4) + " Q" + P(m + u * 7) + " " + P(m - n * (r * 0.35) + u * 4),
                           strokeOnly(crease, 1.6, 0.4));
         }
     }
     // A soft highlight down the arm.
-    doc << pathEl(smoothOpen({f.px(318, 1300), f.px(322, 1000), f.px(330, 800)}),
+    doc << path(smooth({f.px(318, 1300), f.px(322, 1000), f.px(330, 800)}, false),
                   strokeOnly(palette::skin.lighter(0.5), 16, 0.35));
     for (int k = 0; k < 5; ++k) {
         NailPlace n = handNail(f, k);
@@ -299,7 +202,7 @@ const LegShape kMehndiLeg{
 std::vector<std::string> legShapes(const Frame& f, const LegShape& leg) {
     std::vector<Pt> o;
     for (Pt p : leg.outline) o.push_back(f.px(p));
-    std::vector<std::string> s{smoothClosed(o)};
+    std::vector<std::string> s{smooth(o)};
     for (const Digit& d : leg.toes) s.push_back(digitShape(f, d));
     return s;
 }
@@ -314,15 +217,15 @@ std::string drawLeg(const Context& cx, const LegShape& leg) {
     body(doc, shapes, skinFill(doc, f.px(280, 0).x, f.px(486, 0).x), kSkinLine, 4.5, false);
     Color crease = palette::skinShade.darker(0.12);
     // Ankle bones, the instep's tendons, the creases at the roots of the toes.
-    doc << pathEl(smoothOpen({f.px(300, 640), f.px(312, 615), f.px(306, 588)}), strokeOnly(crease, 2.2, 0.5));
-    doc << pathEl(smoothOpen({f.px(455, 650), f.px(446, 622), f.px(452, 596)}), strokeOnly(crease, 2.2, 0.5));
+    doc << path(smooth({f.px(300, 640), f.px(312, 615), f.px(306, 588)}, false), strokeOnly(crease, 2.2, 0.5));
+    doc << path(smooth({f.px(455, 650), f.px(446, 622), f.px(452, 596)}, false), strokeOnly(crease, 2.2, 0.5));
     for (int k = 0; k < 5; ++k) {
         const Digit& d = leg.toes[k];
         Pt b = f.px(d.base), t = f.px(d.tip), u = unit(t - b), n = normal(u), m = lerp(b, t, 0.25);
-        doc << pathEl("M" + P(m + n * (d.rb * 0.6)) + " Q" + P(m + u * 3) + " " + P(m - n * (d.rb * 0.6)),
+        doc << path("M" + P(m + n * (d.rb * 0.6)) + " Q" + P(m + u * 3) + " " + P(m - n * (d.rb * 0.6)),
                       strokeOnly(crease, 1.6, 0.5));
     }
-    doc << pathEl(smoothOpen({f.px(322, 1240), f.px(326, 1000), f.px(334, 760)}), strokeOnly(palette::skin.lighter(0.5), 16, 0.3));
+    doc << path(smooth({f.px(322, 1240), f.px(326, 1000), f.px(334, 760)}, false), strokeOnly(palette::skin.lighter(0.5), 16, 0.3));
     for (int k = 0; k < 5; ++k) {
         NailPlace n = toeNail(f, leg, k);
         doc << nail(doc, n.c, n.u, n.hw, n.hl);
@@ -344,20 +247,20 @@ std::string drawFishLeg(const Context& cx) {
     Frame f = frameOf(pic, 450, 765);
     std::vector<Pt> o;
     for (Pt p : fishFootOutline()) o.push_back(f.px(p));
-    std::vector<std::string> shapes{smoothClosed(o)};
+    std::vector<std::string> shapes{smooth(o)};
     // The toes, a row of rounded tips at the front of the foot.
     const Pt toes[3] = {{292, 452}, {300, 480}, {314, 508}};
     body(doc, shapes, skinFill(doc, f.px(262, 0).x, f.px(596, 0).x), kSkinLine, 4.5, false);
     Color crease = palette::skinShade.darker(0.15);
     for (Pt t : toes) {
         Pt c = f.px(t);
-        doc << pathEl("M" + P(c + Pt{-14, 12}) + " Q" + P(c + Pt{-2, 4}) + " " + P(c + Pt{2, -10}), strokeOnly(crease, 2, 0.55));
+        doc << path("M" + P(c + Pt{-14, 12}) + " Q" + P(c + Pt{-2, 4}) + " " + P(c + Pt{2, -10}), strokeOnly(crease, 2, 0.55));
     }
     doc << nail(doc, f.px(284, 466), unit(Pt{-0.8, 0.6}), 8, 11);
     // Ankle bone and the arch of the sole.
-    doc << pathEl(smoothOpen({f.px(488, 548), f.px(505, 575), f.px(528, 560)}), strokeOnly(crease, 2.2, 0.45));
-    doc << pathEl(smoothOpen({f.px(300, 410), f.px(380, 418), f.px(470, 416)}), strokeOnly(crease, 2.2, 0.4));
-    doc << pathEl(smoothOpen({f.px(395, 1200), f.px(398, 900), f.px(405, 700)}), strokeOnly(palette::skin.lighter(0.5), 16, 0.3));
+    doc << path(smooth({f.px(488, 548), f.px(505, 575), f.px(528, 560)}, false), strokeOnly(crease, 2.2, 0.45));
+    doc << path(smooth({f.px(300, 410), f.px(380, 418), f.px(470, 416)}, false), strokeOnly(crease, 2.2, 0.4));
+    doc << path(smooth({f.px(395, 1200), f.px(398, 900), f.px(405, 700)}, false), strokeOnly(palette::skin.lighter(0.5), 16, 0.3));
     return doc.str();
 }
 
@@ -391,7 +294,7 @@ std::string drawNailClip(const Context& cx, bool hand) {
     // A twinkle: the trimmed nail is neat and clean.
     Pt t = c + n.u * (n.hl * 0.9) + normal(n.u) * (n.hw * 1.1);
     double r = pic.width * 0.13;
-    doc << pathEl("M" + P(t + Pt{0, -r}) + " Q" + P(t) + " " + P(t + Pt{r, 0}) + " Q" + P(t) + " " + P(t + Pt{0, r}) +
+    doc << path("M" + P(t + Pt{0, -r}) + " Q" + P(t) + " " + P(t + Pt{r, 0}) + " Q" + P(t) + " " + P(t + Pt{0, r}) +
                       " Q" + P(t) + " " + P(t + Pt{-r, 0}) + " Q" + P(t) + " " + P(t + Pt{0, -r}) + "Z",
                   "fill=\"#fffbe0\" stroke=\"#f4c430\" stroke-width=\"0.8\"");
     return doc.str();
@@ -412,21 +315,22 @@ std::string drawMask(const Context& cx, Cover cv) {
     const PictureSpec& pic = cx.pic;
     Svg doc(pic.width, pic.height);
     Frame f{cv.cx, cv.cy, double(pic.width), double(pic.height)};
-    std::string clip = clipOf(doc, coverShapes(f, cv.hand));
+    std::string clip = clipPaths(doc, coverShapes(f, cv.hand));
     const double W = pic.width, H = pic.height;
     // The cream's own edge: wavy at the top and bottom, where the brush strokes end.
     std::vector<Pt> edge;
     for (int i = 0; i <= 8; ++i) edge.push_back({W * i / 8.0, 16 + 9 * std::sin(i * 1.9)});
     for (int i = 8; i >= 0; --i) edge.push_back({W * i / 8.0, H - 18 - 9 * std::sin(i * 2.3 + 1)});
     Color blue = Color::hex("#6cc3ec");
-    std::string fill = userLinear(doc, {0, 0}, {W, 0}, {{0, blue.lighter(0.25)}, {0.5, blue}, {1, blue.darker(0.12)}});
-    doc << "<g clip-path=\"url(#" + clip + ")\">";
-    doc << pathEl(smoothClosed(edge, 0.8), fillOnly(fill, 0.94));
+    std::string fill =
+        pixelLinear(doc, {0, 0}, {W, 0}, {{0, blue.lighter(0.25)}, {0.5, blue}, {1, blue.darker(0.12)}});
+    doc << "<g clip-path=\"" + clip + "\">";
+    doc << path(smooth(edge, true, 0.8), fillOnly(fill, 0.94));
     // Swirls of cream and a few bright bubbles.
     Rng rng(fnv1a(pic.name));
     for (int i = 0; i < 9; ++i) {
         double y = 40 + (H - 80) * (i + 0.5) / 9, x = W * (0.3 + 0.4 * rng.unit());
-        doc << pathEl("M" + P({x - 40, y}) + " q20,-16 40,0 t40,0", strokeOnly(blue.lighter(0.5), 5, 0.55));
+        doc << path("M" + P({x - 40, y}) + " q20,-16 40,0 t40,0", strokeOnly(blue.lighter(0.5), 5, 0.55));
     }
     for (int i = 0; i < 14; ++i) {
         Pt c{W * (0.2 + 0.6 * rng.unit()), 30 + (H - 60) * rng.unit()};
@@ -440,18 +344,21 @@ std::string drawDirt(const Context& cx, Cover cv) {
     const PictureSpec& pic = cx.pic;
     Svg doc(pic.width, pic.height);
     Frame f{cv.cx, cv.cy, double(pic.width), double(pic.height)};
-    std::string clip = clipOf(doc, coverShapes(f, cv.hand));
+    std::string clip = clipPaths(doc, coverShapes(f, cv.hand));
     const double W = pic.width, H = pic.height;
     Rng rng(fnv1a(pic.name));
     Color mud = Color::hex("#8a5a2b");
-    doc << "<g clip-path=\"url(#" + clip + ")\">";
-    std::string soft = blurOf(doc, 5);
+    doc << "<g clip-path=\"" + clip + "\">";
+    std::string soft = blur(doc, 5);
     // A grey-brown film of dust, thicker in patches, with grains and smears.
     // The film fades out towards the picture's edges, so no edge of the rectangle shows.
     Color film = mud.mix(Color::hex("#9e9e8a"), 0.4);
-    doc << circle({W / 2, H / 2}, H / 2,
-                  "fill=\"" + userRadial(doc, {W / 2, H / 2}, H / 2, {{0, film, 0.22}, {0.5, film, 0.15}, {1, film, 0}}) +
-                      "\" transform=\"translate(" + num(W / 2) + " 0) scale(" + num(W / H) + " 1) translate(" + num(-W / 2) + " 0)\"");
+    doc << circle(
+        {W / 2, H / 2}, H / 2,
+        "fill=\"" +
+            pixelRadial(doc, {W / 2, H / 2}, H / 2, {{0, film, 0.22}, {0.5, film, 0.15}, {1, film, 0}}) +
+            "\" transform=\"translate(" + num(W / 2) + " 0) scale(" + num(W / H) + " 1) translate(" +
+            num(-W / 2) + " 0)\"");
     for (int i = 0; i < 16; ++i) {
         Pt c{W * (0.15 + 0.7 * rng.unit()), 30 + (H - 60) * rng.unit()};
         doc << ellipse(c, 14 + 16 * rng.unit(), 9 + 10 * rng.unit(), 180 * rng.unit(),
@@ -459,7 +366,7 @@ std::string drawDirt(const Context& cx, Cover cv) {
     }
     for (int i = 0; i < 8; ++i) {
         Pt c{W * (0.2 + 0.6 * rng.unit()), 30 + (H - 60) * rng.unit()};
-        doc << pathEl("M" + P(c) + " q14,-6 28,2 t26,-2", strokeOnly(mud, 4, 0.3));
+        doc << path("M" + P(c) + " q14,-6 28,2 t26,-2", strokeOnly(mud, 4, 0.3));
     }
     for (int i = 0; i < 60; ++i) {
         Pt c{W * (0.12 + 0.76 * rng.unit()), 20 + (H - 40) * rng.unit()};
@@ -474,7 +381,7 @@ std::string drawBubble(const Context& cx) {
     Svg doc(cx.pic.width, cx.pic.height);
     const double W = doc.w, H = doc.h, s = std::min(W, H) / 44;
     std::string foam = doc.radial(Color::hex("#ffffff"), Color::hex("#d6ecfa"), 0.4, 0.35, 0.7);
-    doc << pathEl(smoothClosed({{W * 0.18, H * 0.6}, {W * 0.2, H * 0.32}, {W * 0.45, H * 0.2}, {W * 0.72, H * 0.26},
+    doc << path(smooth({{W * 0.18, H * 0.6}, {W * 0.2, H * 0.32}, {W * 0.45, H * 0.2}, {W * 0.72, H * 0.26},
                                 {W * 0.84, H * 0.5}, {W * 0.76, H * 0.76}, {W * 0.48, H * 0.82}}),
                   "fill=\"" + foam + "\" stroke=\"#a9cfe8\" stroke-width=\"" + num(1.4 * s) + "\"");
     struct B {
@@ -484,7 +391,7 @@ std::string drawBubble(const Context& cx) {
         Pt c{W * b.x, H * b.y};
         double r = b.r * W;
         doc << circle(c, r, "fill=\"#eaf7ff\" fill-opacity=\"0.55\" stroke=\"#7fb9e0\" stroke-width=\"" + num(1.1 * s) + "\"");
-        doc << pathEl("M" + P(c + Pt{-r * 0.6, -r * 0.1}) + " A" + num(r * 0.62) + " " + num(r * 0.62) + " 0 0 1 " +
+        doc << path("M" + P(c + Pt{-r * 0.6, -r * 0.1}) + " A" + num(r * 0.62) + " " + num(r * 0.62) + " 0 0 1 " +
                           P(c + Pt{-r * 0.05, -r * 0.62}),
                       strokeOnly(Color::hex("#ffffff"), 1.3 * s, 0.95));
         doc << circle(c + Pt{r * 0.35, r * 0.35}, r * 0.12, "fill=\"#f9c8ff\" opacity=\"0.7\"");
@@ -501,7 +408,7 @@ std::string drawDrop(const Context& cx) {
                     " " + P({W / 2 + r, c.y}) + " A" + num(r) + " " + num(r) + " 0 0 1 " + P({W / 2 - r, c.y}) + " C" +
                     P({W / 2 - r * 1.05, c.y - r * 0.7}) + " " + P({W / 2 - r * 0.3, H * 0.3}) + " " + P({W / 2, H * 0.06}) + "Z";
     Color blue = Color::hex("#5ab4f0");
-    doc << pathEl(d, "fill=\"" + doc.radial(blue.lighter(0.55), blue.darker(0.05), 0.4, 0.55, 0.7) + "\" stroke=\"" +
+    doc << path(d, "fill=\"" + doc.radial(blue.lighter(0.55), blue.darker(0.05), 0.4, 0.55, 0.7) + "\" stroke=\"" +
                          blue.darker(0.35).str() + "\" stroke-width=\"1.8\" opacity=\"0.92\"");
     doc << ellipse(c + Pt{-r * 0.38, -r * 0.25}, r * 0.16, r * 0.32, 20, "fill=\"#ffffff\" opacity=\"0.85\"");
     doc << circle(c + Pt{r * 0.35, r * 0.4}, r * 0.1, "fill=\"#ffffff\" opacity=\"0.6\"");
@@ -531,7 +438,7 @@ constexpr double kHemY = 222;       // the lehenga ends above the shins' checkpo
 // A relaxed hand hanging at her side: the palm, four fingers down, the thumb towards her.
 std::vector<std::string> handShapes(const Frame& f, Pt c, bool left) {
     double s = left ? 1 : -1;  // towards the body
-    std::vector<std::string> out{smoothClosed({f.px(c.x - 17, c.y + 22), f.px(c.x + 17, c.y + 22), f.px(c.x + 19, c.y), f.px(c.x + 12, c.y - 8),
+    std::vector<std::string> out{smooth({f.px(c.x - 17, c.y + 22), f.px(c.x + 17, c.y + 22), f.px(c.x + 19, c.y), f.px(c.x + 12, c.y - 8),
                                               f.px(c.x - 12, c.y - 8), f.px(c.x - 19, c.y)})};
     for (int i = 0; i < 4; ++i) {
         double x = c.x - 12 + 8 * i, len = i == 1 || i == 2 ? 30 : 25;
@@ -548,7 +455,7 @@ std::string handShape(const Frame& f, Pt c, bool left) {
 }
 
 std::string footShape(const Frame& f, Pt c) {
-    return smoothClosed({f.px(c.x - 20, c.y + 26), f.px(c.x + 20, c.y + 26), f.px(c.x + 29, c.y - 2),
+    return smooth({f.px(c.x - 20, c.y + 26), f.px(c.x + 20, c.y + 26), f.px(c.x + 29, c.y - 2),
                          f.px(c.x + 22, c.y - 14), f.px(c.x, c.y - 17), f.px(c.x - 22, c.y - 14), f.px(c.x - 29, c.y - 2)});
 }
 
@@ -590,9 +497,9 @@ std::string drawHaldiGirl(const Context& cx) {
     // The chowki behind her: red lacquer and gold.
     Color wood = Color::hex("#c0392b");
     for (double x : {218.0, 536.0})
-        doc << pathEl(smoothClosed({f.px(x - 11, 250), f.px(x + 11, 250), f.px(x + 9, 100), f.px(x - 9, 100)}, 0.3),
+        doc << path(smooth({f.px(x - 11, 250), f.px(x + 11, 250), f.px(x + 9, 100), f.px(x - 9, 100)}, true, 0.3),
                       shaded(doc, wood, 2.5));
-    doc << pathEl("M" + P(f.px(196, 268)) + " L" + P(f.px(558, 268)) + " L" + P(f.px(558, 230)) + " L" + P(f.px(196, 230)) + "Z",
+    doc << path("M" + P(f.px(196, 268)) + " L" + P(f.px(558, 268)) + " L" + P(f.px(558, 230)) + " L" + P(f.px(196, 230)) + "Z",
                   shaded(doc, wood, 2.5));
     for (int i = 0; i < 9; ++i) doc << circle(f.px(214 + i * 40.5, 249), 4.5, flat(palette::gold, 1));
     // Her hair behind, and the braid's flowers.
@@ -604,7 +511,7 @@ std::string drawHaldiGirl(const Context& cx) {
     for (int k = 0; k < 2; ++k) {
         Pt ft = kGirlFeet[k];
         for (int i = -2; i <= 2; ++i)
-            doc << pathEl("M" + P(f.px(ft.x + i * 10, ft.y - 6)) + " L" + P(f.px(ft.x + i * 10.5, ft.y - 15)), strokeOnly(crease, 1.5, 0.55));
+            doc << path("M" + P(f.px(ft.x + i * 10, ft.y - 6)) + " L" + P(f.px(ft.x + i * 10.5, ft.y - 15)), strokeOnly(crease, 1.5, 0.55));
         for (int i = -2; i <= 2; ++i)
             doc << ellipse(f.px(ft.x + i * 10.5 + (k == 0 ? -1 : 1), ft.y - 12), 3.2, 2.2, 0, fillOnly(kNail.str()));
         // Anklets of little gold bells.
@@ -612,28 +519,28 @@ std::string drawHaldiGirl(const Context& cx) {
     }
     // The blouse.
     Color blouse = kHaldiYellow.darker(0.02);
-    doc << pathEl(smoothClosed({f.px(300, 752), f.px(345, 770), f.px(377, 748), f.px(409, 770), f.px(454, 752),
-                                f.px(450, 640), f.px(436, 520), f.px(440, 450), f.px(314, 450), f.px(318, 520), f.px(304, 640)}, 0.8),
+    doc << path(smooth({f.px(300, 752), f.px(345, 770), f.px(377, 748), f.px(409, 770), f.px(454, 752),
+                                f.px(450, 640), f.px(436, 520), f.px(440, 450), f.px(314, 450), f.px(318, 520), f.px(304, 640)}, true, 0.8),
                   shaded(doc, blouse, sw));
-    doc << pathEl(smoothOpen({f.px(345, 768), f.px(377, 730), f.px(409, 768)}), strokeOnly(palette::marigold.darker(0.2), 5));
+    doc << path(smooth({f.px(345, 768), f.px(377, 730), f.px(409, 768)}, false), strokeOnly(palette::marigold.darker(0.2), 5));
     // The lehenga over the chowki, flaring to a scalloped gold hem.
     std::vector<Pt> skirt{f.px(316, 470), f.px(438, 470), f.px(470, 380), f.px(500, 290), f.px(510, kHemY + 8),
                           f.px(377, kHemY - 6), f.px(244, kHemY + 8), f.px(254, 290), f.px(284, 380)};
-    doc << pathEl(smoothClosed(skirt, 0.7), shaded(doc, kHaldiYellow, sw));
-    doc << "<g clip-path=\"url(#" + clipOf(doc, {smoothClosed(skirt, 0.7)}) + ")\">";
+    doc << path(smooth(skirt, true, 0.7), shaded(doc, kHaldiYellow, sw));
+    doc << "<g clip-path=\"" + clipPaths(doc, {smooth(skirt, true, 0.7)}) + "\">";
     for (int i = 0; i < 7; ++i) {
         double x = 262 + i * 38;
-        doc << pathEl(smoothOpen({f.px(x + 5, 452 - std::abs(i - 3) * 6.0), f.px(x + 8, 330), f.px(x + 3, kHemY + 14)}, 0.8),
+        doc << path(smooth({f.px(x + 5, 452 - std::abs(i - 3) * 6.0), f.px(x + 8, 330), f.px(x + 3, kHemY + 14)}, false, 0.8),
                       strokeOnly(palette::marigold, 2.2, 0.55));
     }
     doc << "</g>";
-    doc << pathEl(smoothOpen({f.px(246, kHemY + 16), f.px(377, kHemY + 2), f.px(508, kHemY + 16)}, 0.8),
+    doc << path(smooth({f.px(246, kHemY + 16), f.px(377, kHemY + 2), f.px(508, kHemY + 16)}, false, 0.8),
                   strokeOnly(kHaldiPink, 10));
     for (int i = 0; i < 11; ++i) {
         double t = i / 10.0, x = 252 + 250 * t, y = kHemY + 16 - 14 * std::sin(t * kPi);
         doc << circle(f.px(x, y), 3, flat(palette::gold, 0.8));
     }
-    doc << pathEl(smoothOpen({f.px(318, 470), f.px(377, 462), f.px(436, 470)}), strokeOnly(kHaldiPink, 9));
+    doc << path(smooth({f.px(318, 470), f.px(377, 462), f.px(436, 470)}, false), strokeOnly(kHaldiPink, 9));
     // Puffed sleeves with a pink band.
     for (int k = 0; k < 2; ++k) {
         const Arm& a = kGirlArms[k];
@@ -643,11 +550,11 @@ std::string drawHaldiGirl(const Context& cx) {
         double r = 34;
         std::vector<Pt> pts{f.px(a.shoulder + Pt{k == 0 ? 12.0 : -12.0, 40}), f.px(a.shoulder + n * r + Pt{0, 8}),
                             f.px(end + n * (r - 6)), f.px(end - n * (r - 6)), f.px(a.shoulder - n * r + Pt{0, 8})};
-        doc << pathEl(smoothClosed(pts, 0.9), shaded(doc, kHaldiYellow, sw));
-        doc << pathEl("M" + P(f.px(end + n * (r - 7))) + " L" + P(f.px(end - n * (r - 7))), strokeOnly(kHaldiPink, 8));
+        doc << path(smooth(pts, true, 0.9), shaded(doc, kHaldiYellow, sw));
+        doc << path("M" + P(f.px(end + n * (r - 7))) + " L" + P(f.px(end - n * (r - 7))), strokeOnly(kHaldiPink, 8));
     }
     // The dupatta across her, from the left shoulder to the right hip.
-    doc << pathEl(smoothClosed({f.px(292, 745), f.px(336, 752), f.px(446, 520), f.px(452, 470), f.px(420, 472), f.px(300, 690)}, 0.8),
+    doc << path(smooth({f.px(292, 745), f.px(336, 752), f.px(446, 520), f.px(452, 470), f.px(420, 472), f.px(300, 690)}, true, 0.8),
                   "fill=\"" + kHaldiPink.str() + "\" fill-opacity=\"0.85\" stroke=\"" + kHaldiPink.darker(0.35).str() +
                       "\" stroke-width=\"" + num(sw) + "\" stroke-linejoin=\"round\"");
     for (int i = 0; i < 8; ++i) doc << circle(f.px(lerp({318, 728}, {436, 492}, (i + 0.5) / 8)), 3, flat(palette::gold, 0.8));
@@ -666,29 +573,29 @@ std::string drawHaldiGirl(const Context& cx) {
                    "fill=\"" + doc.radial(palette::skin.lighter(0.12), palette::skin.mix(palette::skinShade, 0.35), 0.45, 0.4, 0.7) +
                        "\" stroke=\"" + kSkinLine.str() + "\" stroke-width=\"" + num(sw) + "\"");
     // Hair over the forehead, parted in the middle.
-    doc << pathEl("M" + P(f.px(308, 880)) + " C" + P(f.px(300, 960)) + " " + P(f.px(350, 972)) + " " + P(f.px(377, 944)) +
+    doc << path("M" + P(f.px(308, 880)) + " C" + P(f.px(300, 960)) + " " + P(f.px(350, 972)) + " " + P(f.px(377, 944)) +
                       " C" + P(f.px(404, 972)) + " " + P(f.px(454, 960)) + " " + P(f.px(446, 880)) + " C" + P(f.px(440, 925)) +
                       " " + P(f.px(415, 946)) + " " + P(f.px(377, 940)) + " C" + P(f.px(339, 946)) + " " + P(f.px(314, 925)) + " " +
                       P(f.px(308, 880)) + "Z",
                   shaded(doc, palette::hair, sw * 0.8));
-    doc << pathEl(smoothOpen({f.px(340, 962), f.px(330, 940), f.px(322, 910)}), strokeOnly(palette::hair.lighter(0.35), 3, 0.7));
+    doc << path(smooth({f.px(340, 962), f.px(330, 940), f.px(322, 910)}, false), strokeOnly(palette::hair.lighter(0.35), 3, 0.7));
     // A flower tikka in the parting, a bindi, eyebrows, big eyes, a small nose, a smile, rosy cheeks.
     doc << flower(f.px(377, 950), 7, Color::hex("#fffaf0"), 6);
     doc << circle(f.px(377, 905), 4.5, flat(palette::vermilion, 1));
     for (double s : {-1.0, 1.0}) {
         double x = 377 + s * 27;
-        doc << pathEl(smoothOpen({f.px(x - 13 * s, 888), f.px(x, 894), f.px(x + 12 * s, 889)}), strokeOnly(palette::hair, 3.2));
+        doc << path(smooth({f.px(x - 13 * s, 888), f.px(x, 894), f.px(x + 12 * s, 889)}, false), strokeOnly(palette::hair, 3.2));
         doc << ellipse(f.px(x, 868), 12.5, 15.5, 0, "fill=\"#ffffff\" stroke=\"#2b1a14\" stroke-width=\"1.2\"");
         doc << ellipse(f.px(x + 0.5 * s, 866), 10, 13, 0, "fill=\"#2b1a14\"");
         doc << ellipse(f.px(x + 0.5 * s, 864), 6, 8, 0, "fill=\"#5a3424\"");
         doc << circle(f.px(x - 3.5, 871), 4.2, "fill=\"#ffffff\"") << circle(f.px(x + 4, 860), 2.2, "fill=\"#ffffff\"");
-        doc << pathEl(smoothOpen({f.px(x - 14 * s, 874), f.px(x - 2 * s, 885), f.px(x + 13 * s, 878)}), strokeOnly(Color::hex("#2b1a14"), 2.6));
-        doc << pathEl("M" + P(f.px(x + 12 * s, 878)) + " l" + num(5 * s) + ",-4 M" + P(f.px(x + 8 * s, 882)) + " l" + num(4 * s) + ",-5",
+        doc << path(smooth({f.px(x - 14 * s, 874), f.px(x - 2 * s, 885), f.px(x + 13 * s, 878)}, false), strokeOnly(Color::hex("#2b1a14"), 2.6));
+        doc << path("M" + P(f.px(x + 12 * s, 878)) + " l" + num(5 * s) + ",-4 M" + P(f.px(x + 8 * s, 882)) + " l" + num(4 * s) + ",-5",
                       strokeOnly(Color::hex("#2b1a14"), 2));
         doc << ellipse(f.px(x + 9 * s, 843), 13, 8, 0, "fill=\"#ff7f9e\" opacity=\"0.45\"");
     }
-    doc << pathEl("M" + P(f.px(374, 860)) + " Q" + P(f.px(370, 846)) + " " + P(f.px(380, 847)), strokeOnly(palette::skinShade.darker(0.2), 2.2));
-    doc << pathEl("M" + P(f.px(360, 831)) + " Q" + P(f.px(377, 814)) + " " + P(f.px(394, 831)) + " Q" + P(f.px(377, 822)) + " " +
+    doc << path("M" + P(f.px(374, 860)) + " Q" + P(f.px(370, 846)) + " " + P(f.px(380, 847)), strokeOnly(palette::skinShade.darker(0.2), 2.2));
+    doc << path("M" + P(f.px(360, 831)) + " Q" + P(f.px(377, 814)) + " " + P(f.px(394, 831)) + " Q" + P(f.px(377, 822)) + " " +
                       P(f.px(360, 831)) + "Z",
                   "fill=\"#d9455f\" stroke=\"#a3303f\" stroke-width=\"1.6\" stroke-linejoin=\"round\"");
     doc << circle(f.px(392, 853), 1.6, flat(palette::gold, 0.6));  // a tiny nose stud
@@ -711,21 +618,21 @@ std::string drawHaldiPaste(const Context& cx) {
         areas.push_back(footShape(f, kGirlFeet[k]));
     }
     // Forehead and both cheeks, the eyes and lips left clear.
-    areas.push_back(smoothClosed({f.px(336, 918), f.px(377, 934), f.px(418, 918), f.px(408, 906), f.px(377, 912), f.px(346, 906)}));
+    areas.push_back(smooth({f.px(336, 918), f.px(377, 934), f.px(418, 918), f.px(408, 906), f.px(377, 912), f.px(346, 906)}));
     for (double s : {-1.0, 1.0})
-        areas.push_back(smoothClosed({f.px(377 + s * 20, 852), f.px(377 + s * 52, 856), f.px(377 + s * 58, 832),
+        areas.push_back(smooth({f.px(377 + s * 20, 852), f.px(377 + s * 52, 856), f.px(377 + s * 58, 832),
                                       f.px(377 + s * 40, 814), f.px(377 + s * 22, 826)}));
-    std::string fill = userLinear(doc, {0, 0}, {0, double(pic.height)},
-                                  {{0, kPaste.lighter(0.1)}, {0.5, kPaste}, {1, kPaste.darker(0.06)}});
+    std::string fill = pixelLinear(doc, {0, 0}, {0, double(pic.height)},
+                                   {{0, kPaste.lighter(0.1)}, {0.5, kPaste}, {1, kPaste.darker(0.06)}});
     doc << "<g opacity=\"0.9\">";
-    for (auto& d : areas) doc << pathEl(d, "fill=\"" + fill + "\" stroke=\"" + kPaste.darker(0.12).str() + "\" stroke-width=\"2.5\" stroke-linejoin=\"round\"");
+    for (auto& d : areas) doc << path(d, "fill=\"" + fill + "\" stroke=\"" + kPaste.darker(0.12).str() + "\" stroke-width=\"2.5\" stroke-linejoin=\"round\"");
     // Streaks where the leaf passed, and a few grains of the paste.
-    std::string clip = clipOf(doc, areas);
-    doc << "<g clip-path=\"url(#" + clip + ")\">";
+    std::string clip = clipPaths(doc, areas);
+    doc << "<g clip-path=\"" + clip + "\">";
     Rng rng(fnv1a(pic.name));
     for (int i = 0; i < 60; ++i) {
         Pt c{pic.width * rng.unit(), pic.height * rng.unit()};
-        doc << pathEl("M" + P(c) + " q8,-6 16,0", strokeOnly(kPaste.lighter(0.45), 3, 0.6));
+        doc << path("M" + P(c) + " q8,-6 16,0", strokeOnly(kPaste.lighter(0.45), 3, 0.6));
         doc << circle(c + Pt{10, 8}, 1.6, fillOnly(kPaste.darker(0.25).str(), 0.7));
     }
     doc << "</g></g>";
@@ -763,8 +670,8 @@ std::string dotRing(Pt c, double r, int count, double dot, const Ink& ink, doubl
 std::string petal(Pt c, double r0, double r1, double a, double half, const Ink& ink, bool vein = true) {
     Pt b1 = polar(c, r0, a - half), b2 = polar(c, r0, a + half), tip = polar(c, r1, a);
     Pt m1 = polar(c, r0 + (r1 - r0) * 0.55, a - half * 1.25), m2 = polar(c, r0 + (r1 - r0) * 0.55, a + half * 1.25);
-    std::string m = pathEl("M" + P(b1) + " Q" + P(m1) + " " + P(tip) + " Q" + P(m2) + " " + P(b2), ink.line());
-    if (vein) m += pathEl("M" + P(polar(c, r0 + (r1 - r0) * 0.2, a)) + " L" + P(polar(c, r0 + (r1 - r0) * 0.7, a)), ink.line(0.7));
+    std::string m = path("M" + P(b1) + " Q" + P(m1) + " " + P(tip) + " Q" + P(m2) + " " + P(b2), ink.line());
+    if (vein) m += path("M" + P(polar(c, r0 + (r1 - r0) * 0.2, a)) + " L" + P(polar(c, r0 + (r1 - r0) * 0.7, a)), ink.line(0.7));
     return m;
 }
 
@@ -776,7 +683,7 @@ std::string scallops(Pt c, double r, int count, double bulge, const Ink& ink, do
         Pt p0 = polar(c, r, a0), p1 = polar(c, r, a1), ctrl = polar(c, r + bulge * 2, am);
         d += (i == 0 ? "M" + P(p0) : std::string()) + " Q" + P(ctrl) + " " + P(p1);
     }
-    return pathEl(d, ink.line());
+    return path(d, ink.line());
 }
 
 std::string mandala(Pt c, double r, int n, const Ink& ink) {
@@ -787,7 +694,7 @@ std::string mandala(Pt c, double r, int n, const Ink& ink) {
     m += circle(c, r * 0.66, ink.line(0.8));
     if (n % 3 == 0) {
         for (int i = 0; i < petals * 2; ++i)
-            m += pathEl("M" + P(polar(c, r * 0.66, kPi * i / petals)) + " L" + P(polar(c, r * 0.76, kPi * i / petals)), ink.line(0.7));
+            m += path("M" + P(polar(c, r * 0.66, kPi * i / petals)) + " L" + P(polar(c, r * 0.76, kPi * i / petals)), ink.line(0.7));
         m += circle(c, r * 0.76, ink.line(0.8));
     } else {
         m += scallops(c, r * 0.7, petals * 2, r * 0.05, ink);
@@ -808,7 +715,7 @@ std::string paisley(Pt c, double s, double a, const Ink& ink, int n) {
     std::string inner = "M" + P(T(0, 0.38)) + " C" + P(T(-0.4, 0.38)) + " " + P(T(-0.42, -0.15)) + " " + P(T(-0.05, -0.32)) +
                         " C" + P(T(0.2, -0.44)) + " " + P(T(0.42, -0.5)) + " " + P(T(0.4, -0.7)) + " C" + P(T(0.52, -0.4)) +
                         " " + P(T(0.42, 0.38)) + " " + P(T(0, 0.38)) + "Z";
-    std::string m = pathEl(outer, ink.line(1.1)) + pathEl(inner, ink.line(0.8));
+    std::string m = path(outer, ink.line(1.1)) + path(inner, ink.line(0.8));
     m += circle(T(0, 0.08), s * 0.13, ink.line(0.8)) + circle(T(0, 0.08), s * 0.05, ink.fill());
     // A fringe of small petals or dots round the outside.
     for (int i = 0; i < 9; ++i) {
@@ -824,7 +731,7 @@ std::string blossom(Pt c, double r, int petals, const Ink& ink, bool filled = fa
     for (int i = 0; i < petals; ++i) {
         double a = 2 * kPi * i / petals;
         Pt tip = polar(c, r, a), l = polar(c, r * 0.9, a - kPi / petals * 1.1), rr = polar(c, r * 0.9, a + kPi / petals * 1.1);
-        m += pathEl("M" + P(c) + " C" + P(l) + " " + P(polar(c, r * 1.15, a - 0.2)) + " " + P(tip) + " C" +
+        m += path("M" + P(c) + " C" + P(l) + " " + P(polar(c, r * 1.15, a - 0.2)) + " " + P(tip) + " C" +
                         P(polar(c, r * 1.15, a + 0.2)) + " " + P(rr) + " " + P(c),
                     filled && petals % 2 == 0 && i % 2 ? ink.fill() + " opacity=\"0.85\"" : ink.line());
     }
@@ -833,30 +740,30 @@ std::string blossom(Pt c, double r, int petals, const Ink& ink, bool filled = fa
 
 std::string leafAt(Pt base, double len, double a, const Ink& ink) {
     Pt tip = polar(base, len, a), l = polar(base, len * 0.55, a - 0.45), r = polar(base, len * 0.55, a + 0.45);
-    return pathEl("M" + P(base) + " Q" + P(l) + " " + P(tip) + " Q" + P(r) + " " + P(base), ink.line(0.9)) +
-           pathEl("M" + P(base) + " L" + P(polar(base, len * 0.75, a)), ink.line(0.6));
+    return path("M" + P(base) + " Q" + P(l) + " " + P(tip) + " Q" + P(r) + " " + P(base), ink.line(0.9)) +
+           path("M" + P(base) + " L" + P(polar(base, len * 0.75, a)), ink.line(0.6));
 }
 
 // A vine along the points: the stem, leaves on alternate sides, curls and dots.
 std::string vine(const std::vector<Pt>& pts, double leaf, const Ink& ink, int n) {
-    std::string m = pathEl(smoothOpen(pts), ink.line(1.1));
+    std::string m = path(smooth(pts, false), ink.line(1.1));
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
         Pt a = pts[i], b = pts[i + 1], mid = lerp(a, b, 0.5), u = unit(b - a);
         double ang = std::atan2(u.y, u.x) + (i % 2 ? 1.0 : -1.0) * 0.9;
         m += leafAt(mid, leaf, ang, ink);
         if (n % 2) m += circle(polar(mid, leaf * 0.9, ang + (i % 2 ? -2.2 : 2.2)), ink.w * 1.1, ink.fill());
-        else m += pathEl("M" + P(lerp(a, b, 0.2)) + " q" + num(leaf * 0.3) + "," + num(-leaf * 0.4) + " " + num(leaf * 0.5) + ",0", ink.line(0.7));
+        else m += path("M" + P(lerp(a, b, 0.2)) + " q" + num(leaf * 0.3) + "," + num(-leaf * 0.4) + " " + num(leaf * 0.5) + ",0", ink.line(0.7));
     }
     return m;
 }
 
 // A lattice of diamonds with a dot in each, inside an ellipse.
 std::string jaal(Svg& doc, Pt c, double rx, double ry, double cell, const Ink& ink) {
-    std::string clip = doc.def("c", "<clipPath id=\"{id}\">" + ellipse(c, rx, ry, 0, "") + "</clipPath>");
-    std::string m = "<g clip-path=\"url(#" + clip + ")\">";
+    std::string clip = clipPath(doc, ellipse(c, rx, ry, 0, ""));
+    std::string m = "<g clip-path=\"" + clip + "\">";
     for (double k = -rx - ry; k <= rx + ry; k += cell) {
-        m += pathEl("M" + P(c + Pt{k - ry, -ry}) + " L" + P(c + Pt{k + ry, ry}), ink.line(0.8));
-        m += pathEl("M" + P(c + Pt{k + ry, -ry}) + " L" + P(c + Pt{k - ry, ry}), ink.line(0.8));
+        m += path("M" + P(c + Pt{k - ry, -ry}) + " L" + P(c + Pt{k + ry, ry}), ink.line(0.8));
+        m += path("M" + P(c + Pt{k + ry, -ry}) + " L" + P(c + Pt{k - ry, ry}), ink.line(0.8));
     }
     for (double y = -ry; y <= ry; y += cell / 2)
         for (double x = -rx; x <= rx; x += cell) {
@@ -874,19 +781,19 @@ std::string band(double W, double H, double y, double bend, const Ink& ink, int 
         top.push_back(at(i / 8.0, -H * 0.08));
         bottom.push_back(at(i / 8.0, H * 0.08));
     }
-    std::string m = pathEl(smoothOpen(top), ink.line(1.2)) + pathEl(smoothOpen(bottom), ink.line(1.2));
+    std::string m = path(smooth(top, false), ink.line(1.2)) + path(smooth(bottom, false), ink.line(1.2));
     int count = 9 + n % 4;
     for (int i = 0; i < count; ++i) {
         double t0 = double(i) / count, t1 = double(i + 1) / count, tm = (t0 + t1) / 2;
         Pt c = at(tm, 0);
         if (n % 3 == 0) m += blossom(c, H * 0.065, 5, ink);
-        else if (n % 3 == 1) m += pathEl("M" + P(at(t0, 0)) + " Q" + P(at(tm, -H * 0.13)) + " " + P(at(t1, 0)) + " Q" + P(at(tm, H * 0.13)) + " " + P(at(t0, 0)), ink.line(0.9)) + circle(c, ink.w, ink.fill());
+        else if (n % 3 == 1) m += path("M" + P(at(t0, 0)) + " Q" + P(at(tm, -H * 0.13)) + " " + P(at(t1, 0)) + " Q" + P(at(tm, H * 0.13)) + " " + P(at(t0, 0)), ink.line(0.9)) + circle(c, ink.w, ink.fill());
         else m += circle(c, H * 0.04, ink.line(0.9)) + circle(c, ink.w * 0.8, ink.fill());
         // Hanging drops and dots.
         Pt hang = at(tm, H * 0.1);
         double len = H * (i % 2 ? 0.16 : 0.26);
-        m += pathEl("M" + P(hang) + " L" + P(hang + Pt{0, len}), ink.line(0.7));
-        m += pathEl("M" + P(hang + Pt{0, len}) + " q" + num(-H * 0.04) + "," + num(H * 0.05) + " 0," + num(H * 0.08) + " q" +
+        m += path("M" + P(hang) + " L" + P(hang + Pt{0, len}), ink.line(0.7));
+        m += path("M" + P(hang + Pt{0, len}) + " q" + num(-H * 0.04) + "," + num(H * 0.05) + " 0," + num(H * 0.08) + " q" +
                         num(H * 0.04) + "," + num(-H * 0.03) + " 0," + num(-H * 0.08),
                     ink.fill());
         m += circle(at(t0, -H * 0.14), ink.w * 0.9, ink.fill());
@@ -905,8 +812,8 @@ std::string mehndiDesign(Svg& doc, int cat, int n, bool leg) {
             if (leg) {
                 // An arch over the foot below the toes, with a motif at its centre and dots on its ends.
                 double top = H * 0.16;
-                m += pathEl(smoothOpen({{W * 0.06, top + H * 0.1}, {W * 0.5, top}, {W * 0.94, top + H * 0.1}}), ink.line(1.2));
-                m += pathEl(smoothOpen({{W * 0.1, top + H * 0.2}, {W * 0.5, top + H * 0.1}, {W * 0.9, top + H * 0.2}}), ink.line(1));
+                m += path(smooth({{W * 0.06, top + H * 0.1}, {W * 0.5, top}, {W * 0.94, top + H * 0.1}}, false), ink.line(1.2));
+                m += path(smooth({{W * 0.1, top + H * 0.2}, {W * 0.5, top + H * 0.1}, {W * 0.9, top + H * 0.2}}, false), ink.line(1));
                 for (int i = 0; i < 11; ++i) {
                     double t = i / 10.0;
                     Pt p{W * (0.08 + 0.84 * t), top + H * 0.15 - H * 0.1 * std::sin(t * kPi) + H * 0.0};
@@ -970,15 +877,15 @@ std::string mehndiDesign(Svg& doc, int cat, int n, bool leg) {
         case 2: {  // a fingertip or toe: the tip coloured, rings and dots below it
             double r = S * 0.2;
             Pt tip{W / 2, H * 0.68};
-            m += pathEl("M" + P(tip + Pt{-r, -S * 0.06}) + " L" + P(tip + Pt{-r, 0}) + " A" + num(r) + " " + num(r * 1.1) + " 0 0 0 " +
+            m += path("M" + P(tip + Pt{-r, -S * 0.06}) + " L" + P(tip + Pt{-r, 0}) + " A" + num(r) + " " + num(r * 1.1) + " 0 0 0 " +
                             P(tip + Pt{r, 0}) + " L" + P(tip + Pt{r, -S * 0.06}) + "Z",
                         ink.fill() + " opacity=\"0.9\"");
-            m += pathEl("M" + P(tip + Pt{-r * 1.05, -S * 0.12}) + " L" + P(tip + Pt{r * 1.05, -S * 0.12}), ink.line(0.8));
+            m += path("M" + P(tip + Pt{-r * 1.05, -S * 0.12}) + " L" + P(tip + Pt{r * 1.05, -S * 0.12}), ink.line(0.8));
             switch (n % 4) {
                 case 0: m += blossom({W / 2, H * 0.38}, S * 0.14, 5, ink); break;
                 case 1: m += dotRing({W / 2, H * 0.38}, S * 0.12, 6, ink.w * 0.7, ink) + circle({W / 2, H * 0.38}, ink.w * 1.2, ink.fill()); break;
                 case 2:
-                    for (int i = 0; i < 3; ++i) m += pathEl("M" + P({W / 2 - r, H * (0.22 + i * 0.1)}) + " L" + P({W / 2 + r, H * (0.22 + i * 0.1)}), ink.line(0.7));
+                    for (int i = 0; i < 3; ++i) m += path("M" + P({W / 2 - r, H * (0.22 + i * 0.1)}) + " L" + P({W / 2 + r, H * (0.22 + i * 0.1)}), ink.line(0.7));
                     break;
                 default: m += leafAt({W / 2, H * 0.52}, S * 0.3, -kPi / 2, ink); break;
             }
@@ -1046,7 +953,7 @@ std::string drawMehndiButton(const Context& cx, int cat, bool leg) {
     // The swatch and the box the design is drawn into.
     double bx = W * 0.14, by = H * 0.12, bw = W * 0.72, bh = H * 0.72;
     if (cat == 2) {
-        doc << pathEl(limb({W / 2, H * 0.98}, {W / 2, H * 0.36}, W * 0.17, W * 0.15), skinAttrs);
+        doc << path(limb({W / 2, H * 0.98}, {W / 2, H * 0.36}, W * 0.17, W * 0.15), skinAttrs);
         bx = W / 2 - W * 0.2, by = H * 0.12, bw = W * 0.4, bh = W * 0.4;
     } else if (cat == 4) {
         doc << "<rect x=\"" + num(W * 0.08) + "\" y=\"" + num(H * 0.22) + "\" width=\"" + num(W * 0.84) + "\" height=\"" + num(H * 0.52) +
@@ -1066,19 +973,12 @@ std::string drawMehndiButton(const Context& cx, int cat, bool leg) {
     int dw = sizes[leg][cat][0], dh = sizes[leg][cat][1];
     Svg inner(dw, dh);
     std::string design = mehndiDesign(inner, cat, 1, leg && cat != 2 && cat != 3);
-    double k = std::min(bw / dw, bh / dh);
-    doc << "<g transform=\"translate(" + num(bx + (bw - dw * k) / 2) + " " + num(by + (bh - dh * k) / 2) + ") scale(" + num(k) + ")\">" +
-               design + "</g>";
+    doc << fitted(0, 0, dw, dh, bx, by, bw, bh, design);
     return doc.str();
 }
 
 
 // --- spa tools and props ---------------------------------------------------------------------
-
-std::string rrect(double x, double y, double w, double h, double r, const std::string& attrs) {
-    return "<rect x=\"" + num(x) + "\" y=\"" + num(y) + "\" width=\"" + num(w) + "\" height=\"" + num(h) + "\" rx=\"" + num(r) +
-           "\" " + attrs + "/>";
-}
 
 double strokeFor(double w, double h) { return std::max(1.5, std::min(w, h) * 0.03); }
 
@@ -1094,9 +994,9 @@ std::string drawSoapBox(const Context& cx) {
                      P({W - 3 - t - H * 0.14, 3 + t}) + " Q" + P({W - 3 - t, 3 + t}) + " " + P({W - 3 - t, 3 + t + H * 0.14}) + " L" +
                      P({W - 3 - t, H - 3 - t - H * 0.14}) + " Q" + P({W - 3 - t, H - 3 - t}) + " " + P({W - 3 - t - H * 0.14, H - 3 - t}) +
                      " L" + P({3 + t + H * 0.14, H - 3 - t}) + " Q" + P({3 + t, H - 3 - t}) + " " + P({3 + t, H - 3 - t - H * 0.14}) + "Z";
-    doc << pathEl(d + " " + in, "fill-rule=\"evenodd\" " + shaded(doc, c, sw));
+    doc << path(d + " " + in, "fill-rule=\"evenodd\" " + shaded(doc, c, sw));
     for (int i = 0; i < 6; ++i) doc << circle({W * (0.16 + 0.136 * i), 3 + t / 2}, 2, "fill=\"#ffffff\" opacity=\"0.8\"");
-    doc << pathEl("M" + P({8, H * 0.35}) + " L" + P({8, H * 0.65}), strokeOnly(Color::hex("#ffffff"), 2.5, 0.7));
+    doc << path("M" + P({8, H * 0.35}) + " L" + P({8, H * 0.65}), strokeOnly(Color::hex("#ffffff"), 2.5, 0.7));
     return doc.str();
 }
 
@@ -1133,18 +1033,18 @@ std::string drawTowel(const Context& cx, bool folded) {
         for (int k = 0; k < 2; ++k) {
             double y = H * (0.18 + k * 0.36), h = H * 0.36;
             doc << rrect(W * 0.08, y, W * 0.84, h, h * 0.45, shaded(doc, k ? pink : pink.lighter(0.15), sw) + " filter=\"" + sh + "\"");
-            doc << pathEl("M" + P({W * 0.14, y + h * 0.72}) + " L" + P({W * 0.86, y + h * 0.72}), strokeOnly(cream, h * 0.14));
-            doc << pathEl("M" + P({W * 0.14, y + h * 0.28}) + " L" + P({W * 0.86, y + h * 0.28}), strokeOnly(pink.lighter(0.4), 2));
+            doc << path("M" + P({W * 0.14, y + h * 0.72}) + " L" + P({W * 0.86, y + h * 0.72}), strokeOnly(cream, h * 0.14));
+            doc << path("M" + P({W * 0.14, y + h * 0.28}) + " L" + P({W * 0.86, y + h * 0.28}), strokeOnly(pink.lighter(0.4), 2));
         }
         doc << circle({W * 0.78, H * 0.34}, H * 0.06, flat(Color::hex("#ffffff"), 1));
         return doc.str();
     }
-    std::string d = smoothClosed({{W * 0.12, H * 0.3}, {W * 0.35, H * 0.12}, {W * 0.62, H * 0.2}, {W * 0.88, H * 0.14}, {W * 0.92, H * 0.5},
+    std::string d = smooth({{W * 0.12, H * 0.3}, {W * 0.35, H * 0.12}, {W * 0.62, H * 0.2}, {W * 0.88, H * 0.14}, {W * 0.92, H * 0.5},
                                   {W * 0.84, H * 0.84}, {W * 0.52, H * 0.9}, {W * 0.2, H * 0.84}, {W * 0.08, H * 0.6}});
-    doc << pathEl(d, shaded(doc, pink, sw) + " filter=\"" + sh + "\"");
-    for (double t : {0.35, 0.62}) doc << pathEl(smoothOpen({{W * 0.16, H * t}, {W * 0.5, H * (t + 0.08)}, {W * 0.88, H * t}}), strokeOnly(cream, H * 0.07));
+    doc << path(d, shaded(doc, pink, sw) + " filter=\"" + sh + "\"");
+    for (double t : {0.35, 0.62}) doc << path(smooth({{W * 0.16, H * t}, {W * 0.5, H * (t + 0.08)}, {W * 0.88, H * t}}, false), strokeOnly(cream, H * 0.07));
     for (double t : {0.28, 0.5, 0.72})
-        doc << pathEl(smoothOpen({{W * t, H * 0.2}, {W * (t + 0.04), H * 0.5}, {W * t, H * 0.82}}), strokeOnly(pink.darker(0.25), 1.6, 0.6));
+        doc << path(smooth({{W * t, H * 0.2}, {W * (t + 0.04), H * 0.5}, {W * t, H * 0.82}}, false), strokeOnly(pink.darker(0.25), 1.6, 0.6));
     return doc.str();
 }
 
@@ -1154,8 +1054,8 @@ std::string drawHandShower(const Context& cx) {
     Svg doc(cx.pic.width, cx.pic.height);
     const double W = doc.w, H = doc.h, sw = 2.4;
     Color chrome = Color::hex("#b8c7d6"), tile = Color::hex("#5dade2");
-    doc << pathEl(limb({W * 0.92, H * 0.9}, {W * 0.44, H * 0.42}, 13, 10), shaded(doc, chrome, sw) + " filter=\"" + doc.shadow(2, 3, 0.25) + "\"");
-    doc << pathEl(limb({W * 0.84, H * 0.82}, {W * 0.6, H * 0.58}, 5, 4), "fill=\"#ffffff\" opacity=\"0.5\"");
+    doc << path(limb({W * 0.92, H * 0.9}, {W * 0.44, H * 0.42}, 13, 10), shaded(doc, chrome, sw) + " filter=\"" + doc.shadow(2, 3, 0.25) + "\"");
+    doc << path(limb({W * 0.84, H * 0.82}, {W * 0.6, H * 0.58}, 5, 4), "fill=\"#ffffff\" opacity=\"0.5\"");
     Pt head{W * 0.3, H * 0.36};
     doc << ellipse(head, W * 0.2, H * 0.2, -45, shaded(doc, chrome, sw));
     doc << ellipse(head + Pt{-W * 0.03, H * 0.04}, W * 0.15, H * 0.14, -45, shaded(doc, tile, sw * 0.7));
@@ -1166,7 +1066,7 @@ std::string drawHandShower(const Context& cx) {
     Color water = Color::hex("#7fd3ff");
     for (int i = 0; i < 6; ++i) {
         Pt from = head + Pt{-W * 0.1 + i * 4, H * 0.18 + i * 2};
-        doc << pathEl("M" + P(from) + " l" + num(-W * 0.08 - i * 2) + "," + num(H * 0.22), strokeOnly(water, 3, 0.85));
+        doc << path("M" + P(from) + " l" + num(-W * 0.08 - i * 2) + "," + num(H * 0.22), strokeOnly(water, 3, 0.85));
     }
     return doc.str();
 }
@@ -1176,18 +1076,18 @@ std::string drawMaskBrush(const Context& cx) {
     Svg doc(cx.pic.width, cx.pic.height);
     const double W = doc.w, H = doc.h, sw = 2.2;
     std::string sh = " filter=\"" + doc.shadow(2, 2.5, 0.25) + "\"";
-    doc << pathEl(smoothClosed({{W * 0.42, H * 0.42}, {W * 0.58, H * 0.42}, {W * 0.6, H * 0.9}, {W * 0.5, H * 0.96}, {W * 0.4, H * 0.9}}, 0.6),
+    doc << path(smooth({{W * 0.42, H * 0.42}, {W * 0.58, H * 0.42}, {W * 0.6, H * 0.9}, {W * 0.5, H * 0.96}, {W * 0.4, H * 0.9}}, true, 0.6),
                   shaded(doc, Color::hex("#a569bd"), sw) + sh);
     doc << circle({W * 0.5, H * 0.9}, 3, "fill=\"#ffffff\" opacity=\"0.8\"");
     doc << rrect(W * 0.3, H * 0.3, W * 0.4, H * 0.14, 3, shaded(doc, palette::gold, sw));
-    doc << pathEl("M" + P({W * 0.3, H * 0.31}) + " C" + P({W * 0.26, H * 0.16}) + " " + P({W * 0.34, H * 0.04}) + " " + P({W * 0.5, H * 0.03}) +
+    doc << path("M" + P({W * 0.3, H * 0.31}) + " C" + P({W * 0.26, H * 0.16}) + " " + P({W * 0.34, H * 0.04}) + " " + P({W * 0.5, H * 0.03}) +
                       " C" + P({W * 0.66, H * 0.04}) + " " + P({W * 0.74, H * 0.16}) + " " + P({W * 0.7, H * 0.31}) + "Z",
                   shaded(doc, palette::cream.darker(0.05), sw));
-    doc << pathEl("M" + P({W * 0.29, H * 0.2}) + " C" + P({W * 0.3, H * 0.08}) + " " + P({W * 0.4, H * 0.03}) + " " + P({W * 0.5, H * 0.03}) +
+    doc << path("M" + P({W * 0.29, H * 0.2}) + " C" + P({W * 0.3, H * 0.08}) + " " + P({W * 0.4, H * 0.03}) + " " + P({W * 0.5, H * 0.03}) +
                       " C" + P({W * 0.6, H * 0.03}) + " " + P({W * 0.7, H * 0.08}) + " " + P({W * 0.71, H * 0.2}) + " Q" + P({W * 0.5, H * 0.25}) +
                       " " + P({W * 0.29, H * 0.2}) + "Z",
                   flat(Color::hex("#6cc3ec"), 1.2));
-    for (double x : {0.4, 0.5, 0.6}) doc << pathEl("M" + P({W * x, H * 0.22}) + " L" + P({W * x, H * 0.3}), strokeOnly(palette::cream.darker(0.3), 1.2));
+    for (double x : {0.4, 0.5, 0.6}) doc << path("M" + P({W * x, H * 0.22}) + " L" + P({W * x, H * 0.3}), strokeOnly(palette::cream.darker(0.3), 1.2));
     return doc.str();
 }
 
@@ -1200,8 +1100,8 @@ std::string drawMaskJar(const Context& cx) {
     doc << rrect(W * 0.22, H * 0.5, W * 0.56, H * 0.3, W * 0.08, shaded(doc, palette::cream, sw * 0.7));
     doc << flower({W * 0.5, H * 0.65}, W * 0.13, Color::hex("#6cc3ec"), 6);
     doc << rrect(W * 0.16, H * 0.12, W * 0.68, H * 0.2, W * 0.06, shaded(doc, palette::gold, sw));
-    for (int i = 1; i < 6; ++i) doc << pathEl("M" + P({W * (0.16 + 0.68 * i / 6), H * 0.15}) + " L" + P({W * (0.16 + 0.68 * i / 6), H * 0.29}), strokeOnly(palette::gold.darker(0.3), 1.2, 0.6));
-    doc << pathEl("M" + P({W * 0.2, H * 0.4}) + " L" + P({W * 0.2, H * 0.82}), strokeOnly(Color::hex("#ffffff"), W * 0.05, 0.5));
+    for (int i = 1; i < 6; ++i) doc << path("M" + P({W * (0.16 + 0.68 * i / 6), H * 0.15}) + " L" + P({W * (0.16 + 0.68 * i / 6), H * 0.29}), strokeOnly(palette::gold.darker(0.3), 1.2, 0.6));
+    doc << path("M" + P({W * 0.2, H * 0.4}) + " L" + P({W * 0.2, H * 0.82}), strokeOnly(Color::hex("#ffffff"), W * 0.05, 0.5));
     return doc.str();
 }
 
@@ -1209,18 +1109,18 @@ std::string drawMaskJar(const Context& cx) {
 // right; `pressed` closes the lever on the jaws.
 std::string drawClipper(const Context& cx, bool pressed, bool panel) {
     Svg doc(cx.pic.width, cx.pic.height);
-    const double W = doc.w, H = doc.h, k = std::min(W / 90, H / 70), sw = 2;
+    const double W = doc.w, H = doc.h, sw = 2;
     Color steel = Color::hex("#c3ccd6");
-    std::string g = "<g transform=\"translate(" + num((W - 90 * k) / 2) + " " + num((H - 70 * k) / 2) + ") scale(" + num(k) + ")\">";
+    std::string g = "<g " + fitIn(0, 0, 90, 70, 0, 0, W, H) + ">";
     std::string sh = " filter=\"" + doc.shadow(1.5, 2, 0.28) + "\"";
     std::string m;
     // The lower body and its jaws.
-    m += pathEl("M8,22 C8,14 16,10 24,14 L84,50 C88,53 86,60 80,58 L18,36 C11,33 8,28 8,22Z", shaded(doc, steel, sw) + sh);
-    m += pathEl("M10,20 L22,12", strokeOnly(steel.darker(0.45), 2));
+    m += path("M8,22 C8,14 16,10 24,14 L84,50 C88,53 86,60 80,58 L18,36 C11,33 8,28 8,22Z", shaded(doc, steel, sw) + sh);
+    m += path("M10,20 L22,12", strokeOnly(steel.darker(0.45), 2));
     // The lever, raised or pressed.
     std::string lever = pressed ? "M22,24 C40,26 62,34 84,42 C88,44 87,48 82,47 L24,30 C19,29 18,24 22,24Z"
                                 : "M22,24 C38,10 60,4 84,6 C89,6 89,12 84,12 C62,14 42,22 26,30 C20,32 17,27 22,24Z";
-    m += pathEl(lever, shaded(doc, steel.lighter(0.1), sw));
+    m += path(lever, shaded(doc, steel.lighter(0.1), sw));
     m += circle({24, 25}, 4, flat(steel.darker(0.15), 1.4));
     m += gloss(50, pressed ? 36 : 14, 14, 2.5, 0.6);
     if (panel) m += circle({78, 52}, 4, "fill=\"none\" stroke=\"" + steel.darker(0.4).str() + "\" stroke-width=\"2\"");
@@ -1252,15 +1152,24 @@ std::string drawBigBowl(const Context& cx) {
     Pt c{W / 2, H / 2};
     Color brass = Color::hex("#e8b64c");
     double r = std::min(W, H) / 2 - 10;
-    doc << circle(c, r, "fill=\"" + userRadial(doc, c + Pt{-r * 0.2, -r * 0.2}, r * 1.2, {{0, brass.lighter(0.35), 1}, {0.7, brass, 1}, {1, brass.darker(0.2), 1}}) +
-                            "\" stroke=\"" + brass.darker(0.4).str() + "\" stroke-width=\"6\" filter=\"" + doc.shadow(8, 8, 0.3) + "\"");
-    doc << circle(c, r * 0.9, "fill=\"" + userRadial(doc, c, r * 0.9, {{0, brass.darker(0.1), 1}, {0.85, brass.darker(0.25), 1}, {1, brass.darker(0.35), 1}}) +
-                                  "\" stroke=\"" + brass.darker(0.4).str() + "\" stroke-width=\"4\"");
+    doc << circle(c, r,
+                  "fill=\"" +
+                      pixelRadial(doc, c + Pt{-r * 0.2, -r * 0.2}, r * 1.2,
+                                  {{0, brass.lighter(0.35), 1}, {0.7, brass, 1}, {1, brass.darker(0.2), 1}}) +
+                      "\" stroke=\"" + brass.darker(0.4).str() + "\" stroke-width=\"6\" filter=\"" +
+                      doc.shadow(8, 8, 0.3) + "\"");
+    doc << circle(
+        c, r * 0.9,
+        "fill=\"" +
+            pixelRadial(
+                doc, c, r * 0.9,
+                {{0, brass.darker(0.1), 1}, {0.85, brass.darker(0.25), 1}, {1, brass.darker(0.35), 1}}) +
+            "\" stroke=\"" + brass.darker(0.4).str() + "\" stroke-width=\"4\"");
     // Engraved rim: a ring of lotus petals and dots.
     Ink ink{brass.darker(0.4), 2.5};
     for (int i = 0; i < 24; ++i) doc << petal(c, r * 0.9, r * 0.98, 2 * kPi * i / 24, kPi / 24 * 0.8, ink, false);
     doc << dotRing(c, r * 0.94, 24, 3, ink, kPi / 24);
-    doc << pathEl("M" + P(polar(c, r * 0.95, kPi * 1.1)) + " A" + num(r * 0.95) + " " + num(r * 0.95) + " 0 0 1 " + P(polar(c, r * 0.95, kPi * 1.45)),
+    doc << path("M" + P(polar(c, r * 0.95, kPi * 1.1)) + " A" + num(r * 0.95) + " " + num(r * 0.95) + " 0 0 1 " + P(polar(c, r * 0.95, kPi * 1.45)),
                   strokeOnly(Color::hex("#ffffff"), 10, 0.45));
     return doc.str();
 }
@@ -1272,11 +1181,16 @@ std::string drawBowlWater(const Context& cx) {
     Pt c{W / 2, H / 2};
     double r = std::min(W, H) / 2 - 4;
     Color rose = Color::hex("#f5a3b8");
-    doc << circle(c, r, "fill=\"" + userRadial(doc, c, r, {{0, rose.lighter(0.3), 0.55}, {0.8, rose, 0.7}, {1, rose.darker(0.1), 0.85}}) + "\"");
+    doc << circle(
+        c, r,
+        "fill=\"" +
+            pixelRadial(doc, c, r,
+                        {{0, rose.lighter(0.3), 0.55}, {0.8, rose, 0.7}, {1, rose.darker(0.1), 0.85}}) +
+            "\"");
     for (double k : {0.3, 0.52, 0.74}) doc << circle(c, r * k, strokeOnly(Color::hex("#ffffff"), 3, 0.35));
     for (int i = 0; i < 6; ++i) {
         double a = i * kPi / 3;
-        doc << pathEl("M" + P(polar(c, r * 0.82, a)) + " A" + num(r * 0.82) + " " + num(r * 0.82) + " 0 0 1 " + P(polar(c, r * 0.82, a + 0.35)),
+        doc << path("M" + P(polar(c, r * 0.82, a)) + " A" + num(r * 0.82) + " " + num(r * 0.82) + " 0 0 1 " + P(polar(c, r * 0.82, a + 0.35)),
                       strokeOnly(Color::hex("#ffffff"), 6, 0.55));
     }
     return doc.str();
@@ -1289,10 +1203,10 @@ std::string drawRosePetal(const Context& cx) {
     Color red = Color::hex("#e0435a");
     std::string d = "M" + P({W * 0.06, H * 0.55}) + " C" + P({W * 0.3, H * 0.04}) + " " + P({W * 0.96, H * 0.0}) + " " + P({W * 0.95, H * 0.48}) +
                     " C" + P({W * 0.94, H * 0.96}) + " " + P({W * 0.34, H * 1.0}) + " " + P({W * 0.06, H * 0.55}) + "Z";
-    doc << pathEl(d, "fill=\"" + doc.linear3(red.darker(0.25), red, red.lighter(0.35), 0, 0.5, 1, 0.5) + "\" stroke=\"" + red.darker(0.45).str() +
+    doc << path(d, "fill=\"" + doc.linear3(red.darker(0.25), red, red.lighter(0.35), 0, 0.5, 1, 0.5) + "\" stroke=\"" + red.darker(0.45).str() +
                          "\" stroke-width=\"1.4\" stroke-linejoin=\"round\"");
-    doc << pathEl(smoothOpen({{W * 0.5, H * 0.14}, {W * 0.82, H * 0.18}, {W * 0.9, H * 0.45}}), strokeOnly(red.lighter(0.55), 2.2, 0.8));
-    doc << pathEl(smoothOpen({{W * 0.16, H * 0.55}, {W * 0.45, H * 0.5}, {W * 0.7, H * 0.52}}), strokeOnly(red.darker(0.2), 1, 0.45));
+    doc << path(smooth({{W * 0.5, H * 0.14}, {W * 0.82, H * 0.18}, {W * 0.9, H * 0.45}}, false), strokeOnly(red.lighter(0.55), 2.2, 0.8));
+    doc << path(smooth({{W * 0.16, H * 0.55}, {W * 0.45, H * 0.5}, {W * 0.7, H * 0.52}}, false), strokeOnly(red.darker(0.2), 1, 0.45));
     return doc.str();
 }
 
@@ -1302,7 +1216,7 @@ std::string drawPanelBowl(const Context& cx) {
     const double W = doc.w, H = doc.h, sw = 2.2;
     Color brass = Color::hex("#d9a441"), rose = Color::hex("#f5a3b8");
     std::string sh = " filter=\"" + doc.shadow(2, 3, 0.28) + "\"";
-    doc << pathEl("M" + P({W * 0.06, H * 0.4}) + " C" + P({W * 0.1, H * 0.95}) + " " + P({W * 0.9, H * 0.95}) + " " + P({W * 0.94, H * 0.4}) + "Z",
+    doc << path("M" + P({W * 0.06, H * 0.4}) + " C" + P({W * 0.1, H * 0.95}) + " " + P({W * 0.9, H * 0.95}) + " " + P({W * 0.94, H * 0.4}) + "Z",
                   shaded(doc, brass, sw) + sh);
     doc << ellipse({W / 2, H * 0.4}, W * 0.44, H * 0.16, 0, shaded(doc, brass.lighter(0.1), sw));
     doc << ellipse({W / 2, H * 0.41}, W * 0.38, H * 0.11, 0, flat(rose, 1.4));
@@ -1319,20 +1233,20 @@ std::string drawPerfume(const Context& cx) {
     const double W = doc.w, H = doc.h, sw = strokeFor(W, H) * 0.7;
     Color pink = Color::hex("#f1948a");
     std::string sh = " filter=\"" + doc.shadow(2, 3, 0.28) + "\"";
-    std::string bottle = smoothClosed({{W * 0.5, H * 0.34}, {W * 0.86, H * 0.56}, {W * 0.8, H * 0.9}, {W * 0.5, H * 0.96}, {W * 0.2, H * 0.9}, {W * 0.14, H * 0.56}}, 0.7);
-    doc << pathEl(bottle, "fill=\"" + doc.linear3(pink.lighter(0.5), pink, pink.darker(0.1), 0, 0, 1, 1) + "\" stroke=\"" + pink.darker(0.4).str() +
+    std::string bottle = smooth({{W * 0.5, H * 0.34}, {W * 0.86, H * 0.56}, {W * 0.8, H * 0.9}, {W * 0.5, H * 0.96}, {W * 0.2, H * 0.9}, {W * 0.14, H * 0.56}}, true, 0.7);
+    doc << path(bottle, "fill=\"" + doc.linear3(pink.lighter(0.5), pink, pink.darker(0.1), 0, 0, 1, 1) + "\" stroke=\"" + pink.darker(0.4).str() +
                               "\" stroke-width=\"" + num(sw) + "\" stroke-linejoin=\"round\"" + sh);
-    doc << pathEl("M" + P({W * 0.5, H * 0.4}) + " L" + P({W * 0.5, H * 0.92}) + " M" + P({W * 0.22, H * 0.6}) + " L" + P({W * 0.78, H * 0.6}),
+    doc << path("M" + P({W * 0.5, H * 0.4}) + " L" + P({W * 0.5, H * 0.92}) + " M" + P({W * 0.22, H * 0.6}) + " L" + P({W * 0.78, H * 0.6}),
                   strokeOnly(Color::hex("#ffffff"), 1.5, 0.5));
     doc << ellipse({W * 0.34, H * 0.62}, W * 0.07, H * 0.12, 20, "fill=\"#ffffff\" opacity=\"0.55\"");
     doc << rrect(W * 0.38, H * 0.22, W * 0.24, H * 0.13, 3, shaded(doc, palette::gold, sw));
     doc << rrect(W * 0.44, H * 0.13, W * 0.12, H * 0.1, 2, shaded(doc, palette::gold, sw));
-    doc << pathEl("M" + P({W * 0.56, H * 0.17}) + " C" + P({W * 0.72, H * 0.15}) + " " + P({W * 0.74, H * 0.2}) + " " + P({W * 0.78, H * 0.2}),
+    doc << path("M" + P({W * 0.56, H * 0.17}) + " C" + P({W * 0.72, H * 0.15}) + " " + P({W * 0.74, H * 0.2}) + " " + P({W * 0.78, H * 0.2}),
                   strokeOnly(palette::gold.darker(0.3), 2));
     doc << ellipse({W * 0.84, H * 0.2}, W * 0.09, H * 0.07, 0, shaded(doc, Color::hex("#c0392b"), sw));
-    doc << pathEl("M" + P({W * 0.84, H * 0.26}) + " L" + P({W * 0.82, H * 0.34}) + " M" + P({W * 0.86, H * 0.26}) + " L" + P({W * 0.88, H * 0.33}),
+    doc << path("M" + P({W * 0.84, H * 0.26}) + " L" + P({W * 0.82, H * 0.34}) + " M" + P({W * 0.86, H * 0.26}) + " L" + P({W * 0.88, H * 0.33}),
                   strokeOnly(palette::gold.darker(0.1), 1.8));
-    doc << pathEl("M" + P({W * 0.2, H * 0.1}) + " l3,-6 l3,6 l-3,6Z", "fill=\"#fffbe0\" stroke=\"#f4c430\" stroke-width=\"0.8\"");
+    doc << path("M" + P({W * 0.2, H * 0.1}) + " l3,-6 l3,6 l-3,6Z", "fill=\"#fffbe0\" stroke=\"#f4c430\" stroke-width=\"0.8\"");
     return doc.str();
 }
 
@@ -1341,12 +1255,15 @@ std::string drawShine(const Context& cx) {
     Svg doc(cx.pic.width, cx.pic.height);
     const double W = doc.w, H = doc.h;
     doc << ellipse({W / 2, H / 2}, W * 0.48, H * 0.46, 0,
-                   "fill=\"" + userRadial(doc, {W / 2, H / 2}, std::max(W, H) * 0.5, {{0, Color::hex("#fffbe6"), 0.45}, {1, Color::hex("#fffbe6"), 0}}) + "\"");
+                   "fill=\"" +
+                       pixelRadial(doc, {W / 2, H / 2}, std::max(W, H) * 0.5,
+                                   {{0, Color::hex("#fffbe6"), 0.45}, {1, Color::hex("#fffbe6"), 0}}) +
+                       "\"");
     Rng rng(fnv1a(cx.pic.name));
     for (int i = 0; i < 6; ++i) {
         Pt t{W * (0.15 + 0.7 * rng.unit()), H * (0.2 + 0.6 * rng.unit())};
         double r = std::min(W, H) * (0.04 + 0.04 * rng.unit());
-        doc << pathEl("M" + P(t + Pt{0, -r}) + " Q" + P(t) + " " + P(t + Pt{r, 0}) + " Q" + P(t) + " " + P(t + Pt{0, r}) + " Q" + P(t) + " " +
+        doc << path("M" + P(t + Pt{0, -r}) + " Q" + P(t) + " " + P(t + Pt{r, 0}) + " Q" + P(t) + " " + P(t + Pt{0, r}) + " Q" + P(t) + " " +
                           P(t + Pt{-r, 0}) + " Q" + P(t) + " " + P(t + Pt{0, -r}) + "Z",
                       "fill=\"#ffffff\" opacity=\"0.85\"");
     }
@@ -1363,17 +1280,17 @@ std::string drawFish(const Context& cx) {
     double swing = std::array<double, 4>{-0.12, 0.06, 0.22, 0.06}[(frame - 1) % 4];
     Color body = Color::hex("#ff9f1c"), fin = Color::hex("#ff6b6b");
     double tailY = H * (0.5 + swing * 0.6);
-    doc << pathEl("M" + P({W * 0.66, H * 0.5}) + " L" + P({W * 0.96, tailY - H * 0.36}) + " Q" + P({W * 0.86, tailY}) + " " +
+    doc << path("M" + P({W * 0.66, H * 0.5}) + " L" + P({W * 0.96, tailY - H * 0.36}) + " Q" + P({W * 0.86, tailY}) + " " +
                       P({W * 0.96, tailY + H * 0.36}) + "Z",
                   shaded(doc, fin, 1.8));
-    doc << pathEl("M" + P({W * 0.34, H * 0.24}) + " Q" + P({W * 0.48, H * 0.02}) + " " + P({W * 0.6, H * 0.26}), shaded(doc, fin, 1.6));
+    doc << path("M" + P({W * 0.34, H * 0.24}) + " Q" + P({W * 0.48, H * 0.02}) + " " + P({W * 0.6, H * 0.26}), shaded(doc, fin, 1.6));
     doc << ellipse({W * 0.4, H * 0.52}, W * 0.32, H * 0.34, 0, shaded(doc, body, 1.8));
-    for (double x : {0.44, 0.54}) doc << pathEl("M" + P({W * x, H * 0.26}) + " Q" + P({W * (x + 0.05), H * 0.52}) + " " + P({W * x, H * 0.78}),
+    for (double x : {0.44, 0.54}) doc << path("M" + P({W * x, H * 0.26}) + " Q" + P({W * (x + 0.05), H * 0.52}) + " " + P({W * x, H * 0.78}),
                                                 strokeOnly(Color::hex("#ffffff"), 3, 0.7));
-    doc << pathEl("M" + P({W * 0.36, H * 0.7}) + " Q" + P({W * 0.44, H * (0.96 - swing)}) + " " + P({W * 0.5, H * 0.72}), shaded(doc, fin, 1.4));
+    doc << path("M" + P({W * 0.36, H * 0.7}) + " Q" + P({W * 0.44, H * (0.96 - swing)}) + " " + P({W * 0.5, H * 0.72}), shaded(doc, fin, 1.4));
     doc << circle({W * 0.22, H * 0.44}, H * 0.12, "fill=\"#ffffff\" stroke=\"#6b3a2a\" stroke-width=\"1\"");
     doc << circle({W * 0.2, H * 0.45}, H * 0.075, "fill=\"#2b1a14\"") << circle({W * 0.18, H * 0.42}, H * 0.03, "fill=\"#ffffff\"");
-    doc << pathEl("M" + P({W * 0.1, H * 0.62}) + " Q" + P({W * 0.14, H * 0.7}) + " " + P({W * 0.19, H * 0.64}), strokeOnly(Color::hex("#8e1b3a"), 1.6));
+    doc << path("M" + P({W * 0.1, H * 0.62}) + " Q" + P({W * 0.14, H * 0.7}) + " " + P({W * 0.19, H * 0.64}), strokeOnly(Color::hex("#8e1b3a"), 1.6));
     doc << circle({W * 0.28, H * 0.62}, H * 0.05, "fill=\"#ff7f9e\" opacity=\"0.6\"");
     return doc.str();
 }
@@ -1392,9 +1309,9 @@ std::string drawTankBack(const Context& cx) {
     }
     for (int k = 0; k < 5; ++k) {
         double x = 60 + k * (W - 120) / 4 + 20 * rng.unit(), h = 140 + 120 * rng.unit();
-        doc << pathEl(smoothOpen({{x, H - 40}, {x + 16, H - 40 - h * 0.35}, {x - 12, H - 40 - h * 0.7}, {x + 8, H - 40 - h}}),
+        doc << path(smooth({{x, H - 40}, {x + 16, H - 40 - h * 0.35}, {x - 12, H - 40 - h * 0.7}, {x + 8, H - 40 - h}}, false),
                       strokeOnly(palette::leaf, 12, 0.85));
-        doc << pathEl(smoothOpen({{x + 4, H - 40}, {x - 14, H - 40 - h * 0.4}, {x + 10, H - 40 - h * 0.75}}), strokeOnly(palette::leaf.lighter(0.3), 7, 0.8));
+        doc << path(smooth({{x + 4, H - 40}, {x - 14, H - 40 - h * 0.4}, {x + 10, H - 40 - h * 0.75}}, false), strokeOnly(palette::leaf.lighter(0.3), 7, 0.8));
     }
     for (int i = 0; i < 12; ++i)
         doc << circle({40 + (W - 80) * rng.unit(), 60 + (H - 200) * rng.unit()}, 4 + 6 * rng.unit(), strokeOnly(Color::hex("#ffffff"), 2, 0.7));
@@ -1406,12 +1323,12 @@ std::string drawTankFront(const Context& cx) {
     Svg doc(cx.pic.width, cx.pic.height);
     const double W = doc.w, H = doc.h;
     doc << rrect(14, 60, W - 28, H - 74, 36, "fill=\"#bfe6ff\" opacity=\"0.22\"");
-    doc << pathEl(smoothOpen({{16, 62}, {W * 0.25, 52}, {W * 0.5, 66}, {W * 0.75, 52}, {W - 16, 62}}), strokeOnly(Color::hex("#ffffff"), 4, 0.8));
+    doc << path(smooth({{16, 62}, {W * 0.25, 52}, {W * 0.5, 66}, {W * 0.75, 52}, {W - 16, 62}}, false), strokeOnly(Color::hex("#ffffff"), 4, 0.8));
     doc << rrect(10, 10, W - 20, H - 20, 42, "fill=\"none\" stroke=\"#d6eaf8\" stroke-width=\"20\" opacity=\"0.85\"");
     doc << rrect(10, 10, W - 20, H - 20, 42, "fill=\"none\" stroke=\"#7fb3d5\" stroke-width=\"3\"");
     doc << rrect(28, 28, W - 56, H - 56, 30, "fill=\"none\" stroke=\"#7fb3d5\" stroke-width=\"2\" opacity=\"0.7\"");
-    doc << pathEl("M60,110 L60,300 M84,120 L84,190", strokeOnly(Color::hex("#ffffff"), 10, 0.5));
-    doc << pathEl("M" + P({W - 70, H - 260}) + " L" + P({W - 70, H - 120}), strokeOnly(Color::hex("#ffffff"), 8, 0.4));
+    doc << path("M60,110 L60,300 M84,120 L84,190", strokeOnly(Color::hex("#ffffff"), 10, 0.5));
+    doc << path("M" + P({W - 70, H - 260}) + " L" + P({W - 70, H - 120}), strokeOnly(Color::hex("#ffffff"), 8, 0.4));
     return doc.str();
 }
 
@@ -1420,7 +1337,7 @@ std::string drawSpeck(const Context& cx) {
     Svg doc(cx.pic.width, cx.pic.height);
     const double W = doc.w, H = doc.h;
     Color c = Color::hex("#a77a4a");
-    doc << pathEl(smoothClosed({{W * 0.2, H * 0.5}, {W * 0.35, H * 0.22}, {W * 0.66, H * 0.25}, {W * 0.82, H * 0.5}, {W * 0.62, H * 0.8}, {W * 0.32, H * 0.76}}),
+    doc << path(smooth({{W * 0.2, H * 0.5}, {W * 0.35, H * 0.22}, {W * 0.66, H * 0.25}, {W * 0.82, H * 0.5}, {W * 0.62, H * 0.8}, {W * 0.32, H * 0.76}}),
                   "fill=\"" + c.str() + "\" opacity=\"0.85\" stroke=\"" + c.darker(0.3).str() + "\" stroke-width=\"1.2\"");
     for (Pt p : {Pt{0.4, 0.45}, Pt{0.58, 0.56}, Pt{0.48, 0.64}}) doc << circle({W * p.x, H * p.y}, W * 0.05, "fill=\"" + c.darker(0.3).str() + "\"");
     return doc.str();
@@ -1477,29 +1394,33 @@ std::string drawJar(const Context& cx, bool front) {
     auto v = jarOutline(pic);
     std::string d = polygonPath(v, 4, centre);
     Color glass = Color::hex("#cfe8f6"), clay = Color::hex("#d35400");
-    std::string clip = clipOf(doc, {d});
+    std::string clip = clipPaths(doc, {d});
     if (!front) {
-        doc << pathEl(d, "fill=\"" + doc.linear(glass.darker(0.2), glass.darker(0.35)) + "\" opacity=\"0.8\"");
+        doc << path(d, "fill=\"" + doc.linear(glass.darker(0.2), glass.darker(0.35)) + "\" opacity=\"0.8\"");
         doc << ellipse({W / 2, H * 0.05}, W * 0.4, H * 0.035, 0, "fill=\"#5d7584\" opacity=\"0.5\"");
         return doc.str();
     }
-    doc << pathEl(d, "fill=\"" + glass.str() + "\" fill-opacity=\"0.25\"");
+    doc << path(d, "fill=\"" + glass.str() + "\" fill-opacity=\"0.25\"");
     // The clay body with its painted band of flowers.
-    doc << "<g clip-path=\"url(#" + clip + ")\">";
-    doc << rrect(0, H * kJarGlass, W, H, 0, "fill=\"" + userLinear(doc, {0, 0}, {W, 0}, {{0, clay.darker(0.1)}, {0.3, clay.lighter(0.25)}, {1, clay.darker(0.25)}}) + "\"");
-    doc << pathEl("M0," + num(H * kJarGlass) + " Q" + num(W / 2) + "," + num(H * (kJarGlass + 0.04)) + " " + num(W) + "," + num(H * kJarGlass),
+    doc << "<g clip-path=\"" + clip + "\">";
+    doc << rrect(0, H * kJarGlass, W, H, 0,
+                 "fill=\"" +
+                     pixelLinear(doc, {0, 0}, {W, 0},
+                                 {{0, clay.darker(0.1)}, {0.3, clay.lighter(0.25)}, {1, clay.darker(0.25)}}) +
+                     "\"");
+    doc << path("M0," + num(H * kJarGlass) + " Q" + num(W / 2) + "," + num(H * (kJarGlass + 0.04)) + " " + num(W) + "," + num(H * kJarGlass),
                   strokeOnly(palette::gold, 8));
     doc << rrect(0, H * 0.44, W, H * 0.2, 0, "fill=\"" + palette::maroon.str() + "\"");
     for (int i = 0; i < 5; ++i) doc << flower({W * (0.14 + 0.18 * i), H * 0.54}, H * 0.06, palette::cream, 8);
-    for (double y : {0.44, 0.64}) doc << pathEl("M0," + num(H * y) + " L" + num(W) + "," + num(H * y), strokeOnly(palette::gold, 5));
+    for (double y : {0.44, 0.64}) doc << path("M0," + num(H * y) + " L" + num(W) + "," + num(H * y), strokeOnly(palette::gold, 5));
     for (int i = 0; i < 9; ++i) doc << circle({W * (0.08 + 0.105 * i), H * 0.78}, 5, flat(palette::gold, 1));
-    doc << pathEl("M" + P({W * 0.2, H * 0.32}) + " L" + P({W * 0.2, H * 0.92}), strokeOnly(Color::hex("#ffffff"), W * 0.05, 0.35));
+    doc << path("M" + P({W * 0.2, H * 0.32}) + " L" + P({W * 0.2, H * 0.92}), strokeOnly(Color::hex("#ffffff"), W * 0.05, 0.35));
     doc << "</g>";
-    doc << pathEl(d, "fill=\"none\" stroke=\"" + clay.darker(0.45).str() + "\" stroke-width=\"5\" stroke-linejoin=\"round\"");
+    doc << path(d, "fill=\"none\" stroke=\"" + clay.darker(0.45).str() + "\" stroke-width=\"5\" stroke-linejoin=\"round\"");
     doc << ellipse({W / 2, H * 0.04}, W * 0.42, H * 0.03, 0, "fill=\"none\" stroke=\"#6f93a8\" stroke-width=\"5\"");
     doc << ellipse({W / 2, H * 0.04}, W * 0.42, H * 0.03, 0, "fill=\"none\" stroke=\"#ffffff\" stroke-width=\"2\" opacity=\"0.7\"");
-    doc << pathEl("M" + P({W * 0.16, H * 0.09}) + " L" + P({W * 0.15, H * 0.24}), strokeOnly(Color::hex("#ffffff"), W * 0.04, 0.6));
-    doc << pathEl("M" + P({W * 0.86, H * 0.1}) + " L" + P({W * 0.86, H * 0.2}), strokeOnly(Color::hex("#ffffff"), W * 0.02, 0.45));
+    doc << path("M" + P({W * 0.16, H * 0.09}) + " L" + P({W * 0.15, H * 0.24}), strokeOnly(Color::hex("#ffffff"), W * 0.04, 0.6));
+    doc << path("M" + P({W * 0.86, H * 0.1}) + " L" + P({W * 0.86, H * 0.2}), strokeOnly(Color::hex("#ffffff"), W * 0.02, 0.45));
     return doc.str();
 }
 
@@ -1512,7 +1433,7 @@ std::string drawPowder(const Context& cx, Color c, Color top, bool flat) {
                          : "M" + P({W * 0.02, H * 0.6}) + " C" + P({W * 0.2, H * 0.3}) + " " + P({W * 0.35, H * 0.08}) + " " + P({W * 0.5, H * 0.08}) +
                                " C" + P({W * 0.65, H * 0.08}) + " " + P({W * 0.8, H * 0.3}) + " " + P({W * 0.98, H * 0.6}) + " L" + P({W * 0.98, H}) + " L" +
                                P({W * 0.02, H}) + "Z";
-    doc << pathEl(d, "fill=\"" + doc.linear3(top.lighter(0.2), c, c.darker(0.12), 0, 0, 0, 1) + "\" stroke=\"" + c.darker(0.3).str() + "\" stroke-width=\"2\" stroke-linejoin=\"round\"");
+    doc << path(d, "fill=\"" + doc.linear3(top.lighter(0.2), c, c.darker(0.12), 0, 0, 0, 1) + "\" stroke=\"" + c.darker(0.3).str() + "\" stroke-width=\"2\" stroke-linejoin=\"round\"");
     Rng rng(fnv1a(cx.pic.name));
     for (int i = 0; i < 24; ++i) {
         double x = W * (0.15 + 0.7 * rng.unit()), y = H * (0.45 + 0.4 * rng.unit());
@@ -1537,7 +1458,7 @@ std::string drawMixture(const Context& cx) {
             double t = i / 12.0, a = turn + k * 2 * kPi / 3 + t * 3.2, r = 0.08 + 0.34 * t;
             spiral.push_back({ctr.x + std::cos(a) * W * r, ctr.y + std::sin(a) * H * r * 0.9});
         }
-        doc << pathEl(smoothOpen(spiral), strokeOnly(c.lighter(0.5), 3, 0.8));
+        doc << path(smooth(spiral, false), strokeOnly(c.lighter(0.5), 3, 0.8));
     }
     doc << gloss(W * 0.36, H * 0.3, W * 0.1, H * 0.06, 0.45);
     return doc.str();
@@ -1552,16 +1473,21 @@ std::string drawPourBottle(const Context& cx) {
     Svg doc(cx.pic.width, cx.pic.height);
     const double W = doc.w, H = doc.h, sw = 3;
     Color liquid = rose ? Color::hex("#f48fb1") : Color::hex("#5dade2"), glass = Color::hex("#e3f2fb");
-    std::string shape = smoothClosed({{W * 0.38, H * 0.2}, {W * 0.62, H * 0.2}, {W * 0.64, H * 0.34}, {W * 0.84, H * 0.5}, {W * 0.84, H * 0.9},
-                                      {W * 0.5, H * 0.96}, {W * 0.16, H * 0.9}, {W * 0.16, H * 0.5}, {W * 0.36, H * 0.34}}, 0.6);
-    doc << pathEl(shape, "fill=\"" + glass.str() + "\" fill-opacity=\"0.7\" stroke=\"#6f93a8\" stroke-width=\"" + num(sw) + "\" filter=\"" + doc.shadow(2, 3, 0.28) + "\"");
-    std::string clip = clipOf(doc, {shape});
-    doc << "<g clip-path=\"url(#" + clip + ")\">" + rrect(0, H * 0.46, W, H, 0, "fill=\"" + doc.linear(liquid.lighter(0.2), liquid.darker(0.1)) + "\"") +
-               pathEl("M0," + num(H * 0.46) + " Q" + num(W * 0.25) + "," + num(H * 0.43) + " " + num(W * 0.5) + "," + num(H * 0.46) + " T" + num(W) + "," + num(H * 0.46), strokeOnly(liquid.lighter(0.5), 3)) + "</g>";
+    std::string shape = smooth({{W * 0.38, H * 0.2}, {W * 0.62, H * 0.2}, {W * 0.64, H * 0.34}, {W * 0.84, H * 0.5}, {W * 0.84, H * 0.9},
+                                      {W * 0.5, H * 0.96}, {W * 0.16, H * 0.9}, {W * 0.16, H * 0.5}, {W * 0.36, H * 0.34}}, true, 0.6);
+    doc << path(shape, "fill=\"" + glass.str() + "\" fill-opacity=\"0.7\" stroke=\"#6f93a8\" stroke-width=\"" + num(sw) + "\" filter=\"" + doc.shadow(2, 3, 0.28) + "\"");
+    std::string clip = clipPaths(doc, {shape});
+    doc << "<g clip-path=\"" + clip + "\">" +
+               rrect(0, H * 0.46, W, H, 0,
+                     "fill=\"" + doc.linear(liquid.lighter(0.2), liquid.darker(0.1)) + "\"") +
+               path("M0," + num(H * 0.46) + " Q" + num(W * 0.25) + "," + num(H * 0.43) + " " + num(W * 0.5) +
+                        "," + num(H * 0.46) + " T" + num(W) + "," + num(H * 0.46),
+                    strokeOnly(liquid.lighter(0.5), 3)) +
+               "</g>";
     doc << rrect(W * 0.26, H * 0.58, W * 0.48, H * 0.26, 8, shaded(doc, palette::cream, 2));
     doc << iconIn(*mark, W * 0.3, H * 0.59, W * 0.4, H * 0.24);
     doc << rrect(W * 0.36, H * 0.06, W * 0.28, H * 0.14, 5, shaded(doc, rose ? palette::gold : Color::hex("#2e86c1"), 2));
-    doc << pathEl("M" + P({W * 0.24, H * 0.52}) + " L" + P({W * 0.24, H * 0.86}), strokeOnly(Color::hex("#ffffff"), W * 0.04, 0.55));
+    doc << path("M" + P({W * 0.24, H * 0.52}) + " L" + P({W * 0.24, H * 0.86}), strokeOnly(Color::hex("#ffffff"), W * 0.04, 0.55));
     return doc.str();
 }
 
@@ -1576,7 +1502,7 @@ std::string drawStand(const Context& cx) {
     doc << "</g>";
     doc << rrect(W * 0.08, H * 0.36, W * 0.84, H * 0.08, 3, shaded(doc, palette::gold, 1.5));
     for (int i = 0; i < 8; ++i) doc << circle({W * (0.12 + 0.108 * i), H * 0.24}, 3, flat(palette::gold, 1));
-    doc << pathEl("M" + P({W * 0.08, H * 0.18}) + " L" + P({W * 0.92, H * 0.18}), strokeOnly(wood.lighter(0.35), 2, 0.7));
+    doc << path("M" + P({W * 0.08, H * 0.18}) + " L" + P({W * 0.92, H * 0.18}), strokeOnly(wood.lighter(0.35), 2, 0.7));
     return doc.str();
 }
 
@@ -1586,11 +1512,11 @@ std::string drawSpoon(const Context& cx) {
     const double W = doc.w, H = doc.h, sw = 2.2;
     Color wood = Color::hex("#c98a3d");
     doc << "<g filter=\"" + doc.shadow(2, 3, 0.25) + "\">";
-    doc << pathEl(limb({W / 2, H * 0.05}, {W / 2, H * 0.66}, W * 0.1, W * 0.08), shaded(doc, wood, sw));
+    doc << path(limb({W / 2, H * 0.05}, {W / 2, H * 0.66}, W * 0.1, W * 0.08), shaded(doc, wood, sw));
     doc << ellipse({W / 2, H * 0.82}, W * 0.38, H * 0.15, 0, shaded(doc, wood, sw));
     doc << "</g>";
     doc << ellipse({W / 2, H * 0.84}, W * 0.26, H * 0.1, 0, fillOnly(Color::hex("#f0a30a").str(), 0.9));
-    doc << pathEl("M" + P({W * 0.45, H * 0.08}) + " L" + P({W * 0.45, H * 0.6}), strokeOnly(wood.lighter(0.4), 2, 0.7));
+    doc << path("M" + P({W * 0.45, H * 0.08}) + " L" + P({W * 0.45, H * 0.6}), strokeOnly(wood.lighter(0.4), 2, 0.7));
     return doc.str();
 }
 
@@ -1600,15 +1526,16 @@ std::string drawHaldiLeaf(const Context& cx) {
     const double W = doc.w, H = doc.h;
     std::string leaf = "M" + P({W * 0.04, H * 0.5}) + " C" + P({W * 0.3, H * 0.02}) + " " + P({W * 0.7, H * 0.02}) + " " + P({W * 0.97, H * 0.5}) +
                        " C" + P({W * 0.7, H * 0.98}) + " " + P({W * 0.3, H * 0.98}) + " " + P({W * 0.04, H * 0.5}) + "Z";
-    doc << pathEl(leaf, shaded(doc, palette::leaf, 2) + " filter=\"" + doc.shadow(1.5, 2, 0.25) + "\"");
-    doc << pathEl("M" + P({W * 0.06, H * 0.5}) + " L" + P({W * 0.92, H * 0.5}), strokeOnly(palette::leaf.darker(0.3), 1.6));
+    doc << path(leaf, shaded(doc, palette::leaf, 2) + " filter=\"" + doc.shadow(1.5, 2, 0.25) + "\"");
+    doc << path("M" + P({W * 0.06, H * 0.5}) + " L" + P({W * 0.92, H * 0.5}), strokeOnly(palette::leaf.darker(0.3), 1.6));
     for (int i = 1; i < 6; ++i) {
         double x = W * (0.1 + 0.14 * i);
-        doc << pathEl("M" + P({x, H * 0.5}) + " L" + P({x + W * 0.08, H * 0.2}) + " M" + P({x, H * 0.5}) + " L" + P({x + W * 0.08, H * 0.8}),
+        doc << path("M" + P({x, H * 0.5}) + " L" + P({x + W * 0.08, H * 0.2}) + " M" + P({x, H * 0.5}) + " L" + P({x + W * 0.08, H * 0.8}),
                       strokeOnly(palette::leaf.darker(0.2), 1.1, 0.7));
     }
-    std::string clip = clipOf(doc, {leaf});
-    doc << "<g clip-path=\"url(#" + clip + ")\">" + ellipse({W * 0.88, H * 0.5}, W * 0.2, H * 0.5, 0, fillOnly(kPaste.str(), 0.92)) + "</g>";
+    std::string clip = clipPaths(doc, {leaf});
+    doc << "<g clip-path=\"" + clip + "\">" +
+               ellipse({W * 0.88, H * 0.5}, W * 0.2, H * 0.5, 0, fillOnly(kPaste.str(), 0.92)) + "</g>";
     return doc.str();
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Art.h"
+#include "Shapes.h"
 #include "Svg.h"
 
 namespace mg::assets::art {
@@ -45,86 +46,9 @@ std::string pageGroup(const Svg& doc, Spot s) {
 
 std::string wrap(Svg& doc, Spot s, const std::string& body) { return pageGroup(doc, s) + body + "</g>"; }
 
-// A path's d attribute, written with num().
-struct Path {
-    std::string d;
-    double kx = 1;  // x is drawn at X0 + (x - X0) * kx
-    double x0 = 405;
-    Path& M(double x, double y) { return add("M", {x, y}); }
-    Path& L(double x, double y) { return add("L", {x, y}); }
-    Path& Q(double x1, double y1, double x, double y) { return add("Q", {x1, y1, x, y}); }
-    Path& C(double x1, double y1, double x2, double y2, double x, double y) {
-        return add("C", {x1, y1, x2, y2, x, y});
-    }
-    Path& Z() {
-        d += "Z";
-        return *this;
-    }
-    Path& add(const char* op, std::initializer_list<double> v) {
-        d += op;
-        bool first = true;
-        int i = 0;
-        for (double x : v) {
-            if (!first) d += ' ';
-            d += num(i % 2 == 0 && kx != 1 ? x0 + (x - x0) * kx : x);
-            first = false;
-            ++i;
-        }
-        return *this;
-    }
-    std::string str() const { return d; }
-};
-
-std::string path(const Path& p, const std::string& attrs) { return "<path d=\"" + p.str() + "\" " + attrs + "/>"; }
-std::string circle(double cx, double cy, double r, const std::string& attrs) {
-    return "<circle cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" r=\"" + num(r) + "\" " + attrs + "/>";
-}
-std::string ellipse(double cx, double cy, double rx, double ry, const std::string& attrs) {
-    return "<ellipse cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" rx=\"" + num(rx) + "\" ry=\"" + num(ry) + "\" " +
-           attrs + "/>";
-}
-std::string strokeA(Color c, double w, double opacity = 1) {
-    return "fill=\"none\" stroke=\"" + c.str() + "\" stroke-width=\"" + num(w) +
-           "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"" +
-           (opacity < 1 ? " opacity=\"" + num(opacity) + "\"" : std::string());
-}
-// Mirror image about the vertical line x = axis.
-std::string mirrored(double axis, const std::string& inner) {
-    return "<g transform=\"matrix(-1 0 0 1 " + num(2 * axis) + " 0)\">" + inner + "</g>";
-}
 std::string both(double axis, const std::string& right) { return right + mirrored(axis, right); }
 std::string rotated(double deg, double cx, double cy, const std::string& inner) {
     return "<g transform=\"rotate(" + num(deg) + " " + num(cx) + " " + num(cy) + ")\">" + inner + "</g>";
-}
-
-// A gradient in page space (the same colour at the same point in every picture).
-std::string pageRadial(Svg& doc, double cx, double cy, double r, std::initializer_list<std::pair<double, Color>> stops,
-                       double fx = -1, double fy = -1) {
-    std::string s = "<radialGradient id=\"{id}\" gradientUnits=\"userSpaceOnUse\" cx=\"" + num(cx) + "\" cy=\"" +
-                    num(cy) + "\" r=\"" + num(r) + "\"";
-    if (fx >= 0) s += " fx=\"" + num(fx) + "\" fy=\"" + num(fy) + "\"";
-    s += ">";
-    for (auto& [o, c] : stops) s += "<stop offset=\"" + num(o) + "\" stop-color=\"" + c.str() + "\"/>";
-    s += "</radialGradient>";
-    return "url(#" + doc.def("pg", s) + ")";
-}
-// A radial gradient in box fractions with any number of stops (opacity per stop).
-std::string radialStops(Svg& doc, std::initializer_list<std::tuple<double, Color, double>> stops, double cx = 0.5,
-                        double cy = 0.5, double r = 0.5) {
-    std::string s = "<radialGradient id=\"{id}\" cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" r=\"" + num(r) + "\">";
-    for (auto& [o, c, a] : stops)
-        s += "<stop offset=\"" + num(o) + "\" stop-color=\"" + c.str() + "\" stop-opacity=\"" + num(a) + "\"/>";
-    s += "</radialGradient>";
-    return "url(#" + doc.def("rs", s) + ")";
-}
-std::string linearStops(Svg& doc, double x1, double y1, double x2, double y2,
-                        std::initializer_list<std::tuple<double, Color, double>> stops) {
-    std::string s = "<linearGradient id=\"{id}\" x1=\"" + num(x1) + "\" y1=\"" + num(y1) + "\" x2=\"" + num(x2) +
-                    "\" y2=\"" + num(y2) + "\">";
-    for (auto& [o, c, a] : stops)
-        s += "<stop offset=\"" + num(o) + "\" stop-color=\"" + c.str() + "\" stop-opacity=\"" + num(a) + "\"/>";
-    s += "</linearGradient>";
-    return "url(#" + doc.def("ls", s) + ")";
 }
 
 const Color kSkin = palette::skin, kSkinShade = palette::skinShade, kLine = palette::outline;
@@ -134,10 +58,12 @@ const Color kGold = palette::gold, kRuby = Color::hex("#d7193f"), kEmerald = Col
             kTurq = Color::hex("#1fb5b0"), kSilver = Color::hex("#d6dbe3"), kDiamond = Color::hex("#bfe3ff");
 
 std::string skinFill(Svg& doc) {
-    return pageRadial(doc, X0, 425, 250,
-                      {{0, kSkin.lighter(0.18)}, {0.5, kSkin}, {0.8, kSkin.mix(kSkinShade, 0.35)},
-                       {1, kSkin.mix(kSkinShade, 0.7)}},
-                      X0, 400);
+    return pixelRadial(doc, {X0, 425}, 250,
+                       {{0, kSkin.lighter(0.18)},
+                        {0.5, kSkin},
+                        {0.8, kSkin.mix(kSkinShade, 0.35)},
+                        {1, kSkin.mix(kSkinShade, 0.7)}},
+                       X0, 400);
 }
 
 // A shiny gem: gradient body, darker rim, gloss.
@@ -155,10 +81,9 @@ std::string pearl(Svg& doc, double cx, double cy, double r) {
 }
 std::string goldFill(Svg& doc, Color g = kGold) { return doc.linear3(g.lighter(0.5), g, g.darker(0.32), 0, 0, 0.4, 1); }
 std::string goldAttrs(Svg& doc, double sw, Color g = kGold) {
-    return "fill=\"" + goldFill(doc, g) + "\" stroke=\"" + g.darker(0.48).str() + "\" stroke-width=\"" + num(sw) +
-           "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
+    return fillStroke(goldFill(doc, g), g.darker(0.48), sw);
 }
-std::string goldLine(double w, Color g = kGold) { return strokeA(g.darker(0.1), w); }
+std::string goldLine(double w, Color g = kGold) { return strokeOnly(g.darker(0.1), w); }
 // A flower of `petals` round petals, centre (cx, cy).
 std::string flower(Svg& doc, double cx, double cy, double r, Color petal, Color centre, int petals = 5,
                    double turn = 0) {
@@ -184,10 +109,10 @@ std::string rose(Svg& doc, double cx, double cy, double r, Color c) {
     p.M(cx + r * 0.1, cy - r * 0.05)
         .C(cx + r * 0.35, cy - r * 0.4, cx - r * 0.5, cy - r * 0.45, cx - r * 0.5, cy + r * 0.05)
         .C(cx - r * 0.5, cy + r * 0.6, cx + r * 0.65, cy + r * 0.6, cx + r * 0.7, cy - r * 0.1);
-    s += path(p, strokeA(c.darker(0.4), r * 0.1));
+    s += path(p, strokeOnly(c.darker(0.4), r * 0.1));
     s += path(Path().M(cx - r * 0.15, cy + r * 0.1).C(cx - r * 0.1, cy - r * 0.2, cx + r * 0.25, cy - r * 0.1, cx + r * 0.15,
                                                      cy + r * 0.12),
-              strokeA(c.darker(0.4), r * 0.08));
+              strokeOnly(c.darker(0.4), r * 0.08));
     s += gloss(cx - r * 0.3, cy - r * 0.4, r * 0.3, r * 0.15, 0.35);
     return s;
 }
@@ -233,7 +158,7 @@ std::string slimmed(const std::string& inner) {
 
 Path headPath(double kx = kSlim) {
     Path p;
-    p.kx = kx;
+    p.squeeze(X0, kx);
     p.M(X0, 212)
         .C(484, 212, 544, 266, 545, 350)
         .C(547, 432, 545, 486, 527, 530)
@@ -247,7 +172,7 @@ Path headPath(double kx = kSlim) {
 // The right ear (the left one is its mirror image); its lobe ends near (546, 532).
 Path earPath(double kx = kSlim) {
     Path p;
-    p.kx = kx;
+    p.squeeze(X0, kx);
     p.M(534, 438).C(550, 428, 556, 446, 554, 474).C(553, 500, 552, 520, 547, 530).C(542, 538, 532, 534, 528, 522).Z();
     return p;
 }
@@ -310,7 +235,7 @@ std::string faceMarkup(Svg& doc) {
          "</g>";
     // Ears behind the cheeks.
     std::string ear = path(earPath(), "fill=\"" + skin + "\" " + edge) +
-                      path([] { Path p; p.kx = kSlim; return p; }().M(540, 450).C(549, 456, 548, 488, 541, 506), strokeA(kSkinShade.darker(0.1), 2.2, 0.8));
+                      path(Path().squeeze(X0, kSlim).M(540, 450).C(549, 456, 548, 488, 541, 506), strokeOnly(kSkinShade.darker(0.1), 2.2, 0.8));
     s += both(X0, ear);
     s += path(headPath(), "fill=\"" + skin + "\" " + edge);
     // Soft light on the forehead and the cheeks' natural glow.
@@ -326,20 +251,20 @@ std::string faceMarkup(Svg& doc) {
         s += ellipse(e.X(kInU + 3.5), kInY - 0.5, 3.2, 2.2, "fill=\"#f2a0a0\" opacity=\"0.8\"");
         Path low;
         low.M(e.X(kOutU), kOutY).C(e.X(29), 452, e.X(-16), 458, e.X(kInU), kInY);
-        s += path(low, strokeA(kLine.lighter(0.15), 1.8));
+        s += path(low, strokeOnly(kLine.lighter(0.15), 1.8));
         // Lower lashes: two short strokes at the outer end.
         for (double t : {0.13, 0.27}) {
             Pt q = lowPoint(e, t);
-            s += path(Path().M(q.x, q.y).L(q.x + e.s * 3, q.y + 4), strokeA(kLine, 1.3, 0.7));
+            s += path(Path().M(q.x, q.y).L(q.x + e.s * 3, q.y + 4), strokeOnly(kLine, 1.3, 0.7));
         }
     }
     // Nose: a soft side shade, the tip's light and the little curve of the nostrils.
-    s += path(Path().M(412, 478).C(416, 496, 417, 512, 413, 521), strokeA(kSkinShade.darker(0.1), 2.5, 0.7));
+    s += path(Path().M(412, 478).C(416, 496, 417, 512, 413, 521), strokeOnly(kSkinShade.darker(0.1), 2.5, 0.7));
     s += ellipse(X0 + 2, 516, 3.5, 2.5, "fill=\"#ffffff\" opacity=\"0.5\"");
-    s += path(Path().M(396, 524).C(400, 531, 410, 531, 414, 524), strokeA(kSkinShade.darker(0.3), 2.4));
+    s += path(Path().M(396, 524).C(400, 531, 410, 531, 414, 524), strokeOnly(kSkinShade.darker(0.3), 2.4));
     s += both(X0, ellipse(410, 526, 2.2, 1.4, "fill=\"" + kSkinShade.darker(0.35).str() + "\" opacity=\"0.6\""));
     // Dimples at the mouth corners (outside the lips, so every lipstick keeps them).
-    s += both(X0, path(Path().M(436, 570).Q(440, 574, 437, 579), strokeA(kSkinShade.darker(0.2), 1.8, 0.8)));
+    s += both(X0, path(Path().M(436, 570).Q(440, 574, 437, 579), strokeOnly(kSkinShade.darker(0.2), 1.8, 0.8)));
     return s;
 }
 
@@ -353,11 +278,11 @@ std::string eyeMaskMarkup(Svg& doc) {
         s += path(p, "fill=\"" + skin + "\"");
         Path lid;
         upperLid(lid, e);
-        s += path(lid, strokeA(kLine, 1.8));
+        s += path(lid, strokeOnly(kLine, 1.8));
         // The lid crease.
         Path crease;
         crease.M(e.X(-18), 411).C(e.X(-8), 398, e.X(14), 395, e.X(28), 414);
-        s += path(crease, strokeA(kSkinShade.darker(0.1), 1.6, 0.7));
+        s += path(crease, strokeOnly(kSkinShade.darker(0.1), 1.6, 0.7));
     }
     return s;
 }
@@ -383,7 +308,7 @@ std::string irisMarkup(Svg& doc, int n) {
         s += circle(x, y, kIrisR,
                     "fill=\"" + doc.radial(st.c.lighter(0.35), st.c.darker(0.25), 0.5, 0.75, 0.75) + "\" stroke=\"" +
                         st.c.darker(0.6).str() + "\" stroke-width=\"1.8\"");
-        if (st.ring) s += circle(x, y + 1, kIrisR * 0.62, strokeA(st.c.lighter(0.55), 2.2, 0.6));
+        if (st.ring) s += circle(x, y + 1, kIrisR * 0.62, strokeOnly(st.c.lighter(0.55), 2.2, 0.6));
         s += circle(x, y + 0.5, kIrisR * 0.42, "fill=\"" + st.c.darker(0.75).str() + "\"");
         // The lid's shadow across the top of the iris, then the lights.
         s += path(Path().M(x - kIrisR + 1, y - 6).C(x - 8, y - kIrisR - 2, x + 8, y - kIrisR - 2, x + kIrisR - 1, y - 6)
@@ -439,20 +364,20 @@ std::string lashesMarkup(Svg&, int n) {
             Pt tip{a.x + dx, std::max(389.0, a.y + dy)};
             Pt ctrl{a.x + dx * 0.2 - e.s * 1, a.y + dy * 0.7};
             Pt curlTip{tip.x + e.s * st.curl * 3, tip.y + st.curl * 1.2};
-            s += path(Path().M(a.x, a.y).Q(ctrl.x, ctrl.y, curlTip.x, curlTip.y), strokeA(st.c, st.width));
+            s += path(Path().M(a.x, a.y).Q(ctrl.x, ctrl.y, curlTip.x, curlTip.y), strokeOnly(st.c, st.width));
         }
         // A fuller lash line for the denser styles.
         if (st.count >= 6) {
             Path p;
             upperLid(p, e);
-            s += path(p, strokeA(st.c, 2.4));
+            s += path(p, strokeOnly(st.c, 2.4));
         }
         if (st.flare)
             for (double t : {0.9, 1.0}) {
                 Pt a = lidPoint(e, t);
                 double len = st.len + 4 + (t - 0.9) * 20;
                 Pt tip{a.x + e.s * 5, std::max(389.0, a.y - len)};
-                s += path(Path().M(a.x, a.y).Q(a.x + e.s * 1, a.y - len * 0.6, tip.x, tip.y), strokeA(st.c, st.width));
+                s += path(Path().M(a.x, a.y).Q(a.x + e.s * 1, a.y - len * 0.6, tip.x, tip.y), strokeOnly(st.c, st.width));
             }
     }
     return s;
@@ -517,7 +442,6 @@ const BrowStyle kBrows[11] = {
     {15, 6, 5, Color::hex("#8a3a1a")},  {9, 4, 0, Color::hex("#141010")},
 };
 
-Path& smoothThrough(Path& p, const std::vector<Pt>& v, bool start);
 
 std::string browMarkup(Svg& doc, int n) {
     const BrowStyle& st = kBrows[std::clamp(n, 0, 10)];
@@ -539,15 +463,15 @@ std::string browMarkup(Svg& doc, int n) {
                                  {e.X(-12), base - a * 0.72 + t * 0.15},
                                  {e.X(-27), base + t * 0.7}};
         Path p;
-        smoothThrough(p, upper, true);
-        smoothThrough(p, lower, false);
+        p.through(upper, true);
+        p.through(lower, false);
         p.Z();
         s += path(p, "fill=\"" + doc.linear3(st.c.lighter(0.15), st.c, st.c.darker(0.1), 0, 0, 1, 0) + "\" stroke=\"" +
                          st.c.darker(0.2).str() + "\" stroke-width=\"0.8\" stroke-linejoin=\"round\"");
         // A few hair strokes at the inner end.
         for (int k = 0; k < 3; ++k)
             s += path(Path().M(e.X(-24 + k * 4), base + t * 0.4 - k * 0.6).L(e.X(-20 + k * 4), base - t * 0.5 - k * 1.2),
-                      strokeA(st.c.lighter(0.25), 1, 0.6));
+                      strokeOnly(st.c.lighter(0.25), 1, 0.6));
     }
     return s;
 }
@@ -581,7 +505,7 @@ std::string lipsMarkup(Svg& doc, int n) {
                               "\" stroke=\"" + st.c.darker(0.35).str() + "\" stroke-width=\"1.6\" stroke-linejoin=\"round\"");
     // The smile line between the lips.
     s += path(Path().M(378, 573.5).C(388, 580.5, 397, 582, X0, 581).C(413, 582, 422, 580.5, 432, 573.5),
-              strokeA(st.c.darker(0.5), 1.8));
+              strokeOnly(st.c.darker(0.5), 1.8));
     // Light on the lower lip.
     s += ellipse(X0 + 3, 586.5, st.finish == 1 ? 10 : 8, st.finish == 1 ? 2.8 : 2.2,
                  "fill=\"#ffffff\" opacity=\"" + num(st.finish == 1 ? 0.7 : 0.35) + "\"");
@@ -629,11 +553,11 @@ std::string blushMarkup(Svg& doc, int n) {
     if (st.shape == 2)
         for (int i = 0; i < 5; ++i) {
             double x = cx - 16 + i * 8, y = cy - 6 + (i % 2) * 10;
-            one += path(Path().M(x, y - 3).L(x, y + 3).M(x - 3, y).L(x + 3, y), strokeA(kWhite, 1.2, 0.95));
+            one += path(Path().M(x, y - 3).L(x, y + 3).M(x - 3, y).L(x + 3, y), strokeOnly(kWhite, 1.2, 0.95));
         }
     // Three little freckle strokes of light, the look of kids' makeover games.
     one += path(Path().M(cx - 10, cy - 2).L(cx - 7, cy - 6).M(cx - 2, cy - 1).L(cx + 1, cy - 5).M(cx + 6, cy).L(cx + 9, cy - 4),
-                strokeA(kWhite, 1.4, 0.55));
+                strokeOnly(kWhite, 1.4, 0.55));
     return one + mirrored(X0 - 1, one);
 }
 
@@ -656,10 +580,13 @@ Path shouldersPath() {
 std::string bodyMarkup(Svg& doc) {
     std::string s;
     std::string edge = "stroke=\"" + kLine.str() + "\" stroke-width=\"3\" stroke-linejoin=\"round\"";
-    s += path(shouldersPath(), "fill=\"" + pageRadial(doc, X0, 700, 260, {{0, kSkin}, {0.7, kSkin.mix(kSkinShade, 0.3)},
-                                                                          {1, kSkinShade}}) + "\" " + edge);
+    s += path(shouldersPath(),
+              "fill=\"" +
+                  pixelRadial(doc, {X0, 700}, 260,
+                              {{0, kSkin}, {0.7, kSkin.mix(kSkinShade, 0.3)}, {1, kSkinShade}}) +
+                  "\" " + edge);
     // Collarbones, soft.
-    s += both(X0, path(Path().M(420, 700).C(450, 694, 480, 692, 510, 698), strokeA(kSkinShade, 2.2, 0.6)));
+    s += both(X0, path(Path().M(420, 700).C(450, 694, 480, 692, 510, 698), strokeOnly(kSkinShade, 2.2, 0.6)));
     // Blouse: a sweetheart neckline low on the chest, sleeves over the shoulders.
     Color blouse = Color::hex("#c2185b"), border = kGold;
     Path b;
@@ -676,20 +603,20 @@ std::string bodyMarkup(Svg& doc) {
         .Z();
     s += path(b, shaded(doc, blouse, 3));
     // Little gold buttis over the blouse, kept inside it.
-    std::string clip = doc.def("bl", "<clipPath id=\"{id}\"><path d=\"" + b.str() + "\"/></clipPath>");
+    std::string clip = clipPaths(doc, {b.str()});
     std::string buttis;
     for (int row = 0; row < 9; ++row)
         for (int col = 0; col < 14; ++col) {
             double x = 160 + col * 36 + (row % 2) * 18, y = 700 + row * 36;
             buttis += flower(doc, x, y, 4.5, kGold, kGold.darker(0.2), 4, 45);
         }
-    s += "<g clip-path=\"url(#" + clip + ")\" opacity=\"0.85\">" + buttis + "</g>";
+    s += "<g clip-path=\"" + clip + "\" opacity=\"0.85\">" + buttis + "</g>";
     // Gold borders where the sleeves end on the shoulders.
-    s += both(X0, path(Path().M(560, 700).C(600, 716, 630, 760, 640, 820), strokeA(kGold.darker(0.1), 6)));
+    s += both(X0, path(Path().M(560, 700).C(600, 716, 630, 760, 640, 820), strokeOnly(kGold.darker(0.1), 6)));
     Path trim;
     trim.M(318, 690).C(330, 730, 362, 752, X0, 744).C(448, 752, 480, 730, 492, 690);
-    s += path(trim, strokeA(border.darker(0.1), 7));
-    s += path(trim, strokeA(border.lighter(0.4), 2));
+    s += path(trim, strokeOnly(border.darker(0.1), 7));
+    s += path(trim, strokeOnly(border.lighter(0.4), 2));
     s += path(trim, "fill=\"none\" stroke=\"" + kGold.darker(0.45).str() + "\" stroke-width=\"1.2\" stroke-dasharray=\"2 5\" transform=\"translate(0 5)\"");
     // The sari's border over the left shoulder (right of the picture), with little buttis.
     Color sari = Color::hex("#d62839");
@@ -698,8 +625,8 @@ std::string bodyMarkup(Svg& doc) {
     s += path(pallu, shaded(doc, sari, 3));
     Path zari;
     zari.M(505, 688).C(470, 760, 430, 900, 380, 1029);
-    s += path(zari, strokeA(kGold.darker(0.1), 12));
-    s += path(zari, strokeA(kGold.lighter(0.35), 3));
+    s += path(zari, strokeOnly(kGold.darker(0.1), 12));
+    s += path(zari, strokeOnly(kGold.lighter(0.35), 3));
     for (int i = 0; i < 6; ++i) s += circle(560 - i * 6, 730 + i * 50, 4, "fill=\"" + kGold.str() + "\" opacity=\"0.9\"");
     return s;
 }
@@ -719,7 +646,7 @@ std::string earringOne(Svg& doc, int n) {
             .L(x + w * 0.5, top + h).C(x + w * 0.55, top + h, x + w * 0.5, top + h * 0.3, x + w * 0.22, top).Z();
         std::string d = path(p, goldAttrs(doc, 1.2, body));
         d += path(Path().M(x - w * 0.45, top + h * 0.72).Q(x, top + h * 0.86, x + w * 0.45, top + h * 0.72),
-                  strokeA(body.darker(0.4), 1, 0.7));
+                  strokeOnly(body.darker(0.4), 1, 0.7));
         if (beads)
             for (int i = 0; i < 5; ++i) d += pearl(doc, x - w * 0.4 + i * w * 0.2, top + h + 3, 2.6);
         return d;
@@ -745,9 +672,9 @@ std::string earringOne(Svg& doc, int n) {
             break;
         }
         case 3: {  // big gold hoop with red beads
-            s += circle(x, y + 24, 20, strokeA(kGold.darker(0.45), 6));
-            s += circle(x, y + 24, 20, strokeA(kGold, 4));
-            s += circle(x, y + 24, 20, strokeA(kGold.lighter(0.6), 1.2, 0.8));
+            s += circle(x, y + 24, 20, strokeOnly(kGold.darker(0.45), 6));
+            s += circle(x, y + 24, 20, strokeOnly(kGold, 4));
+            s += circle(x, y + 24, 20, strokeOnly(kGold.lighter(0.6), 1.2, 0.8));
             for (int i = 0; i < 5; ++i) {
                 double a = M_PI * (0.25 + 0.5 * i / 4.0);
                 s += gem(doc, x + std::cos(a) * 20, y + 24 + std::sin(a) * 20, 3.2, kRuby);
@@ -798,7 +725,7 @@ std::string earringOne(Svg& doc, int n) {
             break;
         }
         case 8:  // silver jhumka with a blue stone
-            s += gem(doc, x, y + 4, 5, kSapphire) + circle(x, y + 4, 6.2, strokeA(kSilver.darker(0.3), 1.4));
+            s += gem(doc, x, y + 4, 5, kSapphire) + circle(x, y + 4, 6.2, strokeOnly(kSilver.darker(0.3), 1.4));
             s += dome(y + 13, 32, 26, kSilver, false);
             for (int i = 0; i < 6; ++i) s += circle(x - 15 + i * 6, y + 42, 2.2, "fill=\"" + kSilver.str() + "\" stroke=\"" +
                                                                              kSilver.darker(0.45).str() + "\" stroke-width=\"0.7\"");
@@ -820,7 +747,7 @@ std::string earringOne(Svg& doc, int n) {
             s += stud(kDiamond, 5.5);
             for (int t = 0; t < 3; ++t) {
                 double yy = y + 16 + t * 12, w = 8 + t * 6;
-                s += path(Path().M(x - w, yy).Q(x, yy + 6, x + w, yy), strokeA(kSilver.darker(0.45), 1.6));
+                s += path(Path().M(x - w, yy).Q(x, yy + 6, x + w, yy), strokeOnly(kSilver.darker(0.45), 1.6));
                 for (int i = 0; i <= t + 1; ++i) s += gem(doc, x - w + i * (2 * w / (t + 1)), yy + 1, 2.4, kDiamond);
             }
             s += gem(doc, x, y + 56, 4, kDiamond);
@@ -848,9 +775,9 @@ std::string noseRingAt(Svg& doc, int n) {
         double a0 = 200 * M_PI / 180, a1 = (200 + 330) * M_PI / 180;
         Path p;
         p.M(cx + std::cos(a0) * rr, cy + std::sin(a0) * rr);
-        p.add("A", {rr, rr, 0, 1, 1, cx + std::cos(a1) * rr, cy + std::sin(a1) * rr});
-        return path(p, strokeA(g.darker(0.45), w + 1.6)) + path(p, strokeA(g, w)) +
-               path(p, strokeA(g.lighter(0.6), w * 0.3, 0.8));
+        p.A(rr, cx + std::cos(a1) * rr, cy + std::sin(a1) * rr, 1, 1);
+        return path(p, strokeOnly(g.darker(0.45), w + 1.6)) + path(p, strokeOnly(g, w)) +
+               path(p, strokeOnly(g.lighter(0.6), w * 0.3, 0.8));
     };
     auto beadsOn = [&](double rr, int count, double from, double to, const std::function<std::string(double, double)>& f) {
         std::string b;
@@ -881,7 +808,7 @@ std::string noseRingAt(Svg& doc, int n) {
             s += gem(doc, cx + 6, cy + 23, 3.2, kPink);
             break;
         case 5:  // a small diamond nose pin
-            s += gem(doc, 413, 499, 3.4, kDiamond) + circle(413, 499, 4.2, strokeA(kSilver.darker(0.3), 1));
+            s += gem(doc, 413, 499, 3.4, kDiamond) + circle(413, 499, 4.2, strokeOnly(kSilver.darker(0.3), 1));
             break;
         case 6:  // emerald nath
             s += hoop(r, kGold, 2.4);
@@ -900,7 +827,7 @@ std::string noseRingAt(Svg& doc, int n) {
         case 9: {  // the Maharashtrian nath: a curved pearl-lined shape
             Path p;
             p.M(412, 497).C(440, 476, 458, 500, 446, 520).C(438, 532, 420, 528, 414, 512);
-            s += path(p, strokeA(kGold.darker(0.45), 5.5)) + path(p, strokeA(kGold, 3.5));
+            s += path(p, strokeOnly(kGold.darker(0.45), 5.5)) + path(p, strokeOnly(kGold, 3.5));
             for (int i = 0; i < 8; ++i) {
                 double t = i / 7.0;
                 double x = std::pow(1 - t, 3) * 412 + 3 * std::pow(1 - t, 2) * t * 440 + 3 * (1 - t) * t * t * 458 + t * t * t * 446;
@@ -941,7 +868,7 @@ std::string bindiMarkup(Svg& doc, int n) {
         }
         case 4: s += circle(x, y, 7, goldAttrs(doc, 0.8)) + gem(doc, x, y, 4.5, kEmerald); break;
         case 5:
-            s += path(Path().M(x, y - 11).L(x, y + 3), strokeA(Color::hex("#d8202a"), 3));
+            s += path(Path().M(x, y - 11).L(x, y + 3), strokeOnly(Color::hex("#d8202a"), 3));
             s += gem(doc, x, y + 7, 3.5, Color::hex("#d8202a"));
             break;
         case 6: {
@@ -1014,7 +941,7 @@ std::string tikaMarkup(Svg& doc, int n) {
             break;
         }
         case 2:
-            s += gem(doc, X0, y + 10, 9, kPearl) + circle(X0, y + 10, 10, strokeA(kGold.darker(0.1), 2));
+            s += gem(doc, X0, y + 10, 9, kPearl) + circle(X0, y + 10, 10, strokeOnly(kGold.darker(0.1), 2));
             for (int i = -1; i <= 1; ++i) s += pearl(doc, X0 + i * 6, y + 24 + (i == 0 ? 3 : 0), 2.6);
             break;
         case 5: case 10: {  // with a passa (jhoomar) at the side of the head
@@ -1026,7 +953,7 @@ std::string tikaMarkup(Svg& doc, int n) {
             s += path(fan, goldAttrs(doc, 1.2));
             for (int i = 0; i < 5; ++i) s += gem(doc, px - 14 + i * 7, py - 10 + std::abs(i - 2) * -3, 2.6, i % 2 ? kEmerald : kRuby);
             for (int i = 0; i < 7; ++i) s += pearl(doc, px - 18 + i * 6, py + 14 + (i % 2) * 3, 2.2);
-            s += gem(doc, X0, y + 12, 7, stone) + circle(X0, y + 12, 8.5, strokeA(kGold.darker(0.1), 2.2));
+            s += gem(doc, X0, y + 12, 7, stone) + circle(X0, y + 12, 8.5, strokeOnly(kGold.darker(0.1), 2.2));
             s += pearl(doc, X0, y + 26, 2.8);
             break;
         }
@@ -1072,7 +999,7 @@ std::string tikaMarkup(Svg& doc, int n) {
             Path leaf;
             leaf.M(X0, y).C(X0 + 16, y + 12, X0 + 10, y + 30, X0, y + 38).C(X0 - 10, y + 30, X0 - 16, y + 12, X0, y).Z();
             s += path(leaf, goldAttrs(doc, 1.2));
-            s += path(Path().M(X0, y + 4).L(X0, y + 34), strokeA(kGold.darker(0.4), 1));
+            s += path(Path().M(X0, y + 4).L(X0, y + 34), strokeOnly(kGold.darker(0.4), 1));
             s += gem(doc, X0, y + 18, 4.5, kRuby);
             break;
         }
@@ -1129,7 +1056,7 @@ std::string necklaceMarkup(Svg& doc, int n) {
         }
         case 4:  // temple coins
             s += chain(4, 654, 0.07, goldBead(2.2));
-            s += chain(20, 656, 0.16, [&](double x, double y, int) { return circle(x, y + 4, 6, goldAttrs(doc, 1)) + circle(x, y + 4, 3, strokeA(kGold.darker(0.35), 0.8)); });
+            s += chain(20, 656, 0.16, [&](double x, double y, int) { return circle(x, y + 4, 6, goldAttrs(doc, 1)) + circle(x, y + 4, 3, strokeOnly(kGold.darker(0.35), 0.8)); });
             s += chain(80, 662, 0.08, goldBead(2.4));
             s += circle(X0, 768, 15, goldAttrs(doc, 1.4)) + flower(doc, X0, 768, 10, kRuby, kGold, 8);
             break;
@@ -1203,10 +1130,7 @@ const HairStyle kHair[11] = {
 };
 
 std::string hairFill(Svg& doc, Color c) { return doc.linear3(c.lighter(0.22), c, c.darker(0.25), 0, 0, 0.3, 1); }
-std::string hairAttrs(Svg& doc, Color c) {
-    return "fill=\"" + hairFill(doc, c) + "\" stroke=\"" + c.darker(0.45).str() +
-           "\" stroke-width=\"3\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
-}
+std::string hairAttrs(Svg& doc, Color c) { return fillStroke(hairFill(doc, c), c.darker(0.45), 3); }
 
 // One braid from (x, y0) down to y1, swaying by `sway`, of width w.
 std::string braid(Svg& doc, Color c, double x, double y0, double y1, double w, double sway, bool gajra, Color tie) {
@@ -1223,7 +1147,7 @@ std::string braid(Svg& doc, Color c, double x, double y0, double y1, double w, d
                      ellipse(ex, y, ww * 0.38, ww * 0.25, "fill=\"" + fill + "\" stroke=\"" + c.darker(0.5).str() +
                                                                 "\" stroke-width=\"2\"") +
                          path(Path().M(ex - ww * 0.22, y - ww * 0.06).Q(ex, y - ww * 0.16, ex + ww * 0.22, y - ww * 0.06),
-                              strokeA(c.lighter(0.5), 1.6, 0.6)));
+                              strokeOnly(c.lighter(0.5), 1.6, 0.6)));
         if (gajra && i % 2 == 0 && t < 0.92) s += jasmine(cx - side * ww * 0.36, y + 2, w * 0.17, 90);
     }
     double yEnd = y1, cxEnd = x + std::sin(2.2) * sway;
@@ -1249,13 +1173,13 @@ std::string hairTop(Svg& doc, const HairStyle& st) {
         .Z();
     std::string one = path(right, hairAttrs(doc, st.c));
     // Strands and a band of shine.
-    one += path(Path().M(414, 226).C(462, 226, 512, 250, 538, 300), strokeA(st.c.lighter(0.5), 14, 0.16));
-    one += path(Path().M(420, 232).C(466, 236, 512, 262, 534, 318), strokeA(st.c.lighter(0.45), 2.2, 0.45));
-    one += path(Path().M(432, 252).C(474, 262, 510, 296, 526, 350), strokeA(st.c.darker(0.35), 1.6, 0.7));
-    one += path(Path().M(416, 270).C(450, 276, 484, 300, 500, 330), strokeA(st.c.darker(0.3), 1.4, 0.6));
+    one += path(Path().M(414, 226).C(462, 226, 512, 250, 538, 300), strokeOnly(st.c.lighter(0.5), 14, 0.16));
+    one += path(Path().M(420, 232).C(466, 236, 512, 262, 534, 318), strokeOnly(st.c.lighter(0.45), 2.2, 0.45));
+    one += path(Path().M(432, 252).C(474, 262, 510, 296, 526, 350), strokeOnly(st.c.darker(0.35), 1.6, 0.7));
+    one += path(Path().M(416, 270).C(450, 276, 484, 300, 500, 330), strokeOnly(st.c.darker(0.3), 1.4, 0.6));
     s += one + mirrored(X0, one);
     // The parting.
-    s += path(Path().M(X0, 202).L(X0, 295), strokeA(st.c.darker(0.4), 2, 0.9));
+    s += path(Path().M(X0, 202).L(X0, 295), strokeOnly(st.c.darker(0.4), 2, 0.9));
     return s;
 }
 
@@ -1287,7 +1211,7 @@ std::string hairBack(Svg& doc, const HairStyle& st) {
             under += circle(x - 6, y, r, hairAttrs(doc, c));
             over += circle(x - 6, y, r - 2, "fill=\"" + c.str() + "\"");
             twirl += path(Path().M(x - 6 - r * 0.6, y - 2).C(x - 6 - r * 0.4, y - r * 0.8, x - 6 + r * 0.5, y - r * 0.6, x - 6 + r * 0.3, y + 2),
-                          strokeA(st.c.lighter(0.3), 1.8, 0.5));
+                          strokeOnly(st.c.lighter(0.3), 1.8, 0.5));
         }
         s += under + mirrored(X0, under) + path(p, hairAttrs(doc, c)) + over + mirrored(X0, over) + twirl + mirrored(X0, twirl);
     } else {
@@ -1299,23 +1223,11 @@ std::string hairBack(Svg& doc, const HairStyle& st) {
             double x = 572 + w * 0.4 + k * 7;
             Path wv;
             wv.M(x, 420).C(x + 14, 470, x - 10, 520, x + 8, 580).C(x + 22, 640, x - 4, 700, x + 12, 780);
-            s += path(wv, strokeA(st.c.lighter(0.3), 2, 0.5));
-            s += mirrored(X0, path(wv, strokeA(st.c.lighter(0.3), 2, 0.5)));
+            s += path(wv, strokeOnly(st.c.lighter(0.3), 2, 0.5));
+            s += mirrored(X0, path(wv, strokeOnly(st.c.lighter(0.3), 2, 0.5)));
         }
     }
     return "<g mask=\"" + behindMask(doc) + "\">" + s + "</g>";
-}
-
-// A smooth path through points (Catmull-Rom as cubic Béziers).
-Path& smoothThrough(Path& p, const std::vector<Pt>& v, bool start) {
-    if (v.empty()) return p;
-    if (start) p.M(v[0].x, v[0].y);
-    else p.L(v[0].x, v[0].y);
-    for (size_t i = 0; i + 1 < v.size(); ++i) {
-        Pt a = v[i ? i - 1 : 0], b = v[i], c = v[i + 1], d = v[i + 2 < v.size() ? i + 2 : i + 1];
-        p.C(b.x + (c.x - a.x) / 6, b.y + (c.y - a.y) / 6, c.x - (d.x - b.x) / 6, c.y - (d.y - b.y) / 6, c.x, c.y);
-    }
-    return p;
 }
 
 // A lock of hair in front of the right shoulder (mirrored for the left), from above the ear
@@ -1331,9 +1243,9 @@ std::string frontLock(Svg& doc, const HairStyle& st, double extra = 0) {
     for (int i = 0; i < 6; ++i) outer.push_back({ox[i] + w * (oy[i] > 500 ? 1 : 0.4) + wave(oy[i]), oy[i]});
     for (int i = 0; i < 7; ++i) inner.push_back({ix[i] - extra * 0.4 * (iy[i] > 560) + wave(iy[i]), iy[i]});
     Path p;
-    smoothThrough(p, outer, true);
+    p.through(outer, true);
     p.Q(566 + w * 0.5 + wave(812), 830, inner[0].x, inner[0].y);
-    smoothThrough(p, inner, false);
+    p.through(inner, false);
     p.Z();
     std::string s, over, twirl;
     if (st.back == 2)
@@ -1342,15 +1254,15 @@ std::string frontLock(Svg& doc, const HairStyle& st, double extra = 0) {
             s += circle(x - 4, y, r, hairAttrs(doc, st.c));
             over += circle(x - 4, y, r - 2, "fill=\"" + st.c.str() + "\"");
             twirl += path(Path().M(x - 4 - r * 0.6, y - 2).C(x - 4 - r * 0.4, y - r * 0.8, x - 4 + r * 0.5, y - r * 0.6, x - 4 + r * 0.3, y + 2),
-                          strokeA(st.c.lighter(0.4), 1.8, 0.6));
+                          strokeOnly(st.c.lighter(0.4), 1.8, 0.6));
         }
     s += path(p, hairAttrs(doc, st.c)) + over + twirl;
     for (int k = 0; k < 3; ++k) {
         Path strand;
         std::vector<Pt> v;
         for (double y = 560; y <= 790; y += 46) v.push_back({540 + k * 16 + w * 0.5 + wave(y) + (y - 560) * 0.06, y});
-        smoothThrough(strand, v, true);
-        s += path(strand, strokeA(k == 1 ? st.c.lighter(0.4) : st.c.darker(0.35), k == 1 ? 2.6 : 1.6, 0.7));
+        strand.through(v, true);
+        s += path(strand, strokeOnly(k == 1 ? st.c.lighter(0.4) : st.c.darker(0.35), k == 1 ? 2.6 : 1.6, 0.7));
     }
     return s;
 }
@@ -1375,8 +1287,8 @@ std::string hairMarkup(Svg& doc, int n) {
         case 2: {  // low bun with a gajra at the nape (left of the picture)
             double bx = 292, by = 590;
             std::string bun = circle(bx, by, 50, hairAttrs(doc, st.c));
-            bun += path(Path().M(bx - 34, by - 12).C(bx - 12, by - 40, bx + 24, by - 36, bx + 36, by - 8), strokeA(st.c.lighter(0.4), 2.5, 0.6));
-            bun += path(Path().M(bx - 36, by + 14).C(bx - 12, by + 36, bx + 24, by + 36, bx + 40, by + 12), strokeA(st.c.darker(0.4), 2, 0.6));
+            bun += path(Path().M(bx - 34, by - 12).C(bx - 12, by - 40, bx + 24, by - 36, bx + 36, by - 8), strokeOnly(st.c.lighter(0.4), 2.5, 0.6));
+            bun += path(Path().M(bx - 36, by + 14).C(bx - 12, by + 36, bx + 24, by + 36, bx + 40, by + 12), strokeOnly(st.c.darker(0.4), 2, 0.6));
             for (int i = 0; i < 22; ++i) {
                 double a = 2 * M_PI * i / 22.0;
                 bun += jasmine(bx + std::cos(a) * 52, by + std::sin(a) * 52, 6, a * 180 / M_PI + 90);
@@ -1417,7 +1329,7 @@ std::string hairMarkup(Svg& doc, int n) {
             for (int side = -1; side <= 1; side += 2) {
                 double x = X0 + side * (556 - X0 + std::sin(2.2) * 6);
                 for (int k = -2; k <= 2; ++k)
-                    s += path(Path().M(x + k * 3, 846).L(x + k * 4, 900), strokeA(Color::hex("#e0242e"), 3));
+                    s += path(Path().M(x + k * 3, 846).L(x + k * 4, 900), strokeOnly(Color::hex("#e0242e"), 3));
                 s += gem(doc, x, 846, 6, kGold);
             }
             break;
@@ -1434,7 +1346,7 @@ std::string hairMarkup(Svg& doc, int n) {
             bang.M(X0 - 2, 294).C(370, 296, 322, 318, 300, 366).C(292, 384, 280, 410, 270, 440).L(262, 440)
                 .C(262, 380, 270, 330, 300, 300).C(330, 270, 380, 262, X0 - 2, 262).Z();
             s += path(bang, hairAttrs(doc, st.c.lighter(0.06)));
-            s += path(Path().M(396, 282).C(360, 290, 320, 312, 296, 360), strokeA(st.c.lighter(0.4), 2.5, 0.6));
+            s += path(Path().M(396, 282).C(360, 290, 320, 312, 296, 360), strokeOnly(st.c.lighter(0.4), 2.5, 0.6));
             s += flower(doc, 530, 300, 20, Color::hex("#ff4d6d"), Color::hex("#ffd23f"), 5, 10);
             break;
         }
@@ -1442,7 +1354,7 @@ std::string hairMarkup(Svg& doc, int n) {
             for (int i = 0; i < 6; ++i) {
                 double y = 300 + i * 26;
                 std::string curl = path(Path().M(556, y).C(576, y - 4, 578, y + 18, 560, y + 16).C(552, y + 14, 554, y + 6, 560, y + 6),
-                                        strokeA(st.c.darker(0.3), 4));
+                                        strokeOnly(st.c.darker(0.3), 4));
                 s += curl + mirrored(X0, curl);
             }
             break;
@@ -1490,18 +1402,7 @@ std::string plate(Svg& doc, double w, double h, Color tint) {
     return circle(w / 2, h / 2 + 1, r,
                   "fill=\"" + doc.radial(kWhite, tint.lighter(0.55), 0.5, 0.4, 0.7) + "\" stroke=\"" +
                       tint.darker(0.2).str() + "\" stroke-width=\"3\" filter=\"" + doc.shadow(2.5, 2.5, 0.28) + "\"") +
-           circle(w / 2, h / 2 + 1, r - 5, strokeA(kWhite, 2, 0.8));
-}
-// Shows page region (x, y, w, h) fitted into the box bx, by, bw, bh.
-std::string focus(double x, double y, double w, double h, double bx, double by, double bw, double bh,
-                  const std::string& inner) {
-    double k = std::min(bw / w, bh / h);
-    double ox = bx + (bw - w * k) / 2 - x * k, oy = by + (bh - h * k) / 2 - y * k;
-    return "<g transform=\"matrix(" + num(k) + " 0 0 " + num(k) + " " + num(ox) + " " + num(oy) + ")\">" + inner + "</g>";
-}
-std::string clipCircle(Svg& doc, double cx, double cy, double r) {
-    return "url(#" + doc.def("cc", "<clipPath id=\"{id}\"><circle cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" r=\"" +
-                                       num(r) + "\"/></clipPath>") + ")";
+           circle(w / 2, h / 2 + 1, r - 5, strokeOnly(kWhite, 2, 0.8));
 }
 
 // The bride's head with default makeup, for thumbnails.
@@ -1527,25 +1428,38 @@ const Color kCategoryTint[13] = {
 // What a thumbnail of category c, item n shows, fitted into the box.
 std::string itemPicture(Svg& doc, int c, int n, double bx, double by, double bw, double bh) {
     double cx = bx + bw / 2, cy = by + bh / 2, r = std::min(bw, bh) / 2;
-    std::string clip = clipCircle(doc, cx, cy, r);
+    std::string clip = clipPath(doc, circle(cx, cy, r, ""));
     auto inCircle = [&](const std::string& m) { return "<g clip-path=\"" + clip + "\">" + m + "</g>"; };
     switch (c) {
-        case 1: return inCircle(focus(185, 176, 440, 600, bx, by + bh * 0.02, bw, bh * 1.1, bodyMarkup(doc) + plainHead(doc) + hairMarkup(doc, n)));
-        case 2: return inCircle(focus(n == 5 ? 384 : 378, n == 5 ? 500 : 488, n == 5 ? 50 : 84, n == 5 ? 50 : 84, bx, by, bw, bh, faceMarkup(doc) + noseRingMarkup(doc, n)));
-        case 3: return inCircle(focus(290, 392, 230, 230, bx, by, bw, bh, plainHead(doc) + blushMarkup(doc, n)));
-        case 4: return focus(512, 524, 70, 92, bx, by, bw, bh, earringOne(doc, n));
-        case 5: return inCircle(focus(408, 384, 90, 70, bx, by, bw, bh, oneEye(doc, n, 0, 0, 0)));
-        case 6: return inCircle(focus(408, 380, 90, 74, bx, by, bw, bh, oneEye(doc, 0, n, 0, 0)));
-        case 7: return inCircle(focus(408, 380, 90, 74, bx, by, bw, bh, oneEye(doc, 0, 0, n, 0)));
-        case 8: return inCircle(focus(362, 548, 86, 62, bx, by, bw, bh, faceMarkup(doc) + lipsMarkup(doc, n)));
-        case 9: return inCircle(focus(318, 640, 174, 174, bx, by, bw, bh, necklaceMarkup(doc, n)));
-        case 10: return focus(390, 366, 32, 32, bx, by, bw, bh, bindiMarkup(doc, n));
-        case 11: return inCircle(focus(402, 350, 100, 100, bx, by, bw, bh, plainHead(doc) + browMarkup(doc, n)));
+        case 1:
+            return inCircle(fitted(185, 176, 440, 600, bx, by + bh * 0.02, bw, bh * 1.1,
+                                   bodyMarkup(doc) + plainHead(doc) + hairMarkup(doc, n)));
+        case 2:
+            return inCircle(fitted(n == 5 ? 384 : 378, n == 5 ? 500 : 488, n == 5 ? 50 : 84, n == 5 ? 50 : 84,
+                                   bx, by, bw, bh, faceMarkup(doc) + noseRingMarkup(doc, n)));
+        case 3:
+            return inCircle(fitted(290, 392, 230, 230, bx, by, bw, bh, plainHead(doc) + blushMarkup(doc, n)));
+        case 4:
+            return fitted(512, 524, 70, 92, bx, by, bw, bh, earringOne(doc, n));
+        case 5:
+            return inCircle(fitted(408, 384, 90, 70, bx, by, bw, bh, oneEye(doc, n, 0, 0, 0)));
+        case 6:
+            return inCircle(fitted(408, 380, 90, 74, bx, by, bw, bh, oneEye(doc, 0, n, 0, 0)));
+        case 7:
+            return inCircle(fitted(408, 380, 90, 74, bx, by, bw, bh, oneEye(doc, 0, 0, n, 0)));
+        case 8:
+            return inCircle(fitted(362, 548, 86, 62, bx, by, bw, bh, faceMarkup(doc) + lipsMarkup(doc, n)));
+        case 9:
+            return inCircle(fitted(318, 640, 174, 174, bx, by, bw, bh, necklaceMarkup(doc, n)));
+        case 10:
+            return fitted(390, 366, 32, 32, bx, by, bw, bh, bindiMarkup(doc, n));
+        case 11:
+            return inCircle(fitted(402, 350, 100, 100, bx, by, bw, bh, plainHead(doc) + browMarkup(doc, n)));
         default: {
             int k = n;
             bool passa = k == 5 || k == 10;
-            return inCircle(passa ? focus(264, 222, 180, 116, bx, by, bw, bh, tikaMarkup(doc, k))
-                                  : focus(368, 258, 74, 80, bx, by, bw, bh, tikaMarkup(doc, k)));
+            return inCircle(passa ? fitted(264, 222, 180, 116, bx, by, bw, bh, tikaMarkup(doc, k))
+                                  : fitted(368, 258, 74, 80, bx, by, bw, bh, tikaMarkup(doc, k)));
         }
     }
 }
@@ -1571,7 +1485,7 @@ std::string drawCategory(const Context& cx) {
                num(h - 2 * m) + "\" rx=\"26\" fill=\"" + doc.linear3(t.lighter(0.55), t.lighter(0.2), t, 0, 0, 0, 1) +
                "\" stroke=\"" + t.darker(0.35).str() + "\" stroke-width=\"3.5\" filter=\"" + doc.shadow(3, 3, 0.3) + "\"/>";
     doc << "<rect x=\"" + num(m + 6) + "\" y=\"" + num(m * 0.6 + 6) + "\" width=\"" + num(w - 2 * m - 12) +
-               "\" height=\"" + num(h - 2 * m - 12) + "\" rx=\"20\" " + strokeA(kWhite, 2.5, 0.7) + "/>";
+               "\" height=\"" + num(h - 2 * m - 12) + "\" rx=\"20\" " + strokeOnly(kWhite, 2.5, 0.7) + "/>";
     doc << gloss(w / 2, m + 16, w * 0.32, 8, 0.35);
     // A white disc behind the thing so it stands out on any tint.
     double r = (h - 2 * m) * 0.4, ccx = w / 2, ccy = h / 2 - 1;
@@ -1608,14 +1522,16 @@ std::string drawCategory(const Context& cx) {
         return doc.str();
     }
     if (c == 10) {
-        doc << "<g clip-path=\"" + clipCircle(doc, ccx, ccy, r - 1) + "\">" +
-                   focus(372, 350, 66, 66, ccx - r, ccy - r, 2 * r, 2 * r, plainHead(doc) + bindiMarkup(doc, 1)) + "</g>";
+        doc << "<g clip-path=\"" + clipPath(doc, circle(ccx, ccy, r - 1, "")) + "\">" +
+                   fitted(372, 350, 66, 66, ccx - r, ccy - r, 2 * r, 2 * r,
+                          plainHead(doc) + bindiMarkup(doc, 1)) +
+                   "</g>";
         return doc.str();
     }
     if (c == 4) {
         // A pair of jhumkas.
-        doc << focus(512, 524, 70, 92, ccx - r * 1.05, ccy - r * 0.8, r * 1.1, r * 1.6, earringOne(doc, 1));
-        doc << focus(512, 524, 70, 92, ccx - r * 0.05, ccy - r * 0.8, r * 1.1, r * 1.6, earringOne(doc, 9));
+        doc << fitted(512, 524, 70, 92, ccx - r * 1.05, ccy - r * 0.8, r * 1.1, r * 1.6, earringOne(doc, 1));
+        doc << fitted(512, 524, 70, 92, ccx - r * 0.05, ccy - r * 0.8, r * 1.1, r * 1.6, earringOne(doc, 9));
         return doc.str();
     }
     doc << itemPicture(doc, c, n, ccx - r + inset, ccy - r + inset, 2 * (r - inset), 2 * (r - inset));
@@ -1637,7 +1553,7 @@ std::string groomFace(Svg& doc, bool underSafa) {
     // Ears.
     std::string ear = path(Path().M(170, 118).C(186, 112, 190, 140, 178, 152).C(172, 158, 166, 156, 164, 150).Z(),
                            "fill=\"" + skin.str() + "\" " + edge) +
-                      path(Path().M(172, 124).C(180, 126, 180, 140, 173, 146), strokeA(shade, 1.8));
+                      path(Path().M(172, 124).C(180, 126, 180, 140, 173, 146), strokeOnly(shade, 1.8));
     s += ear + mirrored(cx, ear);
     // Head.
     Path head;
@@ -1657,16 +1573,16 @@ std::string groomFace(Svg& doc, bool underSafa) {
         h.M(27, 112).C(22, 70, 50, 30, cx, 30).C(150, 30, 180, 68, 173, 112).C(168, 102, 164, 94, 160, 90)
             .C(130, 92, 120, 84, 112, 80).C(96, 92, 70, 96, 40, 92).C(36, 98, 32, 104, 27, 112).Z();
     s += path(h, hairAttrs(doc, hair));
-    s += path(Path().M(70, underSafa ? 46 : 40).C(90, 36, 120, 36, 140, 48), strokeA(hair.lighter(0.4), 3, 0.6));
+    s += path(Path().M(70, underSafa ? 46 : 40).C(90, 36, 120, 36, 140, 48), strokeOnly(hair.lighter(0.4), 3, 0.6));
     s += path(underSafa ? Path().M(112, 80).C(118, 62, 128, 52, 140, 48) : Path().M(96, 78).C(100, 60, 112, 48, 128, 44),
-              strokeA(hair.darker(0.3), 1.6, 0.7));
+              strokeOnly(hair.darker(0.3), 1.6, 0.7));
     std::string sideburn = path(Path().M(164, 108).L(172, 112).L(171, 134).C(167, 128, 165, 120, 164, 108).Z(), hairAttrs(doc, hair));
     s += sideburn + mirrored(cx, sideburn);
     // Brows, eyes with white lights, cheeks.
     for (int side = -1; side <= 1; side += 2) {
         double ex = cx + side * 31, ey = 140;
         s += path(Path().M(ex - side * 14, ey - 19).C(ex - side * 6, ey - 27, ex + side * 8, ey - 27, ex + side * 17, ey - 21),
-                  strokeA(hair, 4.5));
+                  strokeOnly(hair, 4.5));
         Path white;
         white.M(ex - 14, ey + 1).C(ex - 13, ey - 15, ex + 13, ey - 15, ex + 14, ey + 1).C(ex + 12, ey + 13, ex - 12, ey + 13, ex - 14, ey + 1).Z();
         s += path(white, "fill=\"#ffffff\" stroke=\"" + line.str() + "\" stroke-width=\"1.4\"");
@@ -1674,13 +1590,13 @@ std::string groomFace(Svg& doc, bool underSafa) {
         s += circle(ex + side * 1, ey + 0.5, 4.8, "fill=\"#1a0f0a\"");
         s += circle(ex + 4.5, ey - 4, 3.6, "fill=\"#ffffff\"");
         s += circle(ex - 3.5, ey + 4.5, 1.7, "fill=\"#ffffff\"");
-        s += path(Path().M(ex - 15, ey + 1).C(ex - 13, ey - 16, ex + 13, ey - 16, ex + 15, ey + 1), strokeA(line.darker(0.3), 3));
-        s += path(Path().M(ex + side * 13, ey - 5).L(ex + side * 17, ey - 8), strokeA(line.darker(0.3), 2));
+        s += path(Path().M(ex - 15, ey + 1).C(ex - 13, ey - 16, ex + 13, ey - 16, ex + 15, ey + 1), strokeOnly(line.darker(0.3), 3));
+        s += path(Path().M(ex + side * 13, ey - 5).L(ex + side * 17, ey - 8), strokeOnly(line.darker(0.3), 2));
         s += ellipse(ex + side * 9, ey + 25, 13, 7, "fill=\"" + radialStops(doc, {{0, Color::hex("#ff8a8a"), 0.45}, {1, Color::hex("#ff8a8a"), 0}}) + "\"");
     }
     // Nose.
-    s += path(Path().M(94, 168).C(97, 173, 103, 173, 106, 168), strokeA(shade.darker(0.3), 2.2));
-    s += path(Path().M(104, 148).C(107, 155, 108, 162, 105, 166), strokeA(shade, 2, 0.6));
+    s += path(Path().M(94, 168).C(97, 173, 103, 173, 106, 168), strokeOnly(shade.darker(0.3), 2.2));
+    s += path(Path().M(104, 148).C(107, 155, 108, 162, 105, 166), strokeOnly(shade, 2, 0.6));
     // A thin moustache and an open, happy smile.
     Path mo;
     mo.M(cx, 177.8).C(92, 175.2, 84, 176, 80, 181).C(87, 179.4, 93, 180, cx, 179.8).C(107, 180, 113, 179.4, 120, 181)
@@ -1693,7 +1609,7 @@ std::string groomFace(Svg& doc, bool underSafa) {
     s += ellipse(cx, 199, 7, 3, "fill=\"#ff7a8a\"");
     if (underSafa) {
         // The tilak of the ceremony, just below the safa.
-        s += path(Path().M(cx, 112).L(cx, 126), strokeA(Color::hex("#e0242e"), 4));
+        s += path(Path().M(cx, 112).L(cx, 126), strokeOnly(Color::hex("#e0242e"), 4));
         s += circle(cx, 128, 2.6, "fill=\"" + kGold.str() + "\"");
     }
     return s;

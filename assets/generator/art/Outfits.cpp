@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Art.h"
+#include "Shapes.h"
 #include "Svg.h"
 
 namespace mg::assets::art {
@@ -31,26 +32,6 @@ std::string P(A... a) {
     return s;
 }
 
-// A smooth closed (or open) curve through the points (Catmull-Rom as cubic Béziers).
-std::string smooth(const std::vector<Pt>& p, bool closed = true, double tension = 1.0) {
-    if (p.size() < 2) return "";
-    const size_t n = p.size();
-    auto at = [&](long i) {
-        if (closed) return p[size_t((i % long(n) + long(n)) % long(n))];
-        return p[size_t(std::clamp(i, 0L, long(n) - 1))];
-    };
-    std::string d = P("M", p[0].x, p[0].y);
-    const long segs = closed ? long(n) : long(n) - 1;
-    for (long i = 0; i < segs; ++i) {
-        Pt a = at(i - 1), b = at(i), c = at(i + 1), e = at(i + 2);
-        double k = tension / 6;
-        d += " " + P("C", b.x + (c.x - a.x) * k, b.y + (c.y - a.y) * k, c.x - (e.x - b.x) * k, c.y - (e.y - b.y) * k,
-                     c.x, c.y);
-    }
-    if (closed) d += " Z";
-    return d;
-}
-
 // A left half outline (top centre, down the left side, to the bottom centre) mirrored about x = cx.
 std::vector<Pt> mirrored(const std::vector<Pt>& half, double cx) {
     std::vector<Pt> all = half;
@@ -58,29 +39,6 @@ std::vector<Pt> mirrored(const std::vector<Pt>& half, double cx) {
     return all;
 }
 
-std::string path(const std::string& d, const std::string& attrs) { return "<path d=\"" + d + "\" " + attrs + "/>"; }
-std::string circle(double x, double y, double r, const std::string& attrs) {
-    return "<circle cx=\"" + num(x) + "\" cy=\"" + num(y) + "\" r=\"" + num(r) + "\" " + attrs + "/>";
-}
-std::string ellipse(double x, double y, double rx, double ry, const std::string& attrs) {
-    return "<ellipse cx=\"" + num(x) + "\" cy=\"" + num(y) + "\" rx=\"" + num(rx) + "\" ry=\"" + num(ry) + "\" " +
-           attrs + "/>";
-}
-std::string fillOnly(Color c, double opacity = 1) {
-    return "fill=\"" + c.str() + "\"" + (opacity < 1 ? " opacity=\"" + num(opacity) + "\"" : "");
-}
-std::string line(Color c, double w, double opacity = 1) {
-    return "fill=\"none\" stroke=\"" + c.str() + "\" stroke-width=\"" + num(w) +
-           "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"" + (opacity < 1 ? " opacity=\"" + num(opacity) + "\"" : "");
-}
-// Fill with a given paint and the outline a shade darker than `base`.
-std::string paintAndOutline(const std::string& paint, Color base, double stroke) {
-    return "fill=\"" + paint + "\" stroke=\"" + base.darker(0.38).str() + "\" stroke-width=\"" + num(stroke) +
-           "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
-}
-std::string clipOf(Svg& doc, const std::string& d) {
-    return doc.def("c", "<clipPath id=\"{id}\"><path d=\"" + d + "\"/></clipPath>");
-}
 std::string group(const std::string& attrs) { return "<g " + attrs + ">"; }
 
 const double kPi = 3.14159265358979;
@@ -131,9 +89,9 @@ std::string motif(int kind, double x, double y, double r, Color c, double rot = 
 std::string borderBand(Pt a, Pt c, Pt b, double width, Color base, Color trim, int style, int motifKind) {
     std::string s;
     std::string d = P("M", a.x, a.y, "Q", c.x, c.y, b.x, b.y);
-    s += path(d, line(base, width));
-    s += path(P("M", a.x, a.y - width / 2, "Q", c.x, c.y - width / 2, b.x, b.y - width / 2), line(trim, width * 0.16));
-    s += path(P("M", a.x, a.y + width / 2, "Q", c.x, c.y + width / 2, b.x, b.y + width / 2), line(trim, width * 0.16));
+    s += path(d, strokeOnly(base, width));
+    s += path(P("M", a.x, a.y - width / 2, "Q", c.x, c.y - width / 2, b.x, b.y - width / 2), strokeOnly(trim, width * 0.16));
+    s += path(P("M", a.x, a.y + width / 2, "Q", c.x, c.y + width / 2, b.x, b.y + width / 2), strokeOnly(trim, width * 0.16));
     double len = std::hypot(b.x - a.x, b.y - a.y) + 0.5 * std::abs(c.y - (a.y + b.y) / 2);
     int count = std::max(4, int(len / (width * 0.9)));
     for (int i = 0; i <= count; ++i) {
@@ -142,14 +100,14 @@ std::string borderBand(Pt a, Pt c, Pt b, double width, Color base, Color trim, i
         if (style == 0) {
             Pt q = quad(a, c, b, std::min(1.0, t + 0.5 / count));
             s += path(P("M", p.x, p.y - width * 0.5, "Q", (p.x + q.x) / 2, (p.y + q.y) / 2 + width * 0.2, q.x, q.y - width * 0.5),
-                      line(trim, width * 0.1));
+                      strokeOnly(trim, width * 0.1));
             s += motif(motifKind, p.x, p.y + width * 0.05, width * 0.26, trim);
         } else if (style == 1) {
             Pt q = quad(a, c, b, std::min(1.0, t + 0.5 / count));
-            s += path(P("M", p.x, p.y - width * 0.32, "L", q.x, q.y + width * 0.32), line(trim, width * 0.1));
+            s += path(P("M", p.x, p.y - width * 0.32, "L", q.x, q.y + width * 0.32), strokeOnly(trim, width * 0.1));
             if (i < count) {
                 Pt r = quad(a, c, b, std::min(1.0, t + 1.0 / count));
-                s += path(P("M", q.x, q.y + width * 0.32, "L", r.x, r.y - width * 0.32), line(trim, width * 0.1));
+                s += path(P("M", q.x, q.y + width * 0.32, "L", r.x, r.y - width * 0.32), strokeOnly(trim, width * 0.1));
             }
         } else if (style == 2) {
             s += circle(p.x, p.y, width * 0.18, fillOnly(trim));
@@ -232,13 +190,15 @@ void drawDress(Svg& doc, int n) {
                              cx - 58, 150, cx - 20, 44, "Z");
         std::string back2 = P("M", cx + 52, 30, "C", cx + 110, 110, cx + 118, 330, cx + 96, 520, "L", cx + 70, 512, "C", cx + 64,
                               330, cx + 58, 150, cx + 20, 44, "Z");
-        for (auto& b : {back, back2}) doc << path(b, paintAndOutline(doc.linear(drape.lighter(0.2), drape), drape, 2.5) + " opacity=\"0.85\"");
+        for (auto& b : {back, back2})
+            doc << path(b, fillStroke(doc.linear(drape.lighter(0.2), drape), drape.darker(0.38), 2.5) +
+                               " opacity=\"0.85\"");
     } else {
         // The pallu hangs behind the bride's left shoulder (the viewer's right).
-        doc << path(P("M", cx + 40, 28, "C", cx + 120, 80, cx + 130, 300, cx + 120, 470, "L", cx + 78, 486, "C", cx + 80, 300,
-                      cx + 64, 130, cx + 20, 44, "Z"),
-                    paintAndOutline(doc.linear(drape.lighter(0.1), drape.darker(0.12)), drape, 2.5));
-        doc << path(P("M", cx + 120, 470, "L", cx + 78, 486), line(trim, 10));
+        doc << path(P("M", cx + 40, 28, "C", cx + 120, 80, cx + 130, 300, cx + 120, 470, "L", cx + 78, 486,
+                      "C", cx + 80, 300, cx + 64, 130, cx + 20, 44, "Z"),
+                    fillStroke(doc.linear(drape.lighter(0.1), drape.darker(0.12)), drape.darker(0.38), 2.5));
+        doc << path(P("M", cx + 120, 470, "L", cx + 78, 486), strokeOnly(trim, 10));
     }
 
     // Arms, behind the skirt's edge but in front of the back drape.
@@ -255,9 +215,12 @@ void drawDress(Svg& doc, int n) {
     for (int m = -1; m <= 1; m += 2)
         doc << path(P("M", cx + m * 26 - 20, Hc - 6, "Q", cx + m * 30, Hc + 24, cx + m * 26 + 20, Hc - 6, "Z"),
                     shaded(doc, kGold, 2));
-    doc << group("filter=\"" + shadow + "\"") + path(skirt, paintAndOutline(doc.linear3(main.lighter(0.22), main, main.darker(0.18), 0, 0, 1, 0), main, sw)) + "</g>";
-    std::string clip = clipOf(doc, skirt);
-    doc << group("clip-path=\"url(#" + clip + ")\"");
+    doc << group("filter=\"" + shadow + "\"") +
+               path(skirt, fillStroke(doc.linear3(main.lighter(0.22), main, main.darker(0.18), 0, 0, 1, 0),
+                                      main.darker(0.38), sw)) +
+               "</g>";
+    std::string clip = clipPaths(doc, {skirt});
+    doc << group("clip-path=\"" + clip + "\"");
     if (d.kalis) {  // flared panels, every other one a shade deeper
         for (int i = -6; i < 6; i += 2) {
             double a = cx + i * ww / 6, b = cx + (i + 1) * ww / 6;
@@ -266,13 +229,13 @@ void drawDress(Svg& doc, int n) {
         }
     } else if (sari) {  // the front pleats
         for (int i = -3; i <= 3; ++i)
-            doc << path(P("M", cx + 12 + i * 9, W + 60, "L", cx + 8 + i * 16, Hc), line(main.darker(0.25), 3, 0.6));
+            doc << path(P("M", cx + 12 + i * 9, W + 60, "L", cx + 8 + i * 16, Hc), strokeOnly(main.darker(0.25), 3, 0.6));
     } else {  // soft folds
         for (int i = -4; i <= 4; ++i)
-            if (i) doc << path(P("M", cx + i * ww / 5, W + 20, "Q", cx + i * hw / 7, (W + Hc) / 2, cx + i * hw / 4.6, Hc), line(main.darker(0.2), 3, 0.45));
+            if (i) doc << path(P("M", cx + i * ww / 5, W + 20, "Q", cx + i * hw / 7, (W + Hc) / 2, cx + i * hw / 4.6, Hc), strokeOnly(main.darker(0.2), 3, 0.45));
     }
     // A light sheen down one side.
-    doc << path(P("M", cx - ww + 14, W + 10, "Q", cx - hw * 0.45, (W + He) / 2, cx - hw * 0.62, He - 6), line(Color::hex("#ffffff"), 14, 0.18));
+    doc << path(P("M", cx - ww + 14, W + 10, "Q", cx - hw * 0.45, (W + He) / 2, cx - hw * 0.62, He - 6), strokeOnly(Color::hex("#ffffff"), 14, 0.18));
     // Scattered butis.
     for (int row = 0; row < 6; ++row) {
         double y = W + 70 + row * (He - W - 110) / 5.0;
@@ -301,7 +264,7 @@ void drawDress(Svg& doc, int n) {
     doc << path(P("M", cx - 12, -4, "L", cx - 11, 26, "L", cx + 11, 26, "L", cx + 12, -4, "Z"), shaded(doc, palette::skin, 2.5));
     std::vector<Pt> chestHalf = {{cx, 14}, {cx - 14, 16}, {cx - 50, 28}, {cx - 60, 44}, {cx - 52, 92}, {cx, 102}};
     doc << path(smooth(mirrored(chestHalf, cx), true, 0.9), shaded(doc, palette::skin, 3));
-    doc << path(P("M", cx - 10, 20, "Q", cx, 27, cx + 10, 20), line(palette::skinShade, 2.5, 0.7));
+    doc << path(P("M", cx - 10, 20, "Q", cx, 27, cx + 10, 20), strokeOnly(palette::skinShade, 2.5, 0.7));
     const double blouseEnd = anarkali ? W + 4 : W + 2;
     std::vector<Pt> blouseHalf = {{cx, 82}, {cx - 26, 58}, {cx - 48, 30}, {cx - 64, 46}, {cx - 60, 112},
                                   {cx - ww - 2, blouseEnd - 30}, {cx - ww, blouseEnd}, {cx, blouseEnd + 3}};
@@ -315,17 +278,17 @@ void drawDress(Svg& doc, int n) {
         const double L = sari ? 84 : anarkali ? 246 : 142, out = sari ? 84 : 92, in = sari ? 62 : 70;
         doc << path(smooth({{X(cx - 48), 28}, {X(cx - 70), 40}, {X(cx - out), L}, {X(cx - in), L + 4}, {X(cx - 60), sari ? 56.0 : 66.0}}, true, 0.8),
                     shaded(doc, bc, 3));
-        doc << path(P("M", X(cx - out - 1), L - 4, "L", X(cx - in + 1), L), line(trim, 7));
+        doc << path(P("M", X(cx - out - 1), L - 4, "L", X(cx - in + 1), L), strokeOnly(trim, 7));
         doc << bangles(cx - 80, 262, m, Color::hex("#c8102e"), kGold);
     }
     // Neckline and waist trim on the blouse.
-    doc << path(P("M", cx - 48, 32, "Q", cx - 30, 64, cx, 84, "Q", cx + 30, 64, cx + 48, 32), line(trim, 6));
-    doc << path(P("M", cx - ww, blouseEnd - 2, "Q", cx, blouseEnd + 8, cx + ww, blouseEnd - 2), line(trim, 8));
+    doc << path(P("M", cx - 48, 32, "Q", cx - 30, 64, cx, 84, "Q", cx + 30, 64, cx + 48, 32), strokeOnly(trim, 6));
+    doc << path(P("M", cx - ww, blouseEnd - 2, "Q", cx, blouseEnd + 8, cx + ww, blouseEnd - 2), strokeOnly(trim, 8));
     for (int i = -2; i <= 2; ++i) doc << motif(d.motifKind, cx + i * 17, 130 + std::abs(i) * 2, 5.5, trim, i);
     doc << gloss(cx - 26, 110, 10, 22, 0.22);
     // A gold kamarbandh on the grandest lehengas.
     if (n == 1 || n == 2 || n == 10) {
-        doc << path(P("M", cx - ww - 2, W - 2, "Q", cx, W + 12, cx + ww + 2, W - 2), line(kGoldDeep, 9));
+        doc << path(P("M", cx - ww - 2, W - 2, "Q", cx, W + 12, cx + ww + 2, W - 2), strokeOnly(kGoldDeep, 9));
         for (int i = -5; i <= 5; ++i) doc << circle(cx + i * ww / 5.5, W + 5 - std::abs(i) * 1.1, 4, shaded(doc, kGold, 1.2));
         doc << path(P("M", cx - 9, W + 8, "L", cx, W + 30, "L", cx + 9, W + 8, "Z"), shaded(doc, kGold, 1.5));
         doc << circle(cx, W + 15, 4, fillOnly(Color::hex("#c8102e")));
@@ -337,16 +300,16 @@ void drawDress(Svg& doc, int n) {
         std::string pallu = P("M", cx - ww - 4, W + 40, "C", cx - 30, 160, cx + 20, 80, cx + 50, 26, "L", cx + 66, 46, "C", cx + 40,
                               120, cx - 10, 200, cx - 16, W + 74, "Z");
         doc << path(pallu, shaded(doc, drape, 3));
-        doc << path(P("M", cx + 62, 40, "C", cx + 36, 114, cx - 8, 190, cx - 14, W + 70), line(trim, 9));
+        doc << path(P("M", cx + 62, 40, "C", cx + 36, 114, cx - 8, 190, cx - 14, W + 70), strokeOnly(trim, 9));
         for (int i = 0; i < 5; ++i) doc << motif(d.motifKind, cx + 30 - i * 16, 96 + i * 26, 5, trim, i);
         // The pleats' top fold at the waist.
-        doc << path(P("M", cx - ww, W + 4, "Q", cx, W + 16, cx + ww, W + 4), line(main.darker(0.2), 5));
+        doc << path(P("M", cx - ww, W + 4, "Q", cx, W + 16, cx + ww, W + 4), strokeOnly(main.darker(0.2), 5));
     } else {
         // A sheer swag from the bride's left shoulder across to the right hip, gold-edged.
         std::string swag = P("M", cx + 48, 30, "C", cx + 30, 130, cx - 10, 250, cx - ww - 40, 300, "L", cx - ww - 30, 326, "C", cx + 10,
                              290, cx + 50, 200, cx + 66, 48, "Z");
         doc << path(swag, "fill=\"" + drape.str() + "\" opacity=\"0.55\" stroke=\"" + drape.darker(0.3).str() + "\" stroke-width=\"2\"");
-        doc << path(P("M", cx - ww - 30, 326, "C", cx + 10, 290, cx + 50, 200, cx + 66, 48), line(trim, 5));
+        doc << path(P("M", cx - ww - 30, 326, "C", cx + 10, 290, cx + 50, 200, cx + 66, 48), strokeOnly(trim, 5));
         for (int i = 0; i < 6; ++i) {
             Pt p{cx + 40 - i * 21, 100 + i * 38 - i * i * 0.6};
             doc << motif(4, p.x, p.y, 5, trim);
@@ -357,7 +320,7 @@ void drawDress(Svg& doc, int n) {
         double X = m ? 2 * cx - (cx - 80) : cx - 80;
         doc << ellipse(X + (m ? -9 : 9), 292, 5, 9, shaded(doc, palette::skin, 2) + " transform=\"rotate(" + num(m ? 20 : -20) + " " + num(X + (m ? -9 : 9)) + " 292)\"");
         doc << ellipse(X, 300, 13, 17, shaded(doc, palette::skin, 2.5));
-        for (int i = -1; i <= 1; ++i) doc << path(P("M", X + i * 5.5, 308, "l", 0, 7), line(kSkinLine, 1.4, 0.55));
+        for (int i = -1; i <= 1; ++i) doc << path(P("M", X + i * 5.5, 308, "l", 0, 7), strokeOnly(kSkinLine, 1.4, 0.55));
         // Her mehndi: a little mandala on the back of the hand.
         const Color henna = Color::hex("#a0401c");
         doc << circle(X, 296, 4.5, "fill=\"none\" stroke=\"" + henna.str() + "\" stroke-width=\"1.3\"") << circle(X, 296, 1.6, fillOnly(henna));
@@ -407,13 +370,13 @@ void drawSherwani(Svg& doc, int n) {
         double x = cx + m * 38;
         doc << path(P("M", x - 28, 420, "L", x + 28, 420, "L", x + 22, 590, "L", x - 22, 590, "Z"), shaded(doc, pants, 3.5));
         for (int i = 0; i < 5; ++i)
-            doc << path(P("M", x - 21, 520 + i * 14, "Q", x, 528 + i * 14, x + 21, 520 + i * 14), line(pants.darker(0.2), 2.2));
+            doc << path(P("M", x - 21, 520 + i * 14, "Q", x, 528 + i * 14, x + 21, 520 + i * 14), strokeOnly(pants.darker(0.2), 2.2));
         // The mojari: a slipper with its toe curled outwards.
         double tip = x + m * 44;
         doc << path(P("M", x - m * 24, 612, "L", x - m * 26, 592, "Q", x, 580, x + m * 22, 590, "Q", tip - m * 6, 598, tip, 584, "Q",
                       tip + m * 6, 604, tip - m * 10, 612, "Z"),
                     shaded(doc, shoes, 3));
-        doc << path(P("M", x - m * 10, 596, "Q", x + m * 6, 590, x + m * 20, 598), line(shoes.lighter(0.5), 2.5));
+        doc << path(P("M", x - m * 10, 596, "Q", x + m * 6, 590, x + m * 20, 598), strokeOnly(shoes.lighter(0.5), 2.5));
         doc << motif(1, x + m * 2, 600, 4.5, Color::hex("#ffffff"));
     }
     // Sleeves (arms) at the sides, with hands.
@@ -425,27 +388,28 @@ void drawSherwani(Svg& doc, int n) {
                             {X(cx - 112), 200}},
                            true, 0.8),
                     shaded(doc, sleeve, 4));
-        doc << path(P("M", X(cx - 158), 352, "L", X(cx - 112), 352), line(trim, 9));
+        doc << path(P("M", X(cx - 158), 352, "L", X(cx - 112), 352), strokeOnly(trim, 9));
         // The hands hang beside the coat's skirt and are drawn over it.
         hands += ellipse(X(cx - 124), 380, 8, 13, shaded(doc, palette::skin, 2.5) + " transform=\"rotate(" + num(m * 20) + " " + num(X(cx - 124)) + " 380)\"");
         hands += ellipse(X(cx - 137), 392, 19, 24, shaded(doc, palette::skin, 3));
-        for (int i = 0; i < 3; ++i) hands += path(P("M", X(cx - 149 + i * 8), 404, "l", 0, 8), line(kSkinLine, 1.6, 0.5));
+        for (int i = 0; i < 3; ++i) hands += path(P("M", X(cx - 149 + i * 8), 404, "l", 0, 8), strokeOnly(kSkinLine, 1.6, 0.5));
     }
     // The long coat.
     std::vector<Pt> coatHalf = {{cx, 40}, {cx - 44, 44}, {cx - 110, 62}, {cx - 122, 110}, {cx - 118, 250}, {cx - 128, 440}, {cx, 448}};
     std::string coat = smooth(mirrored(coatHalf, cx), true, 0.7);
-    doc << path(coat, paintAndOutline(doc.linear3(kurta.lighter(0.2), kurta, kurta.darker(0.14), 0, 0, 1, 0), kurta, 4.5));
+    doc << path(coat, fillStroke(doc.linear3(kurta.lighter(0.2), kurta, kurta.darker(0.14), 0, 0, 1, 0),
+                                 kurta.darker(0.38), 4.5));
     doc << "</g>";
-    std::string clip = clipOf(doc, coat);
-    doc << group("clip-path=\"url(#" + clip + ")\"");
+    std::string clip = clipPaths(doc, {coat});
+    doc << group("clip-path=\"" + clip + "\"");
     if (d.jacket) {  // a sleeveless jacket over the kurta, to the hip
         std::vector<Pt> jh = {{cx, 120}, {cx - 30, 60}, {cx - 100, 60}, {cx - 126, 110}, {cx - 124, 330}, {cx, 336}};
         doc << path(smooth(mirrored(jh, cx), true, 0.6), shaded(doc, main, 3.5));
-        doc << path(P("M", cx, 120, "L", cx, 336), line(main.darker(0.4), 3));
+        doc << path(P("M", cx, 120, "L", cx, 336), strokeOnly(main.darker(0.4), 3));
         for (int row = 0; row < 5; ++row)
             for (int i = -2; i <= 2; ++i)
                 if (i) doc << motif(d.motifKind, cx + i * 40 - (row % 2) * 10, 150 + row * 38, 6, trim, i + row);
-        doc << path(P("M", cx - 124, 330, "L", cx + 124, 330), line(trim, 7));
+        doc << path(P("M", cx - 124, 330, "L", cx + 124, 330), strokeOnly(trim, 7));
     } else {
         for (int row = 0; row < 8; ++row)
             for (int i = -3; i <= 3; ++i) {
@@ -456,19 +420,19 @@ void drawSherwani(Svg& doc, int n) {
     }
     // Hem band and side slits' shadow.
     doc << borderBand({cx - 140, 424}, {cx, 432}, {cx + 140, 424}, 30, main.darker(0.1), trim, 1 + n % 3, d.motifKind);
-    doc << path(P("M", cx - 96, 90, "Q", cx - 104, 250, cx - 108, 420), line(Color::hex("#ffffff"), 12, 0.16));
+    doc << path(P("M", cx - 96, 90, "Q", cx - 104, 250, cx - 108, 420), strokeOnly(Color::hex("#ffffff"), 12, 0.16));
     doc << "</g>";
     doc << path(coat, "fill=\"none\" stroke=\"" + kurta.darker(0.38).str() + "\" stroke-width=\"4.5\"");
     doc << hands;
     // The front: buttoned down the middle, or crossing over (angrakha) with a tie.
     if (d.angrakha) {
-        doc << path(P("M", cx - 40, 50, "Q", cx + 10, 150, cx + 80, 250), line(trim, 9));
-        doc << path(P("M", cx - 40, 50, "Q", cx + 10, 150, cx + 80, 250), line(main.darker(0.35), 2));
-        doc << path(P("M", cx + 78, 250, "q", 10, 30, -4, 52), line(trim, 4));
+        doc << path(P("M", cx - 40, 50, "Q", cx + 10, 150, cx + 80, 250), strokeOnly(trim, 9));
+        doc << path(P("M", cx - 40, 50, "Q", cx + 10, 150, cx + 80, 250), strokeOnly(main.darker(0.35), 2));
+        doc << path(P("M", cx + 78, 250, "q", 10, 30, -4, 52), strokeOnly(trim, 4));
         doc << circle(cx + 80, 252, 6, shaded(doc, trim, 1.5));
     } else if (!d.jacket) {
-        doc << path(P("M", cx, 56, "L", cx, 430), line(trim, 12));
-        doc << path(P("M", cx, 56, "L", cx, 430), line(main.darker(0.3), 1.8));
+        doc << path(P("M", cx, 56, "L", cx, 430), strokeOnly(trim, 12));
+        doc << path(P("M", cx, 56, "L", cx, 430), strokeOnly(main.darker(0.3), 1.8));
     }
     for (int i = 0; i < 7 && !d.angrakha; ++i) {
         double y = d.jacket ? 140 + i * 28 : 76 + i * 36;
@@ -484,10 +448,10 @@ void drawSherwani(Svg& doc, int n) {
     // The mandarin collar, open where the chin comes down to it.
     doc << path(P("M", cx - 44, 34, "Q", cx - 46, 58, cx - 26, 62, "L", cx + 26, 62, "Q", cx + 46, 58, cx + 44, 34, "Q", cx, 48, cx - 44, 34, "Z"),
                 shaded(doc, d.jacket ? kurta : main, 3));
-    doc << path(P("M", cx - 42, 44, "Q", cx, 58, cx + 42, 44), line(trim, 5));
+    doc << path(P("M", cx - 42, 44, "Q", cx, 58, cx + 42, 44), strokeOnly(trim, 5));
     // Shoulder embroidery.
     for (int m = -1; m <= 1; m += 2)
-        doc << path(P("M", cx + m * 50, 52, "Q", cx + m * 92, 60, cx + m * 112, 86), line(trim, 6, 0.9));
+        doc << path(P("M", cx + m * 50, 52, "Q", cx + m * 92, 60, cx + m * 112, 86), strokeOnly(trim, 6, 0.9));
 }
 
 // Stoles: a draped loop round the neck and over the shoulders.
@@ -511,12 +475,15 @@ void drawStole(Svg& doc, int n) {
     std::string band = P("M", cx - 52, 72, "C", cx - 120, 70, cx - 168, 96, cx - 160, 128, "C", cx - 120, 176, cx - 60, 192, cx, 194, "C",
                          cx + 60, 192, cx + 120, 176, cx + 160, 128, "C", cx + 168, 96, cx + 120, 70, cx + 52, 72, "C", cx + 70, 100,
                          cx + 60, 140, cx, 146, "C", cx - 60, 140, cx - 70, 100, cx - 52, 72, "Z");
-    doc << group("filter=\"" + doc.shadow(3, 4, 0.28) + "\"") + path(band, paintAndOutline(doc.linear3(main.lighter(0.25), main, main.darker(0.15), 0, 0, 0, 1), main, 3.5)) + "</g>";
-    std::string clip = clipOf(doc, band);
-    doc << group("clip-path=\"url(#" + clip + ")\"");
+    doc << group("filter=\"" + doc.shadow(3, 4, 0.28) + "\"") +
+               path(band, fillStroke(doc.linear3(main.lighter(0.25), main, main.darker(0.15), 0, 0, 0, 1),
+                                     main.darker(0.38), 3.5)) +
+               "</g>";
+    std::string clip = clipPaths(doc, {band});
+    doc << group("clip-path=\"" + clip + "\"");
     // Folds of the cloth.
     for (int i = 0; i < 3; ++i)
-        doc << path(P("M", cx - 130 + i * 14, 110 + i * 8, "Q", cx, 190 - i * 14, cx + 130 - i * 14, 110 + i * 8), line(main.darker(0.22), 3, 0.5));
+        doc << path(P("M", cx - 130 + i * 14, 110 + i * 8, "Q", cx, 190 - i * 14, cx + 130 - i * 14, 110 + i * 8), strokeOnly(main.darker(0.22), 3, 0.5));
     for (int i = 0; i < 9; ++i) {
         double t = (i + 0.5) / 9;
         Pt p = quad({cx - 120, 120}, {cx, 205}, {cx + 120, 120}, t);
@@ -524,18 +491,18 @@ void drawStole(Svg& doc, int n) {
     }
     doc << "</g>";
     // Gold borders along both edges.
-    doc << path(P("M", cx - 160, 128, "C", cx - 120, 176, cx - 60, 192, cx, 194, "C", cx + 60, 192, cx + 120, 176, cx + 160, 128), line(trim, 8));
-    doc << path(P("M", cx + 52, 72, "C", cx + 70, 100, cx + 60, 140, cx, 146, "C", cx - 60, 140, cx - 70, 100, cx - 52, 72), line(trim, 6));
+    doc << path(P("M", cx - 160, 128, "C", cx - 120, 176, cx - 60, 192, cx, 194, "C", cx + 60, 192, cx + 120, 176, cx + 160, 128), strokeOnly(trim, 8));
+    doc << path(P("M", cx + 52, 72, "C", cx + 70, 100, cx + 60, 140, cx, 146, "C", cx - 60, 140, cx - 70, 100, cx - 52, 72), strokeOnly(trim, 6));
     doc << path(P("M", cx - 160, 128, "C", cx - 120, 176, cx - 60, 192, cx, 194, "C", cx + 60, 192, cx + 120, 176, cx + 160, 128),
-                line(trim.darker(0.3), 2, 0.7) + " stroke-dasharray=\"2 7\"");
+                strokeOnly(trim.darker(0.3), 2, 0.7) + " stroke-dasharray=\"2 7\"");
     // The end thrown over his left shoulder, falling in front, with a gold band and fringe.
     std::string end = P("M", cx + 92, 82, "C", cx + 126, 88, cx + 152, 118, cx + 162, 150, "L", cx + 168, 186, "L", cx + 122, 188, "C", cx + 124, 156,
                         cx + 112, 118, cx + 84, 98, "Z");
     doc << path(end, shaded(doc, main.lighter(0.08), 3));
-    doc << path(P("M", cx + 104, 96, "C", cx + 126, 116, cx + 140, 146, cx + 144, 182), line(main.darker(0.2), 2.5, 0.6));
+    doc << path(P("M", cx + 104, 96, "C", cx + 126, 116, cx + 140, 146, cx + 144, 182), strokeOnly(main.darker(0.2), 2.5, 0.6));
     doc << motif(d.motifKind, cx + 134, 150, 6, trim, 1) << motif(d.motifKind, cx + 122, 122, 5, trim, 2);
-    doc << path(P("M", cx + 122, 182, "L", cx + 168, 180), line(trim, 9));
-    for (int i = 0; i < 6; ++i) doc << path(P("M", cx + 126 + i * 8, 188, "l", 0, 8), line(trim.darker(0.15), 2.5));
+    doc << path(P("M", cx + 122, 182, "L", cx + 168, 180), strokeOnly(trim, 9));
+    for (int i = 0; i < 6; ++i) doc << path(P("M", cx + 126 + i * 8, 188, "l", 0, 8), strokeOnly(trim.darker(0.15), 2.5));
 }
 
 // Safas: a wrapped turban with a kalgi brooch and plume.
@@ -562,16 +529,19 @@ void drawSafa(Svg& doc, int n) {
                     shaded(doc, second, 2.5));
     // The dome is a little wider than the head (x 47..191 at the ears) and covers it down to the brows.
     std::string dome = P("M", 18, 106, "C", 10, 60, 36, 20, cx, 18, "C", 194, 20, 220, 60, 212, 106, "Q", cx, 94, 18, 106, "Z");
-    doc << group("filter=\"" + doc.shadow(2.5, 3, 0.28) + "\"") + path(dome, paintAndOutline(doc.radial(main.lighter(0.3), main.darker(0.12), 0.4, 0.3, 0.8), main, 3.5)) + "</g>";
-    std::string clip = clipOf(doc, dome);
-    doc << group("clip-path=\"url(#" + clip + ")\"");
+    doc << group("filter=\"" + doc.shadow(2.5, 3, 0.28) + "\"") +
+               path(dome, fillStroke(doc.radial(main.lighter(0.3), main.darker(0.12), 0.4, 0.3, 0.8),
+                                     main.darker(0.38), 3.5)) +
+               "</g>";
+    std::string clip = clipPaths(doc, {dome});
+    doc << group("clip-path=\"" + clip + "\"");
     // The wrapped folds: diagonal bands rising to the right.
     for (int i = 0; i < 7; ++i) {
         double y0 = 118 - i * 17;
         Color band = i % 2 ? main.darker(0.1) : main.lighter(0.08);
         if (d.pattern == 1 && i % 2) band = second;
         doc << path(P("M", -10, y0 + 8, "Q", cx, y0 - 22, 240, y0 - 46, "L", 240, y0 - 30, "Q", cx, y0 - 6, -10, y0 + 24, "Z"), fillOnly(band));
-        doc << path(P("M", -10, y0 + 8, "Q", cx, y0 - 22, 240, y0 - 46), line(main.darker(0.3), 2, 0.6));
+        doc << path(P("M", -10, y0 + 8, "Q", cx, y0 - 22, 240, y0 - 46), strokeOnly(main.darker(0.3), 2, 0.6));
     }
     if (d.pattern == 2)
         for (int r = 0; r < 6; ++r)
@@ -580,13 +550,13 @@ void drawSafa(Svg& doc, int n) {
         for (int r = 0; r < 5; ++r) {
             std::string z = P("M", -4, 40 + r * 16);
             for (int i = 0; i < 16; ++i) z += " " + P("L", 8 + i * 15, (i % 2 ? 32 : 44) + r * 16 - i * 1.2);
-            doc << path(z, line(second, 3.5));
+            doc << path(z, strokeOnly(second, 3.5));
         }
     // The front folds rising from both sides to the brooch, the safa's pech.
     for (int m = -1; m <= 1; m += 2) {
         std::string f = P("M", cx + m * 96, 104, "Q", cx + m * 50, 80, cx + m * 4, 46);
-        doc << path(f, line(main.darker(0.38), 22)) << path(f, line(m < 0 ? main.lighter(0.12) : (d.pattern == 1 ? second : main.darker(0.04)), 17));
-        doc << path(P("M", cx + m * 90, 98, "Q", cx + m * 48, 76, cx + m * 6, 46), line(Color::hex("#ffffff"), 3, 0.3));
+        doc << path(f, strokeOnly(main.darker(0.38), 22)) << path(f, strokeOnly(m < 0 ? main.lighter(0.12) : (d.pattern == 1 ? second : main.darker(0.04)), 17));
+        doc << path(P("M", cx + m * 90, 98, "Q", cx + m * 48, 76, cx + m * 6, 46), strokeOnly(Color::hex("#ffffff"), 3, 0.3));
     }
     doc << gloss(70, 44, 34, 12, 0.25);
     doc << "</g>";
@@ -594,9 +564,11 @@ void drawSafa(Svg& doc, int n) {
     doc << path(P("M", 18, 106, "Q", cx, 94, 212, 106, "L", 211, 93, "Q", cx, 80, 19, 93, "Z"), shaded(doc, second, 2.5));
     doc << path(dome, "fill=\"none\" stroke=\"" + main.darker(0.38).str() + "\" stroke-width=\"3.5\"");
     // The kalgi: a plume rising from a jewelled brooch.
-    doc << path(P("M", cx + 4, 50, "C", cx + 2, 28, cx + 14, 8, cx + 30, 2, "C", cx + 26, 18, cx + 22, 34, cx + 12, 52, "Z"),
-                paintAndOutline(doc.linear(Color::hex("#ffffff"), Color::hex("#f2e6d0")), Color::hex("#d8c7a8"), 2));
-    doc << path(P("M", cx + 8, 48, "Q", cx + 14, 24, cx + 28, 6), line(Color::hex("#c9b48f"), 1.5));
+    doc << path(P("M", cx + 4, 50, "C", cx + 2, 28, cx + 14, 8, cx + 30, 2, "C", cx + 26, 18, cx + 22, 34,
+                  cx + 12, 52, "Z"),
+                fillStroke(doc.linear(Color::hex("#ffffff"), Color::hex("#f2e6d0")),
+                           (Color::hex("#d8c7a8")).darker(0.38), 2));
+    doc << path(P("M", cx + 8, 48, "Q", cx + 14, 24, cx + 28, 6), strokeOnly(Color::hex("#c9b48f"), 1.5));
     doc << ellipse(cx + 2, 62, 15, 18, shaded(doc, kGold, 2.5));
     doc << ellipse(cx + 2, 60, 8, 10, shaded(doc, jewel, 1.5)) << gloss(cx - 1, 56, 3, 2.4, 0.8);
     for (int i = 0; i < 8; ++i) {
@@ -604,9 +576,9 @@ void drawSafa(Svg& doc, int n) {
         doc << circle(cx + 2 + std::cos(a) * 13, 62 + std::sin(a) * 15.5, 2.2, fillOnly(Color::hex("#ffffff")));
     }
     // Strings of pearls: one hanging from the brooch, one across the band.
-    doc << path(P("M", cx - 10, 76, "Q", cx + 2, 90, cx + 14, 76), line(Color::hex("#fffdf5"), 3.5) + " stroke-dasharray=\"0.1 5\"");
-    doc << path(P("M", 34, 96, "Q", cx, 108, 196, 96), line(Color::hex("#b8a98a"), 5.5) + " stroke-dasharray=\"0.1 7\"");
-    doc << path(P("M", 34, 96, "Q", cx, 108, 196, 96), line(Color::hex("#fffdf5"), 4.2) + " stroke-dasharray=\"0.1 7\"");
+    doc << path(P("M", cx - 10, 76, "Q", cx + 2, 90, cx + 14, 76), strokeOnly(Color::hex("#fffdf5"), 3.5) + " stroke-dasharray=\"0.1 5\"");
+    doc << path(P("M", 34, 96, "Q", cx, 108, 196, 96), strokeOnly(Color::hex("#b8a98a"), 5.5) + " stroke-dasharray=\"0.1 7\"");
+    doc << path(P("M", 34, 96, "Q", cx, 108, 196, 96), strokeOnly(Color::hex("#fffdf5"), 4.2) + " stroke-dasharray=\"0.1 7\"");
 }
 
 // --- people drawn whole: the couple of the photo shoot and the mother-in-law --------------
@@ -614,8 +586,8 @@ void drawSafa(Svg& doc, int n) {
 // A limb as a tube: a coloured outline a shade darker, the fill, a soft highlight.
 std::string tube(const std::vector<Pt>& pts, double width, Color c) {
     std::string d = smooth(pts, false, 0.9);
-    return path(d, line(c.darker(0.38), width + 5)) + path(d, line(c, width)) +
-           path(d, line(c.lighter(0.35), width * 0.28, 0.5) + " transform=\"translate(-" + num(width * 0.18) + " -" + num(width * 0.1) + ")\"");
+    return path(d, strokeOnly(c.darker(0.38), width + 5)) + path(d, strokeOnly(c, width)) +
+           path(d, strokeOnly(c.lighter(0.35), width * 0.28, 0.5) + " transform=\"translate(-" + num(width * 0.18) + " -" + num(width * 0.1) + ")\"");
 }
 
 // A hand: a round palm and a thumb, mehndi dots on the bride's.
@@ -642,12 +614,14 @@ void drawHead(Svg& doc, Who who, double cx, double cy, double r, double tilt, bo
     doc << "<g transform=\"rotate(" + num(tilt) + " " + num(cx) + " " + num(cy + r) + ")\">";
     if (who == Who::Bride) {
         // Her red dupatta over the back of the head, then the hair behind the face with its bun.
-        doc << path(P("M", cx - r * 1.25, cy + r * 1.3, "C", cx - r * 1.5, cy - r * 0.6, cx - r * 0.9, cy - r * 1.45, cx, cy - r * 1.45, "C", cx + r * 0.9,
-                      cy - r * 1.45, cx + r * 1.5, cy - r * 0.6, cx + r * 1.25, cy + r * 1.3, "Z"),
-                    paintAndOutline(doc.linear(red.lighter(0.15), red.darker(0.1)), red, 3) + " opacity=\"0.92\"");
+        doc << path(P("M", cx - r * 1.25, cy + r * 1.3, "C", cx - r * 1.5, cy - r * 0.6, cx - r * 0.9,
+                      cy - r * 1.45, cx, cy - r * 1.45, "C", cx + r * 0.9, cy - r * 1.45, cx + r * 1.5,
+                      cy - r * 0.6, cx + r * 1.25, cy + r * 1.3, "Z"),
+                    fillStroke(doc.linear(red.lighter(0.15), red.darker(0.1)), red.darker(0.38), 3) +
+                        " opacity=\"0.92\"");
         doc << path(P("M", cx - r * 1.25, cy + r * 1.3, "C", cx - r * 1.5, cy - r * 0.6, cx - r * 0.9, cy - r * 1.45, cx, cy - r * 1.45, "C", cx + r * 0.9,
                       cy - r * 1.45, cx + r * 1.5, cy - r * 0.6, cx + r * 1.25, cy + r * 1.3),
-                    line(kGold, 5));
+                    strokeOnly(kGold, 5));
         doc << ellipse(cx, cy - r * 0.15, r * 1.08, r * 1.12, shaded(doc, hair, 3));
     } else if (who == Who::Elder) {
         const Color pallu = Color::hex("#8e44ad");
@@ -659,7 +633,10 @@ void drawHead(Svg& doc, Who who, double cx, double cy, double r, double tilt, bo
     // Ears.
     for (int m = -1; m <= 1; m += 2) doc << ellipse(cx + m * r * 0.9, cy + r * 0.05, r * 0.17, r * 0.24, shaded(doc, skin, 2));
     // The face.
-    doc << ellipse(cx, cy, r * 0.9, r, paintAndOutline(doc.radial(skin.lighter(0.15), skin.mix(palette::skinShade, 0.35), 0.45, 0.4, 0.7), palette::skinShade, 3));
+    doc << ellipse(
+        cx, cy, r * 0.9, r,
+        fillStroke(doc.radial(skin.lighter(0.15), skin.mix(palette::skinShade, 0.35), 0.45, 0.4, 0.7),
+                   palette::skinShade.darker(0.38), 3));
     if (who == Who::Groom) {
         // Short hair with sideburns under the safa.
         doc << path(P("M", cx - r * 0.9, cy + r * 0.05, "Q", cx - r * 0.95, cy - r * 0.7, cx - r * 0.4, cy - r * 0.85, "L", cx + r * 0.4, cy - r * 0.85, "Q", cx + r * 0.95,
@@ -673,7 +650,7 @@ void drawHead(Svg& doc, Who who, double cx, double cy, double r, double tilt, bo
                       cx - r * 0.06, cy - r * 0.62, "L", cx + r * 0.06, cy - r * 0.62, "Q", cx + r * 0.7, cy - r * 0.5, cx + r * 0.9, cy + r * 0.1, "C", cx + r * 0.95,
                       cy - r * 0.6, cx + r * 0.6, cy - r * 0.98, cx, cy - r * 0.98, "Z"),
                     shaded(doc, h, 2.5));
-        if (who == Who::Elder) doc << path(P("M", cx - r * 0.7, cy - r * 0.7, "Q", cx - r * 0.4, cy - r * 0.72, cx - r * 0.1, cy - r * 0.64), line(Color::hex("#e8e6ee"), 3, 0.8));
+        if (who == Who::Elder) doc << path(P("M", cx - r * 0.7, cy - r * 0.7, "Q", cx - r * 0.4, cy - r * 0.72, cx - r * 0.1, cy - r * 0.64), strokeOnly(Color::hex("#e8e6ee"), 3, 0.8));
     }
     // Eyes (white, a brown iris, lights), brows and cheeks, as the dress-up faces have them.
     const Color lid = palette::outline;
@@ -685,17 +662,17 @@ void drawHead(Svg& doc, Who who, double cx, double cy, double r, double tilt, bo
         doc << circle(ex + r * 0.05, ey - r * 0.05, r * 0.045, fillOnly(Color::hex("#ffffff")));
         doc << circle(ex - r * 0.04, ey + r * 0.06, r * 0.02, fillOnly(Color::hex("#ffffff")));
         doc << path(P("M", ex - r * 0.22, ey - r * 0.02, "C", ex - r * 0.13, ey - r * 0.21, ex + r * 0.13, ey - r * 0.21, ex + r * 0.22, ey - r * 0.02),
-                    line(lid.darker(0.3), r * 0.045));
+                    strokeOnly(lid.darker(0.3), r * 0.045));
         doc << path(P("M", ex - m * r * 0.2, ey - r * 0.3, "C", ex - m * r * 0.08, ey - r * 0.4, ex + m * r * 0.1, ey - r * 0.4, ex + m * r * 0.23, ey - r * 0.3),
-                    line(hair, r * (who == Who::Groom ? 0.075 : 0.055)));
+                    strokeOnly(hair, r * (who == Who::Groom ? 0.075 : 0.055)));
         if (who != Who::Groom)
             doc << path(P("M", ex + m * r * 0.19, ey - r * 0.1, "l", m * r * 0.09, -r * 0.07, "M", ex + m * r * 0.13, ey - r * 0.15, "l", m * r * 0.06, -r * 0.08),
-                        line(Color::hex("#2b1a14"), r * 0.035));
+                        strokeOnly(Color::hex("#2b1a14"), r * 0.035));
         if (who == Who::Elder) doc << circle(ex, ey, r * 0.27, "fill=\"#ffffff\" fill-opacity=\"0.15\" stroke=\"#7b5a3a\" stroke-width=\"" + num(r * 0.05) + "\"");
         doc << ellipse(cx + m * r * 0.55, cy + r * 0.42, r * 0.17, r * 0.1, "fill=\"" + doc.radial(Color::hex("#ff8a8a"), skin, 0.5, 0.5, 0.5) + "\" opacity=\"0.8\"");
     }
-    if (who == Who::Elder) doc << path(P("M", cx - r * 0.12, cy + r * 0.04, "L", cx + r * 0.12, cy + r * 0.04), line(Color::hex("#7b5a3a"), r * 0.04));
-    doc << path(P("M", cx - r * 0.04, cy + r * 0.28, "Q", cx + r * 0.05, cy + r * 0.33, cx + r * 0.08, cy + r * 0.27), line(palette::skinShade.darker(0.2), r * 0.045));
+    if (who == Who::Elder) doc << path(P("M", cx - r * 0.12, cy + r * 0.04, "L", cx + r * 0.12, cy + r * 0.04), strokeOnly(Color::hex("#7b5a3a"), r * 0.04));
+    doc << path(P("M", cx - r * 0.04, cy + r * 0.28, "Q", cx + r * 0.05, cy + r * 0.33, cx + r * 0.08, cy + r * 0.27), strokeOnly(palette::skinShade.darker(0.2), r * 0.045));
     if (who == Who::Groom)
         doc << path(P("M", cx, cy + r * 0.42, "C", cx - r * 0.1, cy + r * 0.36, cx - r * 0.28, cy + r * 0.36, cx - r * 0.34, cy + r * 0.47, "C", cx - r * 0.22, cy + r * 0.48,
                       cx - r * 0.1, cy + r * 0.47, cx, cy + r * 0.45, "C", cx + r * 0.1, cy + r * 0.47, cx + r * 0.22, cy + r * 0.48, cx + r * 0.34, cy + r * 0.47, "C",
@@ -707,16 +684,16 @@ void drawHead(Svg& doc, Who who, double cx, double cy, double r, double tilt, bo
         doc << path(P("M", cx - r * 0.12, cy + r * 0.67, "Q", cx, cy + r * 0.6, cx + r * 0.12, cy + r * 0.67, "Q", cx, cy + r * 0.75, cx - r * 0.12, cy + r * 0.67, "Z"),
                     fillOnly(Color::hex("#ff8fa3")));
     } else {
-        doc << path(P("M", cx - r * 0.22, cy + r * 0.52, "Q", cx, cy + r * 0.7, cx + r * 0.22, cy + r * 0.52), line(Color::hex("#b22a3a"), r * 0.07));
+        doc << path(P("M", cx - r * 0.22, cy + r * 0.52, "Q", cx, cy + r * 0.7, cx + r * 0.22, cy + r * 0.52), strokeOnly(Color::hex("#b22a3a"), r * 0.07));
     }
     if (who == Who::Bride) {
         // Bindi, maang tika, nose ring and jhumkas.
         doc << circle(cx, cy - r * 0.32, r * 0.06, fillOnly(red));
-        doc << path(P("M", cx, cy - r * 0.98, "L", cx, cy - r * 0.62), line(kGold, r * 0.04));
+        doc << path(P("M", cx, cy - r * 0.98, "L", cx, cy - r * 0.62), strokeOnly(kGold, r * 0.04));
         doc << path(P("M", cx, cy - r * 0.62, "l", r * 0.09, r * 0.09, "l", -r * 0.09, r * 0.12, "l", -r * 0.09, -r * 0.12, "Z"), shaded(doc, kGold, 1.5));
         doc << circle(cx, cy - r * 0.52, r * 0.035, fillOnly(red));
         doc << circle(cx + r * 0.2, cy + r * 0.36, r * 0.13, "fill=\"none\" stroke=\"" + kGoldDeep.str() + "\" stroke-width=\"" + num(r * 0.045) + "\"");
-        doc << path(P("M", cx + r * 0.3, cy + r * 0.32, "Q", cx + r * 0.7, cy + r * 0.2, cx + r * 0.86, cy - r * 0.05), line(kGold, r * 0.025));
+        doc << path(P("M", cx + r * 0.3, cy + r * 0.32, "Q", cx + r * 0.7, cy + r * 0.2, cx + r * 0.86, cy - r * 0.05), strokeOnly(kGold, r * 0.025));
         for (int m = -1; m <= 1; m += 2) {
             double ex = cx + m * r * 0.92, ey = cy + r * 0.28;
             doc << path(P("M", ex - r * 0.12, ey + r * 0.22, "Q", ex, ey - r * 0.05, ex + r * 0.12, ey + r * 0.22, "Z"), shaded(doc, kGold, 1.5));
@@ -727,7 +704,7 @@ void drawHead(Svg& doc, Who who, double cx, double cy, double r, double tilt, bo
     }
     if (who == Who::Elder) {
         doc << circle(cx, cy - r * 0.3, r * 0.07, fillOnly(red));
-        doc << path(P("M", cx, cy - r * 0.98, "L", cx, cy - r * 0.64), line(red, r * 0.05));
+        doc << path(P("M", cx, cy - r * 0.98, "L", cx, cy - r * 0.64), strokeOnly(red, r * 0.05));
     }
     if (who == Who::Groom) {
         // The safa (the dress-up's first one) fitted over the head.
@@ -748,15 +725,19 @@ void drawBrideFigure(Svg& doc, double x, const Arms& a, double tilt, bool openSm
     const Color main = Color::hex("#d7263d"), trim = kGold, blouse = Color::hex("#b3122b");
     const double W = 300, hem = 672, headY = 112, r = 66;
     // The dupatta falling behind from the shoulders.
-    doc << path(P("M", x - 40, 200, "C", x - 96, 260, x - 100, 420, x - 84, 560, "L", x + 84, 560, "C", x + 100, 420, x + 96, 260, x + 40, 200, "Z"),
-                paintAndOutline(doc.linear(Color::hex("#ff6a4a"), Color::hex("#e8452a")), Color::hex("#ff5a36"), 2.5) + " opacity=\"0.8\"");
+    doc << path(P("M", x - 40, 200, "C", x - 96, 260, x - 100, 420, x - 84, 560, "L", x + 84, 560, "C",
+                  x + 100, 420, x + 96, 260, x + 40, 200, "Z"),
+                fillStroke(doc.linear(Color::hex("#ff6a4a"), Color::hex("#e8452a")),
+                           (Color::hex("#ff5a36")).darker(0.38), 2.5) +
+                    " opacity=\"0.8\"");
     // The lehenga.
     std::vector<Pt> half = {{x, W - 2}, {x - 40, W}, {x - 62, W + 120}, {x - 112, hem - 40}, {x - 122, hem - 10}, {x - 60, hem + 4}, {x, hem + 6}};
     std::string skirt = smooth(mirrored(half, x), true, 0.8);
     for (int m = -1; m <= 1; m += 2) doc << ellipse(x + m * 22, hem + 10, 16, 8, shaded(doc, kGold, 2));
-    doc << path(skirt, paintAndOutline(doc.linear3(main.lighter(0.2), main, main.darker(0.16), 0, 0, 1, 0), main, 3.5));
-    std::string clip = clipOf(doc, skirt);
-    doc << group("clip-path=\"url(#" + clip + ")\"");
+    doc << path(skirt, fillStroke(doc.linear3(main.lighter(0.2), main, main.darker(0.16), 0, 0, 1, 0),
+                                  main.darker(0.38), 3.5));
+    std::string clip = clipPaths(doc, {skirt});
+    doc << group("clip-path=\"" + clip + "\"");
     for (int i = -5; i < 5; i += 2)
         doc << path(P("M", x + i * 8, W, "L", x + (i + 1) * 8, W, "L", x + (i + 1) * 30, hem + 10, "L", x + i * 30, hem + 10, "Z"), fillOnly(main.darker(0.14), 0.6));
     for (int row = 0; row < 4; ++row)
@@ -771,9 +752,9 @@ void drawBrideFigure(Svg& doc, double x, const Arms& a, double tilt, bool openSm
     doc << path(P("M", x - 12, headY + r - 10, "L", x - 12, 210, "L", x + 12, 210, "L", x + 12, headY + r - 10, "Z"), shaded(doc, palette::skin, 2.5));
     std::vector<Pt> bh = {{x, 226}, {x - 20, 206}, {x - 40, 198}, {x - 50, 214}, {x - 44, 270}, {x - 40, W + 2}, {x, W + 4}};
     doc << path(smooth(mirrored(bh, x), true, 0.7), shaded(doc, blouse, 3));
-    doc << path(P("M", x - 38, 200, "Q", x, 240, x + 38, 200), line(trim, 5));
-    doc << path(P("M", x - 40, W, "Q", x, W + 8, x + 40, W), line(trim, 6));
-    doc << path(P("M", x - 24, 206, "Q", x, 236, x + 24, 206), line(kGold, 6));
+    doc << path(P("M", x - 38, 200, "Q", x, 240, x + 38, 200), strokeOnly(trim, 5));
+    doc << path(P("M", x - 40, W, "Q", x, W + 8, x + 40, W), strokeOnly(trim, 6));
+    doc << path(P("M", x - 24, 206, "Q", x, 236, x + 24, 206), strokeOnly(kGold, 6));
     for (int i = -2; i <= 2; ++i) doc << circle(x + i * 9, 214 + 12 - std::abs(i) * 4.5, 3.2, fillOnly(i ? Color::hex("#1e8449") : Color::hex("#c8102e")));
     // Arms: a short sleeve, bare forearm with bangles, a hennaed hand. A raised arm is drawn
     // after the head so that it stays in front of the dupatta.
@@ -806,7 +787,7 @@ void drawGroomFigure(Svg& doc, double x, const Arms& a, double tilt, bool openSm
     const double top = 196, hem = 470, headY = 104, r = 66;
     for (int m = -1; m <= 1; m += 2) {
         doc << tube({{x + m * 22, hem - 10}, {x + m * 22, 650}}, 30, pants);
-        for (int i = 0; i < 4; ++i) doc << path(P("M", x + m * 22 - 13, 600 + i * 11, "q", 13, 6, 26, 0), line(pants.darker(0.2), 2));
+        for (int i = 0; i < 4; ++i) doc << path(P("M", x + m * 22 - 13, 600 + i * 11, "q", 13, 6, 26, 0), strokeOnly(pants.darker(0.2), 2));
         double tip = x + m * 52;
         doc << path(P("M", x + m * 22 - m * 18, 680, "L", x + m * 22 - m * 20, 660, "Q", x + m * 22, 650, x + m * 22 + m * 16, 658, "Q", tip - m * 4, 664, tip, 654,
                       "Q", tip + m * 4, 674, tip - m * 8, 680, "Z"),
@@ -815,15 +796,16 @@ void drawGroomFigure(Svg& doc, double x, const Arms& a, double tilt, bool openSm
     doc << path(P("M", x - 12, headY + r - 10, "L", x - 12, top + 6, "L", x + 12, top + 6, "L", x + 12, headY + r - 10, "Z"), shaded(doc, palette::skin, 2.5));
     std::vector<Pt> ch = {{x, top - 8}, {x - 26, top - 6}, {x - 58, top + 8}, {x - 62, top + 60}, {x - 60, hem - 100}, {x - 68, hem}, {x, hem + 4}};
     std::string coat = smooth(mirrored(ch, x), true, 0.7);
-    doc << path(coat, paintAndOutline(doc.linear3(main.lighter(0.25), main, main.darker(0.12), 0, 0, 1, 0), main, 3.5));
-    std::string clip = clipOf(doc, coat);
-    doc << group("clip-path=\"url(#" + clip + ")\"");
+    doc << path(coat, fillStroke(doc.linear3(main.lighter(0.25), main, main.darker(0.12), 0, 0, 1, 0),
+                                 main.darker(0.38), 3.5));
+    std::string clip = clipPaths(doc, {coat});
+    doc << group("clip-path=\"" + clip + "\"");
     for (int row = 0; row < 6; ++row)
         for (int i = -2; i <= 2; ++i)
             if (i) doc << motif(0, x + i * 22 + (row % 2) * 11, top + 40 + row * 40, 5, trim);
     doc << borderBand({x - 80, hem - 14}, {x, hem - 8}, {x + 80, hem - 14}, 22, main.darker(0.06), trim, 3, 1);
     doc << "</g>" << path(coat, "fill=\"none\" stroke=\"" + main.darker(0.38).str() + "\" stroke-width=\"3.5\"");
-    doc << path(P("M", x, top + 14, "L", x, hem - 4), line(trim, 8));
+    doc << path(P("M", x, top + 14, "L", x, hem - 4), strokeOnly(trim, 8));
     for (int i = 0; i < 6; ++i) doc << circle(x, top + 28 + i * 28, 4.5, shaded(doc, kGold, 1.5));
     doc << path(P("M", x - 24, top - 6, "Q", x - 26, top + 12, x - 14, top + 14, "L", x + 14, top + 14, "Q", x + 26, top + 12, x + 24, top - 6, "Q", x, top + 4, x - 24, top - 6, "Z"),
                 shaded(doc, main, 2.5));
@@ -831,12 +813,12 @@ void drawGroomFigure(Svg& doc, double x, const Arms& a, double tilt, bool openSm
     doc << path(P("M", x - 30, top - 2, "C", x - 70, top, x - 80, top + 30, x - 50, top + 60, "Q", x, top + 96, x + 50, top + 60, "C", x + 80, top + 30, x + 70, top,
                   x + 30, top - 2, "Q", x + 36, top + 40, x, top + 48, "Q", x - 36, top + 40, x - 30, top - 2, "Z"),
                 shaded(doc, stole, 3));
-    doc << path(P("M", x - 50, top + 60, "Q", x, top + 96, x + 50, top + 60), line(kGold, 4));
+    doc << path(P("M", x - 50, top + 60, "Q", x, top + 96, x + 50, top + 60), strokeOnly(kGold, 4));
     auto arm = [&](int m) {
         Pt sh{x + m * 54, top + 14}, e = m < 0 ? a.le : a.re, h = m < 0 ? a.lh : a.rh;
         doc << tube({sh, e, h}, 24, main);
         Pt w{h.x + (e.x - h.x) * 0.2, h.y + (e.y - h.y) * 0.2};
-        doc << path(P("M", w.x - 10, w.y, "L", w.x + 10, w.y), line(trim, 6) + " transform=\"rotate(" + num(std::atan2(e.y - h.y, e.x - h.x) * 180 / kPi + 90) + " " + num(w.x) + " " + num(w.y) + ")\"");
+        doc << path(P("M", w.x - 10, w.y, "L", w.x + 10, w.y), strokeOnly(trim, 6) + " transform=\"rotate(" + num(std::atan2(e.y - h.y, e.x - h.x) * 180 / kPi + 90) + " " + num(w.x) + " " + num(w.y) + ")\"");
         doc << hand(doc, h, 13, false);
     };
     auto raised = [&](int m) { return (m < 0 ? a.lh : a.rh).y < 190; };
@@ -942,12 +924,12 @@ std::string kalash(Svg& doc, double x, double y, double s) {
     for (int i = -2; i <= 2; ++i)
         k += ellipse(x + i * 11 * s, y - 34 * s, 7 * s, 18 * s, flat(palette::leaf, 1.5) + " transform=\"rotate(" + num(i * 28) + " " + num(x + i * 11 * s) + " " + num(y - 26 * s) + ")\"");
     k += ellipse(x, y - 44 * s, 16 * s, 19 * s, shaded(doc, Color::hex("#8d5a2b"), 2));
-    k += path(P("M", x - 16 * s, y - 50 * s, "Q", x, y - 60 * s, x + 16 * s, y - 50 * s), line(Color::hex("#c8102e"), 3 * s));
+    k += path(P("M", x - 16 * s, y - 50 * s, "Q", x, y - 60 * s, x + 16 * s, y - 50 * s), strokeOnly(Color::hex("#c8102e"), 3 * s));
     k += path(P("M", x - 18 * s, y - 26 * s, "L", x + 18 * s, y - 26 * s, "L", x + 14 * s, y - 14 * s, "Q", x + 44 * s, y, x + 34 * s, y + 26 * s, "Q", x, y + 44 * s,
                 x - 34 * s, y + 26 * s, "Q", x - 44 * s, y, x - 14 * s, y - 14 * s, "Z"),
               shaded(doc, copper, 2.5));
-    k += path(P("M", x - 36 * s, y + 4 * s, "Q", x, y + 16 * s, x + 36 * s, y + 4 * s), line(Color::hex("#c8102e"), 4 * s));
-    k += path(P("M", x - 4 * s, y - 2 * s, "l", 8 * s, 0, "m", -4 * s, -5 * s, "l", 0, 10 * s), line(Color::hex("#c8102e"), 2.5 * s));
+    k += path(P("M", x - 36 * s, y + 4 * s, "Q", x, y + 16 * s, x + 36 * s, y + 4 * s), strokeOnly(Color::hex("#c8102e"), 4 * s));
+    k += path(P("M", x - 4 * s, y - 2 * s, "l", 8 * s, 0, "m", -4 * s, -5 * s, "l", 0, 10 * s), strokeOnly(Color::hex("#c8102e"), 2.5 * s));
     k += gloss(x - 14 * s, y + 2 * s, 7 * s, 12 * s, 0.4);
     return k;
 }
@@ -960,13 +942,15 @@ void drawLady(Svg& doc, int pose) {
     std::vector<Pt> half = {{x, 150}, {x - 44, 150}, {x - 60, 220}, {x - 74, 380}, {x - 84, 404}, {x, 408}};
     std::string body = smooth(mirrored(half, x), true, 0.7);
     doc << path(body, shaded(doc, sari, 3));
-    for (int i = -2; i <= 2; ++i) doc << path(P("M", x + 4 + i * 7, 280, "L", x + 2 + i * 12, 404), line(sari.darker(0.3), 2, 0.6));
-    std::string clip = clipOf(doc, body);
-    doc << group("clip-path=\"url(#" + clip + ")\"") + borderBand({x - 100, 394}, {x, 402}, {x + 100, 394}, 24, sari.darker(0.2), border, 2, 1) + "</g>";
+    for (int i = -2; i <= 2; ++i) doc << path(P("M", x + 4 + i * 7, 280, "L", x + 2 + i * 12, 404), strokeOnly(sari.darker(0.3), 2, 0.6));
+    std::string clip = clipPaths(doc, {body});
+    doc << group("clip-path=\"" + clip + "\"") +
+               borderBand({x - 100, 394}, {x, 402}, {x + 100, 394}, 24, sari.darker(0.2), border, 2, 1) +
+               "</g>";
     doc << path(P("M", x - 46, 152, "Q", x, 146, x + 46, 152, "L", x + 52, 196, "Q", x, 206, x - 52, 196, "Z"), shaded(doc, blouse, 2.5));
     // The pallu across the body and over the head (drawn with the head).
     doc << path(P("M", x + 48, 150, "C", x + 20, 200, x - 30, 250, x - 62, 270, "L", x - 52, 300, "C", x - 10, 270, x + 40, 230, x + 62, 176, "Z"), shaded(doc, sari.lighter(0.08), 2.5));
-    doc << path(P("M", x - 52, 300, "C", x - 10, 270, x + 40, 230, x + 62, 176), line(border, 5));
+    doc << path(P("M", x - 52, 300, "C", x - 10, 270, x + 40, 230, x + 62, 176), strokeOnly(border, 5));
     const bool offering = pose == 2;
     // Offering, she holds the kalash out towards the couple on her right (the viewer's left).
     Pt pot = offering ? Pt{x - 58, 176} : Pt{x, 212};
@@ -1012,7 +996,7 @@ std::string armFromLeft(Svg& doc, Pt from, Pt wrist, double w, Color sleeve, Col
     Pt mid{from.x + (wrist.x - from.x) * 0.45, from.y + (wrist.y - from.y) * 0.45};
     s += tube({from, wrist}, w, palette::skin);
     s += tube({from, mid}, w + 14, sleeve);
-    s += path(P("M", mid.x - 2, mid.y - (w + 14) / 2, "L", mid.x + 2, mid.y + (w + 14) / 2), line(cuff, 8));
+    s += path(P("M", mid.x - 2, mid.y - (w + 14) / 2, "L", mid.x + 2, mid.y + (w + 14) / 2), strokeOnly(cuff, 8));
     for (int i = 0; i < 3; ++i) {
         Pt p{from.x + (mid.x - from.x) * (0.3 + i * 0.25), from.y + (mid.y - from.y) * (0.3 + i * 0.25)};
         s += motif(bride ? 1 : 0, p.x, p.y, 6, cuff);
@@ -1066,7 +1050,7 @@ void drawHandBack(Svg& doc) {
     for (auto& [a, b] : f) doc << finger(a, b, 19, kBrideNail);
     doc << "</g>";
     doc << mehndiOn({258, 106}, 11, f);
-    for (int i = 0; i < 3; ++i) doc << path(P("M", 236 + i * 22, 142, "q", 6, -4, 12, 0), line(kSkinLine, 1.6, 0.55));
+    for (int i = 0; i < 3; ++i) doc << path(P("M", 236 + i * 22, 142, "q", 6, -4, 12, 0), strokeOnly(kSkinLine, 1.6, 0.55));
 }
 
 // A hand coming in from the left, holding a ring between thumb and finger towards the upper right.
@@ -1101,7 +1085,7 @@ void drawGroomHandReceiving(Svg& doc) {
     std::vector<std::pair<Pt, Pt>> f = {{{248, 140}, {320, 140}}, {{250, 162}, {330, 162}}, {{250, 184}, {326, 184}}, {{246, 204}, {308, 206}}};
     for (size_t i = f.size(); i-- > 0;) doc << finger(f[i].first, f[i].second, i == 3 ? 18 : 21, kGroomNail);
     doc << "</g>";
-    for (int i = 0; i < 4; ++i) doc << path(P("M", 246, 134 + i * 22, "q", 4, 6, 0, 12), line(kSkinLine, 1.6, 0.5));
+    for (int i = 0; i < 4; ++i) doc << path(P("M", 246, 134 + i * 22, "q", 4, 6, 0, 12), strokeOnly(kSkinLine, 1.6, 0.5));
     doc << "</g>";
 }
 
@@ -1110,15 +1094,15 @@ using Painter = std::function<void(Svg&)>;
 std::string thumbnail(int w, int h, double fx, double fy, double fw, double fh, Color tint, const Painter& paint) {
     Svg doc(w, h);
     double pad = std::min(w, h) * 0.06;
-    doc << "<rect x=\"" + num(pad) + "\" y=\"" + num(pad) + "\" width=\"" + num(w - 2 * pad) + "\" height=\"" + num(h - 2 * pad) +
-               "\" rx=\"" + num(pad * 2.2) + "\" " + paintAndOutline(doc.radial(Color::hex("#ffffff"), tint.lighter(0.55), 0.5, 0.4, 0.75), tint, 2.5) +
+    doc << "<rect x=\"" + num(pad) + "\" y=\"" + num(pad) + "\" width=\"" + num(w - 2 * pad) +
+               "\" height=\"" + num(h - 2 * pad) + "\" rx=\"" + num(pad * 2.2) + "\" " +
+               fillStroke(doc.radial(Color::hex("#ffffff"), tint.lighter(0.55), 0.5, 0.4, 0.75),
+                          tint.darker(0.38), 2.5) +
                " filter=\"" + doc.shadow(2.5, 2.5, 0.25) + "\"/>";
     doc << "<rect x=\"" + num(pad + 5) + "\" y=\"" + num(pad + 5) + "\" width=\"" + num(w - 2 * pad - 10) + "\" height=\"" + num(h - 2 * pad - 10) +
-               "\" rx=\"" + num(pad * 1.6) + "\" " + line(Color::hex("#ffffff"), 2, 0.8) + "/>";
+               "\" rx=\"" + num(pad * 1.6) + "\" " + strokeOnly(Color::hex("#ffffff"), 2, 0.8) + "/>";
     // The part of the item's picture shown: (fx, fy, fw, fh) in its own pixels.
-    double s = std::min((w - 4 * pad) / fw, (h - 4 * pad) / fh);
-    double ox = (w - fw * s) / 2 - fx * s, oy = (h - fh * s) / 2 - fy * s;
-    doc << "<g transform=\"translate(" + num(ox) + " " + num(oy) + ") scale(" + num(s) + ")\">";
+    doc << "<g " + fitIn(fx, fy, fw, fh, 2 * pad, 2 * pad, w - 4 * pad, h - 4 * pad) + ">";
     paint(doc);
     doc << "</g>";
     return doc.str();
@@ -1133,15 +1117,14 @@ std::string categoryTile(int w, int h, Color tint, double fx, double fy, double 
                "\" rx=\"26\" fill=\"" + doc.linear3(tint.lighter(0.55), tint.lighter(0.2), tint, 0, 0, 0, 1) + "\" stroke=\"" +
                tint.darker(0.35).str() + "\" stroke-width=\"3.5\" filter=\"" + doc.shadow(3, 3, 0.3) + "\"/>";
     doc << "<rect x=\"" + num(m + 6) + "\" y=\"" + num(m * 0.6 + 6) + "\" width=\"" + num(w - 2 * m - 12) + "\" height=\"" + num(h - 2 * m - 12) +
-               "\" rx=\"20\" " + line(Color::hex("#ffffff"), 2.5, 0.7) + "/>";
+               "\" rx=\"20\" " + strokeOnly(Color::hex("#ffffff"), 2.5, 0.7) + "/>";
     doc << gloss(w / 2.0, m + 16, w * 0.32, 8, 0.35);
     double r = (std::min(w, h) - 2 * m) * 0.4, ccx = w / 2.0, ccy = h / 2.0 - 1;
     doc << circle(ccx, ccy, r, "fill=\"" + doc.radial(Color::hex("#ffffff"), tint.lighter(0.7), 0.5, 0.4, 0.7) + "\" stroke=\"" +
                                    tint.darker(0.1).str() + "\" stroke-width=\"2\"");
     // The item fills the disc and may stand out of it a little (`grow`).
-    double box = 2 * r * grow, k = std::min(box / fw, box / fh);
-    double ox = ccx - fw * k / 2 - fx * k, oy = ccy - fh * k / 2 - fy * k;
-    doc << "<g transform=\"translate(" + num(ox) + " " + num(oy) + ") scale(" + num(k) + ")\">";
+    double box = 2 * r * grow;
+    doc << "<g " + fitIn(fx, fy, fw, fh, ccx - box / 2, ccy - box / 2, box, box) + ">";
     paint(doc);
     doc << "</g>";
     return doc.str();

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "Art.h"
+#include "Shapes.h"
 #include "Svg.h"
 
 namespace mg::assets::art {
@@ -46,71 +47,9 @@ string tr(double x, double y, double s = 1, double rot = 0) {
     return t + "\"";
 }
 
-struct Path {
-    string d;
-    Path& M(double x, double y) { return add("M", {x, y}); }
-    Path& L(double x, double y) { return add("L", {x, y}); }
-    Path& Q(double x1, double y1, double x, double y) { return add("Q", {x1, y1, x, y}); }
-    Path& C(double x1, double y1, double x2, double y2, double x, double y) { return add("C", {x1, y1, x2, y2, x, y}); }
-    Path& A(double r, double x, double y, int sweep = 1, int large = 0) {
-        d += "A" + num(r) + " " + num(r) + " 0 " + std::to_string(large) + " " + std::to_string(sweep) + " " + num(x) +
-             " " + num(y);
-        return *this;
-    }
-    Path& Z() {
-        d += "Z";
-        return *this;
-    }
-    string str(const string& attrs) const { return "<path d=\"" + d + "\" " + attrs + "/>"; }
-
-private:
-    Path& add(const char* op, std::initializer_list<double> v) {
-        d += op;
-        bool first = true;
-        for (double x : v) {
-            if (!first) d += " ";
-            d += num(x);
-            first = false;
-        }
-        return *this;
-    }
-};
-
-string fillStroke(Color fill, Color stroke, double w, double opacity = 1) {
-    string s = "fill=\"" + fill.str() + "\" stroke=\"" + stroke.str() + "\" stroke-width=\"" + num(w) +
-               "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
-    if (opacity < 1) s += " opacity=\"" + num(opacity) + "\"";
-    return s;
-}
-string fillOnly(const string& fill, double opacity = 1) {
-    string s = "fill=\"" + fill + "\"";
-    if (opacity < 1) s += " opacity=\"" + num(opacity) + "\"";
-    return s;
-}
-string fillOnly(Color c, double opacity = 1) { return fillOnly(c.str(), opacity); }
-string strokeOnly(Color c, double w, double opacity = 1, const string& dash = "") {
-    string s = "fill=\"none\" stroke=\"" + c.str() + "\" stroke-width=\"" + num(w) +
-               "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"";
-    if (opacity < 1) s += " opacity=\"" + num(opacity) + "\"";
-    if (!dash.empty()) s += " stroke-dasharray=\"" + dash + "\"";
-    return s;
-}
-
-// A gradient of any number of stops along a line in the shape's box.
-string gradient(Svg& doc, std::initializer_list<std::pair<double, Color>> stops, double x1, double y1, double x2,
-                double y2) {
-    string g = "<linearGradient id=\"{id}\" x1=\"" + num(x1) + "\" y1=\"" + num(y1) + "\" x2=\"" + num(x2) + "\" y2=\"" +
-               num(y2) + "\">";
-    for (auto& [o, c] : stops) g += "<stop offset=\"" + num(o) + "\" stop-color=\"" + c.str() + "\"/>";
-    return "url(#" + doc.def("lg", g + "</linearGradient>") + ")";
-}
 // A radial gradient whose outer stop fades to transparent: glows and soft light.
 string glowGradient(Svg& doc, Color c, double innerOpacity) {
-    return "url(#" +
-           doc.def("gl", "<radialGradient id=\"{id}\"><stop offset=\"0\" stop-color=\"" + c.str() +
-                             "\" stop-opacity=\"" + num(innerOpacity) + "\"/><stop offset=\"1\" stop-color=\"" +
-                             c.str() + "\" stop-opacity=\"0\"/></radialGradient>") +
-           ")";
+    return radialStops(doc, {{0, c, innerOpacity}, {1, c, 0}});
 }
 
 // A stepped glow of flat rings: the look of soft light at a fraction of a radial
@@ -268,11 +207,16 @@ string toran(Motifs& m, double x0, double x1, double y, double leafLen) {
     double step = leafLen * 0.5;
     int n = int((x1 - x0) / step);
     double start = (x0 + x1) / 2 - n * step / 2;
-    for (int i = 0; i <= n; ++i) {
-        double x = start + i * step;
-        int k = std::min(i, n - i);
-        double tilt = (k % 3 - 1) * 4 * (2 * i < n ? 1 : -1);
-        out += m.use(k % 2 ? lf2 : lf1, x, y + 2, leafLen / 24 * (k % 2 ? 0.9 : 1.05), 90 + tilt);
+    // From both ends to the middle, so a leaf overlaps its neighbour the same way on both sides;
+    // the middle leaf hangs straight.
+    auto leaf = [&](int i, int k) {
+        double tilt = 2 * i == n ? 0 : (k % 3 - 1) * 4 * (2 * i < n ? 1 : -1);
+        out +=
+            m.use(k % 2 ? lf2 : lf1, start + i * step, y + 2, leafLen / 24 * (k % 2 ? 0.9 : 1.05), 90 + tilt);
+    };
+    for (int k = 0; 2 * k <= n; ++k) {
+        leaf(k, k);
+        if (n - k != k) leaf(n - k, k);
     }
     out += Path().M(x0, y).L(x1, y).str(strokeOnly(Color::hex("#b5651d"), 3));
     for (int i = 0; i <= n; ++i)
@@ -351,8 +295,10 @@ string paisley(double x, double y, double s, double rot, Color fill, Color line)
 // A carved pillar from y0 (top) to y1 (bottom), centred at x, `w` wide.
 string pillar(Svg& doc, double x, double y0, double y1, double w, Color c) {
     Color gold = palette::gold;
-    string shaft = gradient(doc, {{0, c.darker(0.18)}, {0.35, c.lighter(0.35)}, {0.6, c}, {1, c.darker(0.25)}}, 0, 0, 1, 0);
-    string cap = gradient(doc, {{0, gold.darker(0.2)}, {0.4, gold.lighter(0.4)}, {1, gold.darker(0.3)}}, 0, 0, 1, 0);
+    string shaft = linearStops(doc, 0, 0, 1, 0,
+                               {{0, c.darker(0.18)}, {0.35, c.lighter(0.35)}, {0.6, c}, {1, c.darker(0.25)}});
+    string cap = linearStops(doc, 0, 0, 1, 0,
+                             {{0, gold.darker(0.2)}, {0.4, gold.lighter(0.4)}, {1, gold.darker(0.3)}});
     double h = y1 - y0;
     string out = el("rect", {{"x", x - w / 2}, {"y", y0 + w * 0.5}, {"width", w}, {"height", h - w}},
                     "fill=\"" + shaft + "\" stroke=\"" + c.darker(0.4).str() + "\" stroke-width=\"2\"");
@@ -376,10 +322,14 @@ string curtain(Svg& doc, double x0, double x1, double y0, double y1, double tieY
     Path p;
     p.M(x0, y0).L(x1, y0).C(x1, y0 + (tieY - y0) * 0.5, tieX + w * 0.1, tieY - (tieY - y0) * 0.2, tieX, tieY);
     p.C(tieX + w * 0.25, tieY + (y1 - tieY) * 0.4, x0 + w * 0.85, y1 - (y1 - tieY) * 0.2, x0 + w * 0.8, y1).L(x0, y1).Z();
-    string folds = gradient(doc,
-                            {{0, c.darker(0.2)}, {0.15, c.lighter(0.2)}, {0.3, c.darker(0.1)}, {0.5, c.lighter(0.25)},
-                             {0.7, c.darker(0.12)}, {0.85, c.lighter(0.15)}, {1, c.darker(0.15)}},
-                            left ? 0 : 1, 0, left ? 1 : 0, 0);
+    string folds = linearStops(doc, left ? 0 : 1, 0, left ? 1 : 0, 0,
+                               {{0, c.darker(0.2)},
+                                {0.15, c.lighter(0.2)},
+                                {0.3, c.darker(0.1)},
+                                {0.5, c.lighter(0.25)},
+                                {0.7, c.darker(0.12)},
+                                {0.85, c.lighter(0.15)},
+                                {1, c.darker(0.15)}});
     string out = p.str("fill=\"" + folds + "\" stroke=\"" + c.darker(0.4).str() + "\" stroke-width=\"2.5\" stroke-linejoin=\"round\"");
     // gold trim along the inner edge and the tie-back
     Path edge;
@@ -479,11 +429,12 @@ string dado(Svg& doc, double y0, double y1, Color c) {
     return out;
 }
 
-// Sunbeams from (cx, cy): alternating soft wedges.
-string sunburst(Svg& doc, double cx, double cy, double r, int n, Color c, double opacity) {
+// Sunbeams from (cx, cy): alternating soft wedges. `phase` turns them by a share of a beam's
+// period; -0.25 centres a beam on each axis, so an even number of beams is mirror-symmetric.
+string sunburst(Svg& doc, double cx, double cy, double r, int n, Color c, double opacity, double phase = 0) {
     Path p;
     for (int i = 0; i < n; ++i) {
-        double a0 = 2 * kPi * i / n, a1 = 2 * kPi * (i + 0.5) / n;
+        double a0 = 2 * kPi * (i + phase) / n, a1 = 2 * kPi * (i + phase + 0.5) / n;
         p.M(cx, cy).L(cx + r * std::cos(a0), cy + r * std::sin(a0)).L(cx + r * std::cos(a1), cy + r * std::sin(a1)).Z();
     }
     (void)doc;
@@ -516,8 +467,9 @@ namespace {
 
 constexpr double kW = 768, kH = 1024;
 
-string rect(double x, double y, double w, double h, const string& attrs) {
-    return el("rect", {{"x", x}, {"y", y}, {"width", w}, {"height", h}}, attrs);
+// The whole picture in a vertical gradient of these stops (a sky, a wall).
+string wash(Svg& doc, const std::vector<Stop>& stops) {
+    return rect(0, 0, kW, kH, "fill=\"" + linearStops(doc, 0, 0, 0, 1, stops) + "\"");
 }
 
 // Swags across the top: `n` marigold swags hanging between the top corners, and strands
@@ -609,8 +561,11 @@ string stage(Svg& doc, double cx, double y, double w, double h, Color c) {
 // The title: a sunset palace framed by a mandap's arches, swags and lanterns, a rangoli.
 string titleBg(Svg& doc) {
     Motifs m(doc);
-    string out = rect(0, 0, kW, kH, "fill=\"" + gradient(doc, {{0, Color::hex("#ff7e8a")}, {0.45, Color::hex("#ffb36b")}, {0.75, Color::hex("#ffe09a")}, {1, Color::hex("#ffe9b8")}}, 0, 0, 0, 1) + "\"");
-    out += sunburst(doc, kW / 2, 700, 900, 24, Color::hex("#fff3c4"), 0.22);
+    string out = wash(doc, {{0, Color::hex("#ff7e8a")},
+                            {0.45, Color::hex("#ffb36b")},
+                            {0.75, Color::hex("#ffe09a")},
+                            {1, Color::hex("#ffe9b8")}});
+    out += sunburst(doc, kW / 2, 700, 900, 24, Color::hex("#fff3c4"), 0.22, -0.25);
     out += halo(kW / 2, 700, 260, Color::hex("#fff6d0"), 0.8);
     out += palace(doc, 820, 1.0, Color::hex("#f7c6b8"), Color::hex("#b0506a"));
     out += floor(doc, 820, Color::hex("#d9825a"), Color::hex("#f2b27a"), Color::hex("#b35a3a"));
@@ -628,8 +583,9 @@ string titleBg(Svg& doc) {
 // Level selection: a warm festive sunburst with lanterns, bunting and side strands.
 string levelBg(Svg& doc) {
     Motifs m(doc);
-    string out = rect(0, 0, kW, kH, "fill=\"" + gradient(doc, {{0, Color::hex("#ff9a6b")}, {0.5, Color::hex("#ffc27a")}, {1, Color::hex("#ff9a7a")}}, 0, 0, 0, 1) + "\"");
-    out += sunburst(doc, kW / 2, kH / 2, 900, 28, Color::hex("#fff0c0"), 0.28);
+    string out =
+        wash(doc, {{0, Color::hex("#ff9a6b")}, {0.5, Color::hex("#ffc27a")}, {1, Color::hex("#ff9a7a")}});
+    out += sunburst(doc, kW / 2, kH / 2, 900, 28, Color::hex("#fff0c0"), 0.28, -0.25);
     out += wallPattern(doc, 0, kH, 96, Color::hex("#ffffff"), 0.12);
     string half;
     for (int i = 0; i < 3; ++i) half += paisley(30, 240 + i * 260, 1.3, 20, kPink, Color::hex("#b0305a"));
@@ -646,7 +602,8 @@ string levelBg(Svg& doc) {
 // The loading screen: a deep festive night glow, a lotus mandala, a row of diyas.
 string loadingBg(Svg& doc) {
     Motifs m(doc);
-    string out = rect(0, 0, kW, kH, "fill=\"" + gradient(doc, {{0, Color::hex("#5a1035")}, {0.5, Color::hex("#9c2350")}, {1, Color::hex("#5a1035")}}, 0, 0, 0, 1) + "\"");
+    string out =
+        wash(doc, {{0, Color::hex("#5a1035")}, {0.5, Color::hex("#9c2350")}, {1, Color::hex("#5a1035")}});
     out += wallPattern(doc, 0, kH, 110, palette::gold, 0.10);
     out += halo(kW / 2, 360, 210, Color::hex("#ffb45a"), 0.5);
     out += rangoli(doc, kW / 2, 360, 150, 1, {Color::hex("#ffb0c8"), kYellow, kTeal, kOrange});
@@ -740,7 +697,8 @@ string photoBg(Svg& doc, int k) {
             break;
         }
         case 2: {  // a palace courtyard at sunset with a fountain pool
-            out += rect(0, 0, kW, kH, "fill=\"" + gradient(doc, {{0, Color::hex("#ff8a7a")}, {0.55, Color::hex("#ffd08a")}, {1, Color::hex("#ffe9c0")}}, 0, 0, 0, 1) + "\"");
+            out += wash(
+                doc, {{0, Color::hex("#ff8a7a")}, {0.55, Color::hex("#ffd08a")}, {1, Color::hex("#ffe9c0")}});
             out += palace(doc, 640, 1.05, Color::hex("#fbe3d0"), Color::hex("#c77d5a"));
             out += floor(doc, 640, Color::hex("#e8b48a"), Color::hex("#f7d8b8"), Color::hex("#b07850"));
             out += el("ellipse", {{"cx", kW / 2}, {"cy", 860}, {"rx", 300}, {"ry", 70}}, shaded(doc, Color::hex("#f0e0d0"), 3));
@@ -753,7 +711,10 @@ string photoBg(Svg& doc, int k) {
             break;
         }
         case 3: {  // a lotus lake under the moon, lanterns floating
-            out += rect(0, 0, kW, kH, "fill=\"" + gradient(doc, {{0, Color::hex("#1b1f5a")}, {0.55, Color::hex("#4a3a8a")}, {0.62, Color::hex("#2a4a8a")}, {1, Color::hex("#1a3060")}}, 0, 0, 0, 1) + "\"");
+            out += wash(doc, {{0, Color::hex("#1b1f5a")},
+                              {0.55, Color::hex("#4a3a8a")},
+                              {0.62, Color::hex("#2a4a8a")},
+                              {1, Color::hex("#1a3060")}});
             // a smooth glow here: stepped rings show on the dark sky
             out += el("circle", {{"cx", kW / 2}, {"cy", 260}, {"r", 170}}, "fill=\"" + glowGradient(doc, Color::hex("#fff2c0"), 0.5) + "\"");
             out += el("circle", {{"cx", kW / 2}, {"cy", 260}, {"r", 80}}, fillOnly(Color::hex("#fff6d8")));
@@ -1027,7 +988,10 @@ string ganeshBg(Svg& doc) {
 // with string lights behind.
 string weddingBg(Svg& doc) {
     Motifs m(doc);
-    string out = rect(0, 0, kW, kH, "fill=\"" + gradient(doc, {{0, Color::hex("#3b2a7a")}, {0.3, Color::hex("#8a3a8a")}, {0.5, Color::hex("#e0708a")}, {0.62, Color::hex("#ffb27a")}}, 0, 0, 0, 1) + "\"");
+    string out = wash(doc, {{0, Color::hex("#3b2a7a")},
+                            {0.3, Color::hex("#8a3a8a")},
+                            {0.5, Color::hex("#e0708a")},
+                            {0.62, Color::hex("#ffb27a")}});
     string half;
     for (int i = 0; i < 6; ++i) half += el("circle", {{"cx", 30 + (i * 61) % 340}, {"cy", 180 + (i * 43) % 160}, {"r", 2.5}}, fillOnly(kWhite));
     // the garden behind: dark trees and a string of lights
@@ -1055,7 +1019,7 @@ string weddingBg(Svg& doc) {
     out += valance(doc, 120, 26, 8, Color::hex("#b8183e"), palette::gold);
     Path folds;
     for (int i = 0; i < 12; ++i) {
-        double x0 = i * kW / 12, x1 = x0 + kW / 24;
+        double x0 = i * kW / 12 + kW / 48, x1 = x0 + kW / 24;  // the middle of the picture between two folds
         folds.M(kW / 2, -40).L(x0, 104).L(x1, 104).Z();
     }
     out += folds.str(fillOnly(Color::hex("#ff6a7a"), 0.3));
@@ -1655,12 +1619,13 @@ string levelCard(const Context& cx) {
     string card = rect(8, 6, w - 16, h - 16, "rx=\"44\" fill=\"" + doc.linear(Color::hex("#fff6e4"), Color::hex("#ffe2b0")) + "\" stroke=\"" + maroon.str() + "\" stroke-width=\"8\"");
     card += rect(20, 8, w - 40, h - 28, "rx=\"36\" " + strokeOnly(palette::gold, 4));
     doc << group("filter=\"" + doc.shadow(5, 6, 0.35) + "\"", card);
-    string clip = doc.def("cf", "<clipPath id=\"{id}\"><rect x=\"0\" y=\"0\" width=\"" + num(kFW) + "\" height=\"" + num(kFH) + "\" rx=\"30\"/></clipPath>");
+    string clip = clipPath(doc, rect(0, 0, kFW, kFH, "rx=\"30\""));
     string scene = cardScene(doc, m, ic, level);
     if (!ic.ok) return "";
-    doc << group(tr(fx, fy), group("clip-path=\"url(#" + clip + ")\"", scene) +
-                                 rect(0, 0, kFW, kFH, "rx=\"30\" " + strokeOnly(theme.darker(0.3), 8)) +
-                                 rect(-6, -6, kFW + 12, kFH + 12, "rx=\"34\" " + strokeOnly(palette::gold, 4)));
+    doc << group(tr(fx, fy),
+                 group("clip-path=\"" + clip + "\"", scene) +
+                     rect(0, 0, kFW, kFH, "rx=\"30\" " + strokeOnly(theme.darker(0.3), 8)) +
+                     rect(-6, -6, kFW + 12, kFH + 12, "rx=\"34\" " + strokeOnly(palette::gold, 4)));
     // the number medallion with its garland
     double my = fy + kFH + (h - fy - kFH) / 2 - 6, mr = 78;
     // a ribbon across the card under the medallion

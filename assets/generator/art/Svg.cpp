@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Shapes.h"
+
 namespace mg::assets::art {
 
 std::string num(double v) {
@@ -51,13 +53,7 @@ Color Color::hueShift(double degrees) const {
 }
 
 Pt designToPixel(const PictureSpec& pic, double x, double y) {
-    const auto& e = pic.style;
-    double ax = pic.width / 2.0, ay = pic.height / 2.0;
-    if (e.contains("placedAt") && e["placedAt"].is_array() && e["placedAt"].size() == 2) {
-        ax = e["placedAt"][0].get<double>();
-        ay = e["placedAt"][1].get<double>();
-    }
-    return {x - (ax - pic.width / 2.0), pic.height - (y - (ay - pic.height / 2.0))};
+    return frameOf(pic, pic.width / 2.0, pic.height / 2.0).px(x, y);
 }
 
 Svg& Svg::operator<<(const std::string& markup) {
@@ -119,14 +115,10 @@ std::string Svg::str() const {
 
 std::string shaded(Svg& doc, Color base, double stroke) {
     std::string fill = doc.linear3(base.lighter(0.28), base, base.darker(0.14), 0, 0, 0, 1);
-    return "fill=\"" + fill + "\" stroke=\"" + base.darker(0.38).str() + "\" stroke-width=\"" + num(stroke) +
-           "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
+    return fillStroke(fill, base.darker(0.38), stroke);
 }
 
-std::string flat(Color base, double stroke) {
-    return "fill=\"" + base.str() + "\" stroke=\"" + base.darker(0.38).str() + "\" stroke-width=\"" + num(stroke) +
-           "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
-}
+std::string flat(Color base, double stroke) { return fillStroke(base, base.darker(0.38), stroke); }
 
 std::string gloss(double cx, double cy, double rx, double ry, double opacity) {
     return "<ellipse cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" rx=\"" + num(rx) + "\" ry=\"" + num(ry) +
