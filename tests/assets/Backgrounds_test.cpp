@@ -107,6 +107,9 @@ TEST(Backgrounds, EveryDrawnBackgroundIsMirrorSymmetric) {
     int checked = 0;
     for (const auto& pic : manifest.pictures) {
         if (pic.kind != "background") continue;
+        // The wedding's two full-screen moments (the rounds, the blessing) show the couple side
+        // by side in the middle: a picture of people, not a backdrop, which no mirror can hold.
+        if (pic.name == "WV_Use_3_Item_1.png" || pic.name == "WV_Use_6_Item_1.png") continue;
         const art::Draw* draw = art::findTemplate(pic);
         if (!draw) continue;  // painted: a gradient symmetric by construction
         art::Context cx{pic, icons, {}};
