@@ -139,8 +139,14 @@ void WebRunner::tick(double now) {
         return;
     }
     if (!scriptDone_ && !o_.script.empty()) {
+        // A script's frames run unseen, as the desktop's headless ones; the page shows the
+        // last of each browser frame.
+        Director& d = Director::get();
         pumpEvents(false);
+        d.setDrawEnabled(false);
         playScript();
+        d.setDrawEnabled(true);
+        if (!quit_ && !exitCode_) d.drawFrame();
         last_ = now;
     } else {
         pumpEvents(true);
@@ -274,6 +280,7 @@ void WebRunner::carryOut(const script::Command& c, int line) {
             break;
         case Op::Screenshot: {
             const std::string path = std::string(kShots) + "/" + c.name + ".png";
+            Director::get().drawFrame();
             if (!Director::get().renderer().savePNG(nullptr, path)) return error(line, "could not save " + path);
             Trace::emit({{"ev", "screenshot"}, {"file", path}});
             break;

@@ -33,11 +33,13 @@ MAX_FAR_SHARE = 0.02
 FAR = 48
 
 results = []
+T0 = time.monotonic()
 
 
 def check(name, ok, detail=""):
     results.append((name, ok))
-    print("%s %s%s" % ("PASS" if ok else "FAIL", name, (": " + detail) if detail and not ok else ""))
+    print("%s %s%s (%.1f s)" % ("PASS" if ok else "FAIL", name, (": " + detail) if detail and not ok else "",
+                               time.monotonic() - T0))
     sys.stdout.flush()
 
 
@@ -87,25 +89,27 @@ class Page:
         self.wall = time.monotonic()
         # Virtual time runs ahead whenever the page is idle and no fetch is pending, so the
         # timer-driven frames follow one another as fast as the machine computes them.
+        self.grant()
+        self.b.send("Page.navigate", {"url": server.url(page + "?" + query)}, session=self.s)
+
+    def grant(self):
+        """One more second of virtual time."""
         self.b.send("Emulation.setVirtualTimePolicy", {"policy": "pauseIfNetworkFetchesPending", "budget": 1000},
                     session=self.s)
-        self.b.send("Page.navigate", {"url": server.url(page + "?" + query)}, session=self.s)
+        self.pending = True
 
     def run_until(self, expression, virtual_seconds=300, wall_seconds=240):
         deadline = time.monotonic() + wall_seconds
-        spent = 0
-        while time.monotonic() < deadline:
+        for _ in range(virtual_seconds):
+            if self.holds(expression):
+                return True
+            if not self.pending:
+                self.grant()
             try:
                 self.b.wait_event("Emulation.virtualTimeBudgetExpired", timeout=max(1, deadline - time.monotonic()))
             except TimeoutError:
                 break
-            if self.holds(expression):
-                return True
-            spent += 1
-            if spent > virtual_seconds:
-                break
-            self.b.send("Emulation.setVirtualTimePolicy", {"policy": "pauseIfNetworkFetchesPending", "budget": 1000},
-                        session=self.s)
+            self.pending = False
         return self.holds(expression)
 
     def holds(self, expression):
@@ -157,7 +161,8 @@ def main():
     with open(os.path.join(served, "short.script"), "w") as f:
         f.write("wait 4.2\ntap 536 446\nwait 3\n")
     server = cdp.Server(served)
-    query = "seed=%d&size=%dx%d&timer=16&script=" % (SEED, WIDTH, HEIGHT)
+    # Ten game frames per 16 ms timer frame of virtual time.
+    query = "seed=%d&size=%dx%d&timer=16&framesPerTick=10&script=" % (SEED, WIDTH, HEIGHT)
     try:
         desktop = desktop_run(args.runner, os.path.join(work, "desktop"))
         browser = cdp.Browser(WIDTH, HEIGHT)
@@ -165,6 +170,7 @@ def main():
             # --- the same game on two platforms
             page = Page(browser, server, query + "web.script")
             done = page.run_until("Module.marigoldDone === true")
+            print("   the script played in %.1f s" % (time.monotonic() - page.wall))
             check("the script plays to its end in the browser", done, "console: %s" % browser.console[-5:])
             web = page.trace()
             a, b = normalise(desktop, pack), normalise(web, "/pack")
