@@ -45,6 +45,7 @@ EM_JS(void, mg_web_message, (const char* text), {
     if (Module.showMessage) Module.showMessage(UTF8ToString(text));
 });
 EM_JS(void, mg_web_sync, (), { if (Module.syncStorage) Module.syncStorage(); });
+EM_JS(int, mg_web_confirm, (const char* text), { return confirm(UTF8ToString(text)) ? 1 : 0; });
 
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -107,7 +108,12 @@ bool WebRunner::start() {
     settings.online = !o_.offline;
     settings.rewards = o_.rewards.value_or(RewardMode::Skip);
     if (settings.rewards == RewardMode::Ask) settings.rewards = RewardMode::Skip;  // no dialog on a page
-    auto host = std::make_unique<DesktopHost>(settings, DesktopHostHooks::forApplication());
+    DesktopHostHooks hooks = DesktopHostHooks::forApplication();
+    // A player is asked on the page (the exit dialog); a script's run asks nobody.
+    if (!scripted)
+        hooks.ask = [](const std::string& title, const std::string& text, const std::string&,
+                       const std::string&) -> std::optional<bool> { return mg_web_confirm((title + "\n\n" + text).c_str()) != 0; };
+    auto host = std::make_unique<DesktopHost>(settings, std::move(hooks));
     host_ = host.get();
     setHost(std::move(host));
     session::traceSceneChanges();
@@ -135,7 +141,10 @@ void WebRunner::frame() {
 
 void WebRunner::tick(double now) {
     if (quit_ || exitCode_) {
+        // A page cannot close itself: it says the game has ended.
         emscripten_cancel_main_loop();
+        if (exitCode_) mg_web_message("The game has ended. Reload the page to play again.");
+        syncStorage();
         return;
     }
     if (!scriptDone_ && !o_.script.empty()) {

@@ -196,6 +196,13 @@ def main():
         finally:
             browser.close()
 
+        # --- a player: page visibility, the mouse, a touch, Escape, the browser's back
+        browser = cdp.Browser(WIDTH, HEIGHT)
+        try:
+            player(browser, server)
+        finally:
+            browser.close()
+
         # --- storage refused: plays on, one log line
         browser = cdp.Browser(WIDTH, HEIGHT)
         try:
@@ -250,6 +257,62 @@ def main():
     passed = sum(1 for _, ok in results if ok)
     print("%d passed, %d failed" % (passed, len(results) - passed))
     return 0 if passed == len(results) else 1
+
+
+def to_window(x, y):
+    """Canvas points of the portrait tablet canvas (768x1024, y up) to page pixels."""
+    return x * WIDTH / 768.0, (1024 - y) * HEIGHT / 1024.0
+
+
+def player(browser, server):
+    page = Page(browser, server, "seed=%d&timer=16" % SEED)
+    scenes = "Module.marigoldTrace.filter(l => l.indexOf('\"ev\":\"scene\"') >= 0).map(l => JSON.parse(l).name)"
+    count = lambda name: "%s.filter(n => n === '%s').length" % (scenes, name)
+
+    def idle(seconds):
+        page.run_until("false", virtual_seconds=seconds)
+
+    page.run_until("%s >= 1" % count("MainScreen"))
+    idle(3)
+    # A hidden page sends the game to the background, a shown one brings it back.
+    n = page.eval("Module.marigoldTrace.length")
+    for hidden in ("true", "false"):
+        page.eval("Object.defineProperty(document, 'hidden', {value: %s, configurable: true});"
+                  "document.dispatchEvent(new Event('visibilitychange')); 1" % hidden)
+    ops = [json.loads(l).get("op") for l in page.eval("Module.marigoldTrace")[n:]]
+    check("a hidden page pauses the game and a shown one resumes it",
+          "pauseAll" in ops and "resumeAll" in ops and ops.index("pauseAll") < ops.index("resumeAll"), str(ops))
+    # The mouse is the finger: Play on the title.
+    x, y = to_window(536, 446)
+    for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+        browser.send("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1},
+                     session=page.s)
+    check("a mouse click on Play opens the level selection", page.run_until("%s >= 1" % count("LevelScreen"), 20))
+    idle(3)
+    # So is a touch: level 1's card.
+    x, y = to_window(384, 512)
+    browser.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5}, session=page.s)
+    browser.send("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y, "id": 7}]},
+                 session=page.s)
+    browser.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []}, session=page.s)
+    check("a touch on level 1's card opens level 1", page.run_until("%s >= 1" % count("CallView"), 20))
+    idle(3)
+    # Escape is the back key: level 1 goes back to the level selection.
+    for kind in ("keyDown", "keyUp"):
+        browser.send("Input.dispatchKeyEvent", {"type": kind, "key": "Escape", "code": "Escape",
+                                                "windowsVirtualKeyCode": 27, "nativeVirtualKeyCode": 27},
+                     session=page.s)
+    check("Escape on level 1 goes back to the level selection", page.run_until("%s >= 2" % count("LevelScreen"), 20))
+    idle(3)
+    # So is the browser's back: level 1 again, then back.
+    browser.send("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y, "id": 8}]},
+                 session=page.s)
+    browser.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []}, session=page.s)
+    page.run_until("%s >= 2" % count("CallView"), 20)
+    idle(3)
+    page.eval("history.back(); 1")
+    check("the browser's back on level 1 goes back to the level selection",
+          page.run_until("%s >= 3" % count("LevelScreen"), 20), str(page.eval(scenes)))
 
 
 def damage_data(served, pack, work):
