@@ -232,7 +232,7 @@ def main():
         # --- a damaged picture in the .data: the desktop's fallbacks and log lines
         damaged = damage_data(served, pack, work)
         if damaged:
-            name, damaged_pack = damaged
+            name, gone, damaged_pack = damaged
             desk = desktop_run(args.runner, os.path.join(work, "desktop-damaged"),
                                script=os.path.join(served, "short.script"), pack=damaged_pack)
             browser = cdp.Browser(WIDTH, HEIGHT)
@@ -243,12 +243,13 @@ def main():
             finally:
                 browser.close()
             a, b = normalise(desk, damaged_pack), normalise(web, "/pack")
-            logged = [e for e in a if e.get("ev") == "log" and name in e.get("text", "")]
-            check("a damaged picture in the .data is logged and replaced as on the desktop",
-                  bool(logged) and a == b, first_difference(a, b) or "no log line about %s" % name)
+            about = lambda n: [e for e in a if e.get("ev") in ("log", "missing") and n in json.dumps(e)]
+            check("a damaged picture and a missing one in the .data: the desktop's fallbacks and log lines",
+                  bool(about(name)) and bool(about(gone)) and a == b,
+                  first_difference(a, b) or "desktop lines about them: %s %s" % (about(name), about(gone)))
         else:
-            check("a damaged picture in the .data is logged and replaced as on the desktop", False,
-                  "could not find a picture in the .data's table")
+            check("a damaged picture and a missing one in the .data: the desktop's fallbacks and log lines", False,
+                  "could not find the pictures in the .data's table")
         if args.bench:
             bench(args, server, work)
     finally:
@@ -317,12 +318,15 @@ def player(browser, server):
 
 def damage_data(served, pack, work):
     """A copy of the page whose .data has the loading screen's background overwritten with
-    garbage, and a pack copy with the same file damaged alike. (name, pack copy) or None."""
+    garbage and its "Loading" text left out, and a pack copy with the same two faults.
+    (damaged name, missing name, pack copy) or None."""
     with open(os.path.join(served, "index.js")) as f:
         js = f.read()
-    name = "LoadingScreen.png"
-    m = re.search(r'"filename":\s*"/pack/%s",\s*"start":\s*(\d+),\s*"end":\s*(\d+)' % re.escape(name), js)
-    if not m:
+    damaged, missing = "LoadingScreen.png", "LoadingText.png"
+    entry = lambda name: re.search(r'\{"filename":\s*"/pack/%s",\s*"start":\s*(\d+),\s*"end":\s*(\d+)\},?'
+                                   % re.escape(name), js)
+    m, gone = entry(damaged), entry(missing)
+    if not m or not gone:
         return None
     start, end = int(m.group(1)), int(m.group(2))
     with open(os.path.join(served, "index.data"), "rb") as f:
@@ -332,16 +336,17 @@ def damage_data(served, pack, work):
     with open(os.path.join(served, "damaged.data"), "wb") as f:
         f.write(data)
     with open(os.path.join(served, "damaged.js"), "w") as f:
-        f.write(js.replace("index.data", "damaged.data"))
+        f.write((js[:gone.start()] + js[gone.end():]).replace("index.data", "damaged.data"))
     with open(os.path.join(served, "index.html")) as f:
         html = f.read()
     with open(os.path.join(served, "damaged.html"), "w") as f:
         f.write(html.replace("s.src = 'index.js'", "s.src = 'damaged.js'"))
     copy = os.path.join(work, "damaged-pack")
     shutil.copytree(pack, copy)
-    with open(os.path.join(copy, name), "wb") as f:
+    with open(os.path.join(copy, damaged), "wb") as f:
         f.write(garbage)
-    return name, copy
+    os.remove(os.path.join(copy, missing))
+    return damaged, missing, copy
 
 
 def bench(args, server, work):
