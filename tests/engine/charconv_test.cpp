@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -128,8 +129,15 @@ TEST(CharConvFallback, ShortBufferIsRefused) {
 TEST(CharConvFallback, IgnoresTheLocaleRadix) {
     const char* had = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = had ? had : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+        // Not installed: made from the C library's locale sources into a temporary directory.
+        const std::string dir = ::testing::TempDir() + "mg_locales";
+        const std::string make = "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir +
+                                 "/de_DE.UTF-8' >/dev/null 2>&1";
+        if (std::system(make.c_str()) == 0) ::setenv("LOCPATH", dir.c_str(), 1);
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no locale with a decimal comma";
+    }
+    ASSERT_EQ(*std::localeconv()->decimal_point, ',');
     EXPECT_EQ(fallbackText(2.5), "2.5");
     EXPECT_EQ(readBack<double>("2.5"), 2.5);
     std::setlocale(LC_NUMERIC, saved.c_str());
