@@ -50,6 +50,12 @@ FLAGS="-O2"
 stamp_key=$(cat scripts/web.sh scripts/web/*.cache | sha256sum | cut -c1-16)
 stamp=$PREFIX/.built-$stamp_key
 
+step_start=$(date +%s)
+took() {  # how long each part of the dependency build took
+  echo "web.sh: $1 in $(($(date +%s) - step_start)) s"
+  step_start=$(date +%s)
+}
+
 build_deps() {
   rm -rf "$DEPS"
   mkdir -p "$DEPS/apt/lists/partial" "$DEPS/apt/cache/archives/partial" "$DEPS/src" "$PREFIX"
@@ -64,6 +70,7 @@ EOF
   (cd "$DEPS/src" &&
     apt-get "${apt[@]}" source -q libsdl2=2.26.5+dfsg-1 libsdl2-image libsdl2-ttf libsdl2-mixer freetype pugixml \
       >>"$DEPS/apt.log" 2>&1) || { cat "$DEPS/apt.log"; exit 1; }
+  took "Debian's sources fetched and unpacked"
   local src=$DEPS/src
   local sdl=$(ls -d "$src"/libsdl2-2.26.5*/) img=$(ls -d "$src"/libsdl2-image-*/)
   local ttf=$(ls -d "$src"/libsdl2-ttf-*/) mix=$(ls -d "$src"/libsdl2-mixer-*/)
@@ -83,13 +90,16 @@ EOF
     { tail -40 "$DEPS"/sdl2-*.log; exit 1; }
   # The test and the next build's cache: what configure found (regenerate with --deps-only).
   cp "$DEPS/b/sdl2/config.cache" "$DEPS/sdl2-config.cache.new"
+  took "SDL2 built"
 
   emcmake cmake -S "$ft" -B "$DEPS/b/freetype" "${cm[@]}" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
     -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON >"$DEPS/freetype.log" 2>&1
   cmake --build "$DEPS/b/freetype" -j"$jobs" --target install >>"$DEPS/freetype.log" 2>&1 || { tail -30 "$DEPS/freetype.log"; exit 1; }
+  took "freetype built"
 
   emcmake cmake -S "$pugi" -B "$DEPS/b/pugixml" "${cm[@]}" -DPUGIXML_BUILD_TESTS=OFF >"$DEPS/pugixml.log" 2>&1
   cmake --build "$DEPS/b/pugixml" -j"$jobs" --target install >>"$DEPS/pugixml.log" 2>&1 || { tail -30 "$DEPS/pugixml.log"; exit 1; }
+  took "pugixml built"
 
   local sdlcm=(-DSDL2_DIR="$PREFIX/lib/cmake/SDL2")
   # PNG and BMP through stb_image; PNG saving through miniz: neither needs zlib or libpng.
@@ -100,11 +110,13 @@ EOF
     -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
     >"$DEPS/image.log" 2>&1
   cmake --build "$DEPS/b/image" -j"$jobs" --target install >>"$DEPS/image.log" 2>&1 || { tail -30 "$DEPS/image.log"; exit 1; }
+  took "SDL2_image built"
 
   emcmake cmake -S "$ttf" -B "$DEPS/b/ttf" "${cm[@]}" "${sdlcm[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF \
     -DSDL2TTF_HARFBUZZ=OFF -DFREETYPE_LIBRARY="$PREFIX/lib/libfreetype.a" \
     -DFREETYPE_INCLUDE_DIRS="$PREFIX/include/freetype2" >"$DEPS/ttf.log" 2>&1
   cmake --build "$DEPS/b/ttf" -j"$jobs" --target install >>"$DEPS/ttf.log" 2>&1 || { tail -30 "$DEPS/ttf.log"; exit 1; }
+  took "SDL2_ttf built"
 
   # WAV built in, MP3 through dr_mp3 and OGG through stb_vorbis (both shipped in the source).
   emcmake cmake -S "$mix" -B "$DEPS/b/mixer" "${cm[@]}" "${sdlcm[@]}" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
@@ -112,6 +124,7 @@ EOF
     -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
     -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_CMD=OFF >"$DEPS/mixer.log" 2>&1
   cmake --build "$DEPS/b/mixer" -j"$jobs" --target install >>"$DEPS/mixer.log" 2>&1 || { tail -30 "$DEPS/mixer.log"; exit 1; }
+  took "SDL2_mixer built"
 
   # nlohmann-json is header-only: Debian's headers, copied so the host's include directory stays out.
   cp -r /usr/include/nlohmann "$PREFIX/include/"
