@@ -16,3 +16,9 @@ target_link_libraries(pugixml::pugixml INTERFACE "${MG_WEB_DEPS}/lib/libpugixml.
 # directory itself must stay out of a cross build).
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${MG_WEB_DEPS}/include")
+# The threaded build (scripts/web.sh --threads): every object with shared memory and atomics.
+option(MG_WEB_THREADS "Decode pictures on a worker (needs cross-origin isolation headers)" OFF)
+if(MG_WEB_THREADS)
+  add_compile_options(-pthread)
+  add_link_options(-pthread)
+endif()
