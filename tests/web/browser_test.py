@@ -150,17 +150,19 @@ def main():
     ap.add_argument("runner")
     ap.add_argument("--pack", help="the desktop pack (default: <runner dir>/assets/pack)")
     ap.add_argument("--bench", help="write the first-frame figures (JSON) here")
+    ap.add_argument("--isolated", action="store_true", help="serve with cross-origin isolation (a threaded build)")
     args = ap.parse_args()
     pack = args.pack or os.path.join(os.path.dirname(os.path.abspath(args.runner)), "assets", "pack")
     work = tempfile.mkdtemp(prefix="mg-web-test-")
     served = os.path.join(work, "site")
     os.makedirs(served)
-    for f in ("index.html", "index.js", "index.wasm", "index.data"):
-        shutil.copy(os.path.join(args.web_dir, f), served)
+    for f in os.listdir(args.web_dir):  # the page's files (a threaded build has a worker script too)
+        if f.startswith("index."):
+            shutil.copy(os.path.join(args.web_dir, f), served)
     shutil.copy(SCRIPT, os.path.join(served, "web.script"))
     with open(os.path.join(served, "short.script"), "w") as f:
         f.write("wait 4.2\ntap 536 446\nwait 3\n")
-    server = cdp.Server(served)
+    server = cdp.Server(served, isolated=args.isolated)
     # Ten game frames per 16 ms timer frame of virtual time.
     query = "seed=%d&size=%dx%d&timer=16&framesPerTick=10&script=" % (SEED, WIDTH, HEIGHT)
     try:
