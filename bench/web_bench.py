@@ -48,11 +48,12 @@ def web_first_frame(server):
 
 
 def desktop_first_frame(runner, work):
-    """From the process start to its first scene line on the trace pipe."""
+    """From the process start to its first scene line on the trace pipe, with the offscreen
+    SDL renderer (--shots), so its pictures are decoded and made as the page's are."""
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
     t0 = time.monotonic()
     p = subprocess.Popen([runner, "--headless", "--seed", "1", "--size", "%dx%d" % (WIDTH, HEIGHT), "--script", "-",
-                          "--trace", "-", "--data", tempfile.mkdtemp(dir=work)], stdin=subprocess.PIPE,
+                          "--trace", "-", "--data", tempfile.mkdtemp(dir=work), "--shots", tempfile.mkdtemp(dir=work)], stdin=subprocess.PIPE,
                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
     for line in p.stdout:
         if b'"ev":"scene"' in line:
