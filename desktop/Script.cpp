@@ -1,5 +1,6 @@
 // Parser of runner script lines; see Script.h.
 #include "desktop/Script.h"
+#include "engine/base/CharConv.h"
 
 #include <charconv>
 #include <cmath>
@@ -23,7 +24,7 @@ std::vector<std::string_view> split(std::string_view line) {
 
 bool number(std::string_view word, double& out) {
     if (!word.empty() && word.front() == '+') word.remove_prefix(1);  // from_chars refuses '+'
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+    auto [end, ec] = fromChars(word.data(), word.data() + word.size(), out);
     return ec == std::errc() && end == word.data() + word.size() && std::isfinite(out);
 }
 

@@ -37,6 +37,12 @@ if [ -x "$build/bench/startup_bench" ]; then
     echo "xvfb-run not found: the X11 window start-up figures are skipped"
   fi
 fi
+# The web build's rows, when it has been built (scripts/web.sh).
+if [ -f build-web/web/index.wasm ] && [ -x "$build/marigold" ]; then
+  echo "== web_bench"
+  python3 bench/web_bench.py build-web/web "$build/marigold" "$build/assets/pack" ||
+    { echo "web_bench failed (exit $?)"; status=1; }
+fi
 echo
 "$build/bench/bench_table" "$lines" "$build/bench.json"
 exit $status

@@ -21,7 +21,7 @@ void PicturePreloader::start(std::vector<std::pair<std::string, std::string>> pi
         ready_.clear();
         readyOrder_.clear();
         decode_ = decode;
-        if (!worker_.joinable() && !queue_.empty()) worker_ = std::thread([this] { run(); });
+        if (threaded_ && !worker_.joinable() && !queue_.empty()) worker_ = std::thread([this] { run(); });
     }
     wake_.notify_one();
 }
@@ -61,6 +61,13 @@ bool PicturePreloader::decodingNow(const std::string& name) const {
 
 bool PicturePreloader::takeNext(std::string& name, DecodedPicturePtr& picture) {
     std::lock_guard<std::mutex> lock(mutex_);
+    if (!threaded_ && readyOrder_.empty() && !queue_.empty()) {
+        auto [next, path] = std::move(queue_.front());
+        queue_.pop_front();
+        name = std::move(next);
+        picture = decode_ ? decode_(path) : nullptr;
+        return true;
+    }
     while (!readyOrder_.empty()) {
         name = std::move(readyOrder_.front());
         readyOrder_.pop_front();

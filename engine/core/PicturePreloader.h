@@ -16,9 +16,19 @@
 
 namespace mg {
 
+// Whether this build can run a worker thread: a browser build without threads cannot.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kPreloadThreaded = false;
+#else
+constexpr bool kPreloadThreaded = true;
+#endif
+
 class PicturePreloader {
 public:
-    PicturePreloader() = default;
+    // Without a worker (`threaded` false) the same preload is stepped on the caller's thread:
+    // takeNext decodes the next queued picture itself, so a frame that takes pictures under
+    // a time budget decodes about a budget's worth of them.
+    explicit PicturePreloader(bool threaded = kPreloadThreaded) : threaded_(threaded) {}
     ~PicturePreloader();  // waits for the picture being decoded, then ends the worker
     PicturePreloader(const PicturePreloader&) = delete;
     PicturePreloader& operator=(const PicturePreloader&) = delete;
@@ -37,7 +47,8 @@ public:
     bool take(const std::string& name, DecodedPicturePtr& picture);
     // True while the picture of `name` is being decoded for the current request.
     bool decodingNow(const std::string& name) const;
-    // Any one ready picture, in decoding order; false when none is ready.
+    // Any one ready picture, in decoding order; false when none is ready. Stepped, the next
+    // queued picture is decoded now when none is ready.
     bool takeNext(std::string& name, DecodedPicturePtr& picture);
     // Pictures queued or being decoded, and ready ones not yet taken.
     size_t pending() const;
@@ -48,6 +59,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::thread worker_;
+    const bool threaded_;
     bool stopping_ = false, busy_ = false;
     std::string decoding_;            // the name being decoded while busy_
     uint64_t decodingGeneration_ = 0;  // and the request it belongs to

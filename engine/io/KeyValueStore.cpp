@@ -3,6 +3,7 @@
 // (enough to survive a killed process); the file is rewritten as a fresh snapshot through
 // a temp file and rename when the journal grows large or its tail was found torn.
 #include "engine/io/KeyValueStore.h"
+#include "engine/base/CharConv.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -201,9 +202,9 @@ nlohmann::json toJson(const KeyValueStore::Value& v) {
         case kFloat: {
             const float f = std::get<float>(v);
             char buf[32];
-            auto res = std::to_chars(buf, buf + sizeof buf, f);
+            auto res = toChars(buf, buf + sizeof buf, f);
             double d = f;
-            std::from_chars(buf, res.ptr, d);
+            fromChars(buf, res.ptr, d);
             return d;
         }
         case kDouble: return std::get<double>(v);

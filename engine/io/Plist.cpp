@@ -2,6 +2,7 @@
 // pairs, every element is a known type, numbers parse completely. Nesting is capped so a
 // hostile file cannot exhaust the stack.
 #include "engine/io/Plist.h"
+#include "engine/base/CharConv.h"
 
 #include <charconv>
 #include <pugixml.hpp>
@@ -24,7 +25,7 @@ std::optional<double> parseReal(std::string_view s) {
     if (!s.empty() && s[0] == '+') s.remove_prefix(1);
     if (s.empty()) return std::nullopt;
     double d = 0;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), d);
+    auto r = mg::fromChars(s.data(), s.data() + s.size(), d);
     if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
     return d;
 }

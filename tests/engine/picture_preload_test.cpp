@@ -229,4 +229,52 @@ TEST_F(PicturePreloadTest, AheadPreloadIsDroppedByAnotherDecoderOrASecondClear) 
 }
 
 }  // namespace
+
+// Without a worker (a browser build without threads) the same preload is stepped: nothing is
+// decoded until pictures are taken, each takeNext decodes one picture on the calling thread,
+// in order, and a queued picture asked for by name is handed back to the caller.
+std::thread::id g_decodedOn;
+DecodedPicturePtr threadNotingDecode(const std::string& path) {
+    g_decodedOn = std::this_thread::get_id();
+    return countingDecode(path);
+}
+
+TEST_F(PicturePreloadTest, WithoutAWorkerThePreloadIsSteppedOnTheCallersThread) {
+    PicturePreloader p(false);
+    p.start({{"a", path("a.png")}, {"b", path("b.png")}, {"c", path("c.png")}}, threadNotingDecode);
+    EXPECT_EQ(p.pending(), 3u);
+    EXPECT_EQ(callsFor("a.png") + callsFor("b.png") + callsFor("c.png"), 0);  // nothing decodes by itself
+    DecodedPicturePtr picture;
+    EXPECT_FALSE(p.take("b", picture));  // queued: the caller decodes it sooner itself
+    EXPECT_EQ(p.pending(), 2u);
+    std::string name;
+    ASSERT_TRUE(p.takeNext(name, picture));
+    EXPECT_EQ(name, "a");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(g_decodedOn, std::this_thread::get_id());
+    EXPECT_EQ(callsFor("a.png"), 1);
+    EXPECT_EQ(callsFor("c.png"), 0);  // one picture per call
+    EXPECT_EQ(p.pending(), 1u);
+    ASSERT_TRUE(p.takeNext(name, picture));
+    EXPECT_EQ(name, "c");
+    EXPECT_FALSE(p.takeNext(name, picture));
+    EXPECT_EQ(p.pending(), 0u);
+    EXPECT_EQ(callsFor("b.png"), 0);
+}
+
+TEST_F(PicturePreloadTest, WithoutAWorkerCancelDropsTheQueueAndANewRequestStartsAfresh) {
+    PicturePreloader p(false);
+    p.start({{"a", path("a.png")}, {"b", path("b.png")}}, countingDecode);
+    p.cancel(true);  // returns at once: nothing is being decoded
+    std::string name;
+    DecodedPicturePtr picture;
+    EXPECT_FALSE(p.takeNext(name, picture));
+    EXPECT_EQ(callsFor("a.png") + callsFor("b.png"), 0);
+    // A new request after a cancel steps from its own start.
+    p.start({{"c", path("c.png")}}, countingDecode);
+    ASSERT_TRUE(p.takeNext(name, picture));
+    EXPECT_EQ(name, "c");
+    EXPECT_EQ(callsFor("c.png"), 1);
+}
+
 }  // namespace mg
