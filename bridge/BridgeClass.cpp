@@ -1,6 +1,6 @@
 #include "bridge/BridgeClass.h"
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "bridge/Host.h"
 #include "engine/core/Director.h"
 #include "engine/core/UserDefault.h"

@@ -11,7 +11,7 @@
 #include <SDL.h>
 
 #include "app/AppDelegate.h"
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "app/Session.h"
 #include "bridge/BridgeClass.h"
 #include "desktop/DesktopHost.h"

@@ -4,7 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/UserDefault.h"
-#include "screens/Router.h"
+#include "app/Router.h"
 #include "screens/ScenePictures.h"
 #include "toolkit/Toolkit.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Director.h"
 #include "screens/LoadingScreen.h"
-#include "screens/Router.h"
+#include "app/Router.h"
 #include "toolkit/Toolkit.h"
 
 void openThroughLoading(SceneId id, bool advertisement) {

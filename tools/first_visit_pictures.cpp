@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "screens/LoadingScreen.h"
-#include "screens/Router.h"
+#include "app/Router.h"
 #include "tests/harness/GameHarness.h"
 
 int main(int argc, char** argv) {

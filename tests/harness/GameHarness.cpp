@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/AppDelegate.h"
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "bridge/BridgeClass.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"

@@ -1,4 +1,4 @@
-#include "screens/Router.h"
+#include "app/Router.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "bridge/ItemLockScene.h"
+#include "toolkit/ItemLockScene.h"
 
 #include "bridge/BridgeClass.h"
-#include "bridge/LoadingVideo.h"
+#include "screens/LoadingVideo.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/UserDefault.h"

@@ -1,10 +1,10 @@
-#include "bridge/LoadingVideo.h"
+#include "screens/LoadingVideo.h"
 
 #include "bridge/BridgeClass.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Platform.h"
-#include "screens/Router.h"
+#include "app/Router.h"
 
 using namespace mg;
 
