@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "bridge/BridgeClass.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Director.h"

@@ -1,6 +1,5 @@
 #include "bridge/BridgeClass.h"
 
-#include "app/Globals.h"
 #include "bridge/Host.h"
 #include "engine/core/Director.h"
 #include "engine/core/UserDefault.h"
@@ -14,6 +13,8 @@ namespace {
 constexpr const char* kVoid = "()V";
 constexpr const char* kString = "(Ljava/lang/String;)V";
 constexpr const char* kVideoKey = "isVideoCompleted";
+// The privacy-policy address: a build setting of the bridge (MG_PRIVACY_URL), empty for none.
+constexpr const char* kPrivacyPolicyAddress = MG_PRIVACY_URL;
 
 bool call(const char* method, const char* signature, const std::string* arg = nullptr) {
     const bool found = mg::currentHost().callStatic(method, signature, arg);
@@ -82,7 +83,7 @@ void BridgeClass::exitGameAdPopup() { call("exitGameAdPopup", kVoid); }
 void BridgeClass::exitGamePopup() { call("exitGamePopup", kVoid); }
 
 void BridgeClass::privacyPolicy() {
-    const std::string address = privacyPolicyAddress;
+    const std::string address = kPrivacyPolicyAddress;
     if (!address.empty()) mg::Platform::get().openURL(address);
 }
 

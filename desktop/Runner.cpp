@@ -11,7 +11,8 @@
 #include <SDL.h>
 
 #include "app/AppDelegate.h"
-#include "app/Globals.h"
+#include "app/Router.h"
+#include "globals/Globals.h"
 #include "app/Session.h"
 #include "bridge/BridgeClass.h"
 #include "desktop/DesktopHost.h"
@@ -215,6 +216,7 @@ void Runner::installServices() {
 }
 
 void Runner::launch() {
+    installRoutes();
     createApplication().applicationDidFinishLaunching();
     launched_ = true;
     const Director& d = Director::get();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/AppDelegate.h"
+#include "app/Router.h"
 #include "app/Session.h"
 #include "bridge/jni/NativeCallbacks.h"
 #include "device/DevicePlatform.h"
@@ -99,6 +100,7 @@ int marigold_glue_surface_created(int w, int h) {
     // A new application object (the entry point ran again) starts from a fresh director.
     if (st.launched != app) {
         if (st.launched) d.reset();
+        installRoutes();
         app->applicationDidFinishLaunching();
         st.launched = app;
     }

@@ -1,7 +1,7 @@
 // Level 1, the phone call: its lines, its layout and the conversation's timing.
 #include "scenes/CallView.h"
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/actions/Actions.h"
 #include "scenes/shared/LevelButtons.h"
 #include "toolkit/SceneExit.h"

@@ -1,7 +1,7 @@
 // Level 5, the car decoration: the car, its decorations, buttons and locks.
 #include "scenes/CarView.h"
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/audio/Audio.h"
 #include "scenes/dressup/Studio.h"
 #include "toolkit/Toolkit.h"

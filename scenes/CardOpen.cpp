@@ -1,7 +1,7 @@
 // The invitation card opening: the envelope of the chosen design and the opening sequence.
 #include "scenes/CardOpen.h"
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/actions/Actions.h"
 #include "scenes/dressup/Studio.h"
 #include "scenes/shared/LevelButtons.h"

@@ -1,7 +1,7 @@
 // Level 4, the invitation card design: its card layers, buttons and locks.
 #include "scenes/CardView.h"
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/audio/Audio.h"
 #include "scenes/dressup/Studio.h"
 #include "toolkit/Toolkit.h"

@@ -1,7 +1,7 @@
 // Level 12, the bridal dress-up: its categories, layout tables and shared locks.
 #include "scenes/DressupView.h"
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/audio/Audio.h"
 #include "scenes/dressup/Studio.h"
 #include "toolkit/Toolkit.h"

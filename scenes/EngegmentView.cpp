@@ -2,7 +2,7 @@
 // variants flying onto the rings and the two ring-exchange taps.
 #include "scenes/EngegmentView.h"
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "scenes/shared/LevelButtons.h"

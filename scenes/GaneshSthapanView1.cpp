@@ -1,7 +1,7 @@
 // The first Ganesh stage: its six offerings and the panel that slides up at the start.
 #include "scenes/GaneshSthapanView1.h"
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/actions/Actions.h"
 
 using namespace mg;

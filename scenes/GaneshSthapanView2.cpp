@@ -1,7 +1,7 @@
 // The second Ganesh stage: its tables, the pour, the drying and the two bowls.
 #include "scenes/GaneshSthapanView2.h"
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 

@@ -1,7 +1,7 @@
 // The third Ganesh stage: its item table, the tapped bowls and the jumps into the fire pit.
 #include "scenes/GaneshSthapanView3.h"
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/actions/Actions.h"
 
 using namespace mg;

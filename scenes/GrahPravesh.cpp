@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/RenderTexture.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/actions/Actions.h"
 
 using namespace mg;

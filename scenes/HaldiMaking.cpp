@@ -1,7 +1,7 @@
 // Haldi paste making: the layout table, the four pours and the stirring.
 #include "scenes/HaldiMaking.h"
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 

@@ -2,7 +2,7 @@
 // own tools (the bowl, the petal plate and the perfume).
 #include "scenes/HandSpa.h"
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"

@@ -1,7 +1,7 @@
 // Level 11, the bridal makeup: its layout tables, its locks and how a choice is put on.
 #include "scenes/MakeupView.h"
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/audio/Audio.h"
 #include "scenes/dressup/Studio.h"
 #include "toolkit/Toolkit.h"

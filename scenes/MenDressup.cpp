@@ -1,7 +1,7 @@
 // Level 13, the groom's dress-up: its layout tables, locks and how an outfit is put on.
 #include "scenes/MenDressup.h"
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "scenes/dressup/Studio.h"
 #include "toolkit/Toolkit.h"
 

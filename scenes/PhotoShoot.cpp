@@ -1,7 +1,7 @@
 // Level 3, the photo shoot: layout, the two cycling buttons and the camera flash.
 #include "scenes/PhotoShoot.h"
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/actions/Actions.h"
 #include "scenes/shared/LevelButtons.h"
 #include "toolkit/SceneExit.h"

@@ -2,7 +2,7 @@
 // what each of the six steps reveals.
 #include "scenes/WeddingView.h"
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/actions/Actions.h"
 #include "scenes/shared/LevelButtons.h"
 #include "toolkit/SceneExit.h"

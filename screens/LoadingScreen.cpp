@@ -8,8 +8,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/UserDefault.h"
-#include "screens/Router.h"
 #include "screens/ScenePictures.h"
+#include "toolkit/Routes.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;
@@ -127,7 +127,7 @@ void LoadingScreen::router() {
     // What the scene asks for while it is built is what the next visit preloads.
     TextureCache& textures = Director::get().textures();
     textures.startRecording();
-    auto next = createSceneForId(targetSceneId);
+    auto next = routedScene(targetSceneId);
     std::vector<std::string> pictures = textures.stopRecording();
     textures.cancelPreload();
     if (!next) return;

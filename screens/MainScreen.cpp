@@ -2,7 +2,7 @@
 // fixed order (Play, more apps, share, sound, title) and the back key's exit dialog.
 #include "screens/MainScreen.h"
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "bridge/BridgeClass.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"

@@ -3,16 +3,17 @@
 #include <cassert>
 
 #include "engine/core/Director.h"
-#include "screens/LoadingScreen.h"
-#include "screens/Router.h"
+#include "toolkit/Routes.h"
 #include "toolkit/Toolkit.h"
 
 void openThroughLoading(SceneId id, bool advertisement) {
-    mg::Director::get().replaceScene(LoadingScreen::createScene(id, advertisement));
+    assert(routes().loadingScreen && "the game's start-up installs the routes");
+    if (routes().loadingScreen) mg::Director::get().replaceScene(routes().loadingScreen(id, advertisement));
 }
 
 void openSceneAfter(std::string_view scene, bool advertisement) {
-    const LevelStop* next = stopAfter(scene);
+    assert(routes().stopAfter && "the game's start-up installs the routes");
+    const LevelStop* next = routes().stopAfter ? routes().stopAfter(scene) : nullptr;
     assert(next && "only a scene with a scene after it in the level order has a Next");
     if (!next) return;
     if (next->id)

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/core/Director.h"
 
 using namespace mg;

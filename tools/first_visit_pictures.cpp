@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "screens/LoadingScreen.h"
-#include "screens/Router.h"
+#include "app/Router.h"
 #include "screens/ScenePictures.h"
 #include "tests/harness/GameHarness.h"
 

@@ -13,7 +13,8 @@
 #include <SDL.h>
 
 #include "app/AppDelegate.h"
-#include "app/Globals.h"
+#include "globals/Globals.h"
+#include "app/Router.h"
 #include "app/Session.h"
 #include "bridge/BridgeClass.h"
 #include "desktop/DesktopPlatform.h"
@@ -122,6 +123,7 @@ bool WebRunner::start() {
 }
 
 void WebRunner::launch() {
+    installRoutes();
     createApplication().applicationDidFinishLaunching();
     const Director& d = Director::get();
     const Size window = d.windowSize(), canvas = d.canvasSize();

@@ -1,7 +1,7 @@
 // The couple drawn from the Which... choice globals.
 #include "scenes/ceremony/Couple.h"
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;

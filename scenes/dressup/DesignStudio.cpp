@@ -1,7 +1,7 @@
 // The design studio's panel, touch rules and completion, shared by the car and the card.
 #include "scenes/dressup/DesignStudio.h"
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/actions/Actions.h"
 #include "scenes/dressup/Studio.h"
 #include "scenes/shared/LevelButtons.h"

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "bridge/ItemLockScene.h"
+#include "toolkit/ItemLockScene.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 

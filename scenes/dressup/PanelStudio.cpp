@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/actions/Actions.h"
 #include "scenes/dressup/Studio.h"
 #include "scenes/shared/LevelButtons.h"

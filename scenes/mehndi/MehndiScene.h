@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bridge/ItemLockScene.h"
+#include "toolkit/ItemLockScene.h"
 #include "engine/nodes/Sprite.h"
 
 namespace mehndi {

@@ -2,7 +2,7 @@
 // the choices laid over them.
 #include "scenes/shared/BrideFace.h"
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;

@@ -58,7 +58,7 @@ TEST(SourceScan, EveryNameInTheGameSourcesIsInTheManifest) {
     std::set<std::string> names = m.fileNames(), patterns;
     for (auto& p : m.patterns) patterns.insert(p.pattern);
     const fs::path root = MG_SOURCE_DIR;
-    auto found = scanTree({root / "app", root / "toolkit", root / "bridge", root / "screens", root / "scenes"});
+    auto found = scanTree({root / "globals", root / "app", root / "toolkit", root / "bridge", root / "screens", root / "scenes"});
     EXPECT_FALSE(found.empty()) << "no asset names found under " << root;
     std::vector<std::string> missing;
     for (auto& n : found) {

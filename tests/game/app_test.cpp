@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "app/AppDelegate.h"
-#include "app/Globals.h"
-#include "bridge/LoadingVideo.h"
+#include "globals/Globals.h"
+#include "screens/LoadingVideo.h"
 #include "engine/core/UserDefault.h"
 #include "engine/platform/Platform.h"
 #include "screens/LoadingScreen.h"

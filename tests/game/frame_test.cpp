@@ -2,7 +2,7 @@
 // delay, a cancelled drag ending like a lift, and taps converted through the phone stretch.
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "tests/harness/GameHarness.h"
 #include "toolkit/SceneFrame.h"
 #include "toolkit/Toolkit.h"

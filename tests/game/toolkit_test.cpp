@@ -6,7 +6,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/base/Random.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "tests/harness/GameHarness.h"

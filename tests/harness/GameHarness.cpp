@@ -5,7 +5,8 @@
 #include <filesystem>
 
 #include "app/AppDelegate.h"
-#include "app/Globals.h"
+#include "app/Router.h"
+#include "globals/Globals.h"
 #include "bridge/BridgeClass.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
@@ -64,6 +65,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     auto host = std::make_unique<RecordingHost>();
     host_ = host.get();
     setHost(std::move(host));
+    installRoutes();
     Director& d = Director::get();
     d.setWindowSize({options_.windowWidth, options_.windowHeight});
     d.setRenderer(std::make_unique<NullRenderer>());

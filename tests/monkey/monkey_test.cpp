@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
-#include "app/Globals.h"
-#include "bridge/ItemLockScene.h"
+#include "globals/Globals.h"
+#include "toolkit/ItemLockScene.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/nodes/Scene.h"
@@ -45,7 +45,7 @@
 #include "scenes/offering/OfferingScene.h"
 #include "scenes/spa/SpaScene.h"
 #include "screens/LevelScreen.h"
-#include "screens/Router.h"
+#include "app/Router.h"
 #include "tests/harness/GameHarness.h"
 
 using namespace mg;

@@ -2,7 +2,7 @@
 // the exits (Next to the engagement, Menu to level selection at any time).
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "scenes/CallView.h"
 #include "screens/LevelScreen.h"
 #include "tests/scenes/ceremony/TestSupport.h"

@@ -3,7 +3,7 @@
 // door decoration's two copies, the two locked buttons and the forward exit's advertisement.
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "scenes/CarView.h"
 #include "tests/scenes/dressup/StudioTest.h"
 #include "toolkit/Toolkit.h"

@@ -3,7 +3,7 @@
 // Next appearing only once the card is back and leading to the car, and the menu.
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/audio/Audio.h"
 #include "scenes/CardOpen.h"
 #include "tests/scenes/dressup/StudioTest.h"

@@ -2,7 +2,7 @@
 // layer's ten-design cycle, the two locked buttons, and Next opening the card directly.
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "scenes/CardOpen.h"
 #include "scenes/CardView.h"
 #include "scenes/dressup/Studio.h"

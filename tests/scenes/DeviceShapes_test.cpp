@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "scenes/CallView.h"
 #include "scenes/CarView.h"
 #include "scenes/CardOpen.h"

@@ -3,7 +3,7 @@
 // the eyes, and the phone layout.
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "scenes/DressupView.h"
 #include "scenes/MakeupView.h"
 #include "tests/scenes/dressup/StudioTest.h"

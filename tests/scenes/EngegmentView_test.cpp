@@ -2,7 +2,7 @@
 // variants and their extra parts, and the busy lock around the sliding panel and phases.
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "scenes/EngegmentView.h"
 #include "tests/scenes/ceremony/TestSupport.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "tests/scenes/offering/RitualTestSupport.h"
 
 using namespace mg;

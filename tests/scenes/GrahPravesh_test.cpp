@@ -3,7 +3,7 @@
 // the couple drawn from the choices.
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "scenes/GrahPravesh.h"
 #include "tests/scenes/ceremony/TestSupport.h"
 

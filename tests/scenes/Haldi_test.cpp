@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "tests/scenes/offering/RitualTestSupport.h"
 
 using namespace mg;

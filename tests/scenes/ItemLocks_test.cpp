@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/AppDelegate.h"
-#include "bridge/ItemLockScene.h"
+#include "toolkit/ItemLockScene.h"
 #include "tests/harness/GameHarness.h"
 #include "toolkit/Toolkit.h"
 

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "screens/LoadingScreen.h"
 #include "tests/harness/GameHarness.h"
 

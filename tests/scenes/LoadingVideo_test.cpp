@@ -1,6 +1,6 @@
 // The rewarded-video loading screen pushed over a scene: offline message box and return,
 // the video asked for after one second and the return one second later, and its exit actions.
-#include "bridge/LoadingVideo.h"
+#include "screens/LoadingVideo.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/PngInfo.h"

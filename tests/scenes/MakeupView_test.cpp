@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "scenes/MakeupView.h"
 #include "tests/scenes/dressup/StudioTest.h"
 

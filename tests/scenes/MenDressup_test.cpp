@@ -3,7 +3,7 @@
 // chosen and not kept on screen across visits, and the forward exit's advertisement flag.
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "scenes/MenDressup.h"
 #include "scenes/dressup/Studio.h"
 #include "tests/scenes/dressup/StudioTest.h"

@@ -2,7 +2,7 @@
 // wrap after five and the backdrop's mirrored copies follow; the camera flash and its lock.
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "scenes/PhotoShoot.h"
 #include "tests/scenes/ceremony/TestSupport.h"
 

@@ -1,11 +1,11 @@
 // The router's two tables: every scene id and the scene the loading screen opens for it
 // (ids it does not know leave the loading screen on display), and the level order, where
 // each level's Next leads, through the loading screen or straight to a follow-up scene.
-#include "screens/Router.h"
+#include "app/Router.h"
 
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "screens/LoadingScreen.h"
 #include "tests/harness/GameHarness.h"
 #include "toolkit/SceneExit.h"

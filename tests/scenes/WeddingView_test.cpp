@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "scenes/DressupView.h"
 #include "scenes/MakeupView.h"
 #include "scenes/MenDressup.h"

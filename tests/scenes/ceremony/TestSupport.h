@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/AppDelegate.h"
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/render/SdlRenderer.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "bridge/LoadingVideo.h"
+#include "screens/LoadingVideo.h"
 #include "engine/core/Director.h"
 #include "engine/core/UserDefault.h"
 #include "engine/nodes/Node.h"

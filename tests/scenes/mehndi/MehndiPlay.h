@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "scenes/mehndi/MehndiScene.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/scenes/spa/Shots.h"

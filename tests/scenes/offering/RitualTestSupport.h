@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/AppDelegate.h"
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Node.h"
 #include "scenes/offering/OfferingScene.h"

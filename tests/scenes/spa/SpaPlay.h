@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "app/Globals.h"
+#include "globals/Globals.h"
 #include "scenes/spa/SpaScene.h"
 #include "screens/LoadingScreen.h"
 #include "tests/harness/GameHarness.h"

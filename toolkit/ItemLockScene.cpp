@@ -1,10 +1,12 @@
-#include "bridge/ItemLockScene.h"
+#include "toolkit/ItemLockScene.h"
+
+#include <cassert>
 
 #include "bridge/BridgeClass.h"
-#include "bridge/LoadingVideo.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/UserDefault.h"
+#include "toolkit/Routes.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;
@@ -32,7 +34,8 @@ void ItemLockScene::checkForVideoCompletion() {
 
 bool ItemLockScene::tapLockedItem(int n) {
     if (n <= 0 || !checkIsToolLock(n)) return false;
-    Director::get().pushScene(LoadingVideo::createScene(1, true));
+    assert(routes().rewardedVideo && "the game's start-up installs the routes");
+    if (routes().rewardedVideo) Director::get().pushScene(routes().rewardedVideo(1, true));
     pendingLockIndex = n;
     runAction(sequence(delayTime(0.1f), callFunc([this] { checkForVideoCompletion(); })));
     return true;

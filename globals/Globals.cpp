@@ -1,4 +1,4 @@
-#include "app/Globals.h"
+#include "globals/Globals.h"
 
 #include <initializer_list>
 
@@ -15,10 +15,6 @@ int WhichDressTouch = 0, WhichHairTouch = 0, WhichBindiTouch = 0, WhichBlushTouc
     WhichEyeLashTouch = 0, WhichLipstickTouch = 0, WhichEyeBallTouch = 0, WhichEyeBrowTouch = 0,
     WhichEaringTouch = 0, WhichNecklaceTouch = 0, WhichNoseRingTouch = 0, WhichTikaTouch = 0;
 int WhichBoyItems[5] = {0, 0, 0, 0, 0};
-
-const char* const hostActivityClassPath = MG_HOST_CLASS;
-const char* const connectivityClassPath = MG_CONNECTIVITY_CLASS;
-const char* const privacyPolicyAddress = MG_PRIVACY_URL;
 
 namespace mg {
 void resetGlobals() {

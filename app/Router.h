@@ -4,26 +4,11 @@
 // on display).
 #pragma once
 #include <memory>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
-#include "toolkit/SceneId.h"
-
-namespace mg {
-class Scene;
-}
-
-using SceneFactory = std::shared_ptr<mg::Scene> (*)();
-
-// One stop of the level order: the scene's class, the id the loading screen opens it by
-// (none for a scene the stop before it opens directly) and its factory.
-struct LevelStop {
-    const char* scene;
-    std::optional<SceneId> id;
-    SceneFactory create;
-};
+#include "toolkit/Routes.h"
 
 std::span<const LevelStop> levelOrder();
 // The stop a pressed Next leads to from the scene of class `scene`; null after the last
@@ -35,3 +20,7 @@ std::shared_ptr<mg::Scene> createSceneForId(SceneId id);
 bool isRoutableSceneId(SceneId id);
 // Every id the router opens, in increasing order.
 std::vector<SceneId> routedSceneIds();
+
+// Fills the toolkit's routes (toolkit/Routes.h) with this router, the loading screen and the
+// rewarded-video screen. Whoever starts the game calls it before the first scene.
+void installRoutes();

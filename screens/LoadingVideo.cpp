@@ -1,10 +1,10 @@
-#include "bridge/LoadingVideo.h"
+#include "screens/LoadingVideo.h"
 
 #include "bridge/BridgeClass.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Platform.h"
-#include "screens/Router.h"
+#include "toolkit/Routes.h"
 
 using namespace mg;
 
@@ -47,13 +47,13 @@ void LoadingVideo::exitStep() {
     }
     switch (targetSceneId) {
         case 0:
-            if (auto s = createSceneForId(SceneId::MainScreen)) Director::get().replaceScene(s);
+            if (auto s = routedScene(SceneId::MainScreen)) Director::get().replaceScene(s);
             break;
         case 1:
             Director::get().popScene();
             break;
         case 10:
-            if (auto s = createSceneForId(SceneId::LevelScreen)) Director::get().replaceScene(s);
+            if (auto s = routedScene(SceneId::LevelScreen)) Director::get().replaceScene(s);
             break;
         default:
             break;

@@ -20,11 +20,6 @@ extern int WhichBoyItems[5];
 // The smallest positive normal float (2^-126): the volume that stands for silence.
 constexpr float muteVolume = 1.17549435e-38f;
 
-// The host activity's class path (a build setting), used by the bridge only.
-extern const char* const hostActivityClassPath;
-extern const char* const connectivityClassPath;
-extern const char* const privacyPolicyAddress;
-
 namespace mg {
 // Back to the values every launch starts with (a new launch in the same process, tests).
 void resetGlobals();

@@ -1,4 +1,4 @@
-#include "screens/Router.h"
+#include "app/Router.h"
 
 #include <algorithm>
 
@@ -24,6 +24,8 @@
 #include "scenes/PhotoShoot.h"
 #include "scenes/WeddingView.h"
 #include "screens/LevelScreen.h"
+#include "screens/LoadingScreen.h"
+#include "screens/LoadingVideo.h"
 #include "screens/MainScreen.h"
 
 namespace {
@@ -101,4 +103,8 @@ std::vector<SceneId> routedSceneIds() {
         if (s.id) ids.push_back(*s.id);
     std::sort(ids.begin(), ids.end());
     return ids;
+}
+
+void installRoutes() {
+    setRoutes({&createSceneForId, &stopAfter, &LoadingScreen::createScene, &LoadingVideo::createScene});
 }
