@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   librsvg2-dev libcairo2-dev libfluidsynth-dev fluidr3mono-gm-soundfont
-  nlohmann-json3-dev libpugixml-dev libmp3lame-dev libcli11-dev
+  nlohmann-json3-dev libpugixml-dev zlib1g-dev libmp3lame-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
   fonts-liberation
