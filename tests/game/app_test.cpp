@@ -24,7 +24,7 @@ TEST(DeviceProfile, ClassifiesWindowShapes) {
     } cases[] = {
         {800, 800, {768, 1024}, false, 1.0f, 0.0f},        // square counts as portrait
         {1024, 768, {1024, 768}, false, 1.0f, 0.0f},       // exactly 0.75: a tablet
-        {1024, 767, {1024, 768}, true, 767.f / 1024 / 0.75f, (1024 - 1024 * (767.f / 1024 / 0.75f)) / 2},
+        {1024, 767, {1024, 768}, true, 0.998698f, 0.6667f},  // 767/768: 2/3 pt in from each side
         {1920, 1080, {1024, 768}, true, 0.75f, 128.0f},     // 16:9 landscape
         {1080, 1920, {768, 1024}, true, 0.75f, 128.0f},     // 16:9 portrait uses the same formula
         {600, 800, {768, 1024}, false, 1.0f, 0.0f},
@@ -56,9 +56,26 @@ TEST(Launch, RunsItsStepsInOrder) {
         ASSERT_LT(i + 1, h.trace.size());
         EXPECT_EQ(h.trace[i + 1]["ev"], "flush") << writes.back();
     }
-    std::vector<std::string> expected{"isFirstLoad"};
-    for (auto& k : lockKeysInSeedOrder()) expected.push_back(k);
-    expected.push_back("AdScaleRatio");
+    // The lock keys in the order the first installation seeded them: scene by scene for each
+    // item number, as far as each scene has items.
+    const std::vector<std::string> expected{
+        "isFirstLoad",
+        "MakeupView_1", "CardView_1", "CarView_1", "HandDecoration_1", "LegDecoration_1", "MenDressup_1",
+        "DressupView_1", "MakeupView_2", "CardView_2", "CarView_2", "HandDecoration_2", "LegDecoration_2",
+        "MenDressup_2", "DressupView_2", "MakeupView_3", "HandDecoration_3", "LegDecoration_3", "MenDressup_3",
+        "DressupView_3", "MakeupView_4", "MenDressup_4", "DressupView_4", "MakeupView_5", "MenDressup_5",
+        "MakeupView_6", "MenDressup_6", "MakeupView_7", "MenDressup_7", "MakeupView_8", "MenDressup_8",
+        "MakeupView_9", "MenDressup_9", "MakeupView_10", "MenDressup_10", "MakeupView_11", "MenDressup_11",
+        "MakeupView_12", "MenDressup_12", "MakeupView_13", "MakeupView_14", "MakeupView_15", "MakeupView_16",
+        "MakeupView_17", "MakeupView_18", "MakeupView_19", "MakeupView_20", "MakeupView_21", "MakeupView_22",
+        "MakeupView_23", "MakeupView_24", "MakeupView_25", "MakeupView_26", "MakeupView_27", "MakeupView_28",
+        "MakeupView_29", "MakeupView_30", "MakeupView_31", "MakeupView_32", "MakeupView_33", "MakeupView_34",
+        "MakeupView_35", "MakeupView_36", "MakeupView_37", "MakeupView_38", "MakeupView_39", "MakeupView_40",
+        "MakeupView_41", "MakeupView_42", "MakeupView_43", "MakeupView_44", "MakeupView_45", "MakeupView_46",
+        "MakeupView_47", "MakeupView_48", "MakeupView_49", "MakeupView_50", "MakeupView_51", "MakeupView_52",
+        "MakeupView_53", "MakeupView_54", "MakeupView_55", "MakeupView_56", "MakeupView_57", "MakeupView_58",
+        "MakeupView_59", "MakeupView_60", "MakeupView_61", "MakeupView_62",
+        "AdScaleRatio"};
     EXPECT_EQ(writes, expected);
     EXPECT_EQ(lockKeysInSeedOrder().size(), 88u);
     EXPECT_EQ(lockKeysInSeedOrder()[1], "CardView_1");
