@@ -1,5 +1,7 @@
 #include "bridge/BridgeClass.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/Globals.h"
 #include "bridge/Host.h"
 #include "engine/core/Director.h"

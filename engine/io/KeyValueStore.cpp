@@ -14,6 +14,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/io/FileUtils.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Trace.h"
