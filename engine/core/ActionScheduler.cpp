@@ -1,5 +1,7 @@
 #include "engine/core/ActionScheduler.h"
 
+#include <cassert>
+
 #include "engine/nodes/Node.h"
 
 namespace mg {
@@ -46,6 +48,7 @@ void ActionScheduler::update(float dt) {
             node->activity().leftScheduler();
             continue;
         }
+        assert(kept <= i);
         if (kept != i) g_nodes[kept] = std::move(g_nodes[i]);
         ++kept;
     }
