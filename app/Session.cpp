@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Director.h"
 #include "engine/core/UserDefault.h"
 #include "engine/io/FileUtils.h"

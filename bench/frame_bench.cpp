@@ -184,11 +184,12 @@ struct Bench {
         const std::string base = dir + "/" + name;
         std::vector<uint8_t> game, floor;
         int w = 0, h = 0;
-        renderer->sdl().readPixels(nullptr, game, w, h);
-        renderer->sdl().savePNG(nullptr, base + " game.png");
-        for (const Frame& f : frames) replay(renderer->sdl().sdl(), f);
-        renderer->sdl().readPixels(nullptr, floor, w, h);
-        renderer->sdl().savePNG(nullptr, base + " floor.png");
+        mg::SdlRenderer& sdl = renderer->sdl();
+        if (!sdl.readPixels(nullptr, game, w, h) || !sdl.savePNG(nullptr, base + " game.png"))
+            std::fprintf(stderr, "%s: the game's frame could not be saved\n", name.c_str());
+        for (const Frame& f : frames) replay(sdl.sdl(), f);
+        if (!sdl.readPixels(nullptr, floor, w, h) || !sdl.savePNG(nullptr, base + " floor.png"))
+            std::fprintf(stderr, "%s: the floor's frame could not be saved\n", name.c_str());
         // Rotated quads come out a little differently (triangles against a rotated blit).
         size_t differ = 0;
         for (size_t i = 0; i + 3 < game.size() && game.size() == floor.size(); i += 4)

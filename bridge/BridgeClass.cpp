@@ -1,5 +1,7 @@
 #include "bridge/BridgeClass.h"
 
+#include <nlohmann/json.hpp>
+
 #include "bridge/Host.h"
 #include "engine/core/Director.h"
 #include "engine/core/UserDefault.h"

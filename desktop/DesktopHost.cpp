@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "app/AppDelegate.h"
 #include "bridge/BridgeClass.h"
 #include "engine/io/FileUtils.h"

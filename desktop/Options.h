@@ -31,10 +31,10 @@ struct ParsedOptions {
 
 // Parses the arguments; messages go to stdout (help) or stderr (errors). `exeDir` and
 // `homeDir` give the defaults of --pack and --data.
-ParsedOptions parseOptions(int argc, const char* const* argv, const std::string& exeDir, const std::string& homeDir);
+[[nodiscard]] ParsedOptions parseOptions(int argc, const char* const* argv, const std::string& exeDir, const std::string& homeDir);
 
 // "WxH" with both sides from 1 to 16384.
-bool parseSize(const std::string& text, int& width, int& height);
+[[nodiscard]] bool parseSize(const std::string& text, int& width, int& height);
 
 // Default writable directory: $XDG_DATA_HOME/marigold, else ~/.local/share/marigold.
 std::string defaultDataDir(const std::string& homeDir);

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include <SDL.h>
+#include <nlohmann/json.hpp>
 
 #include "app/AppDelegate.h"
 #include "app/Router.h"
@@ -27,6 +28,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/UserDefault.h"
 #include "engine/io/FileUtils.h"
+#include "engine/nodes/NodeDump.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Trace.h"
 #include "engine/render/NullRenderer.h"
@@ -339,7 +341,7 @@ void Runner::carryOut(const script::Command& c, int line) {
         case Op::Screenshot: screenshot(c.name, line); break;
         case Op::Dump: {
             Scene* s = d.runningScene();
-            Trace::emit({{"ev", "dump"}, {"tree", s ? s->dump() : nlohmann::json()}});
+            Trace::emit({{"ev", "dump"}, {"tree", s ? dumpTree(*s) : nlohmann::json()}});
             break;
         }
         case Op::Quit: quit_ = true; break;

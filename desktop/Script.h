@@ -49,7 +49,7 @@ constexpr double kMaxSeconds = 86400;
 // numbers do not fit a float, or overflow when a drag steps between two of them.
 constexpr double kMaxCoordinate = 1e6;
 
-std::variant<Command, Error> parseScriptLine(std::string_view line);
+[[nodiscard]] std::variant<Command, Error> parseScriptLine(std::string_view line);
 
 // Frames of 1/60 s that a duration takes (rounded to the nearest frame).
 int framesFor(double seconds);

@@ -16,7 +16,7 @@ public:
     static constexpr size_t kMaxLine = 64 * 1024;
 
     // "-" reads standard input. nullptr when the file cannot be opened.
-    static std::unique_ptr<ScriptSource> open(const std::string& path);
+    [[nodiscard]] static std::unique_ptr<ScriptSource> open(const std::string& path);
     ~ScriptSource();
 
     // The next line if one arrives within `wait`; End once the input is exhausted.

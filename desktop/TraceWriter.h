@@ -12,7 +12,7 @@ namespace mg {
 class TraceWriter {
 public:
     // "-" is standard output. nullptr (and `error` set) when the file cannot be opened.
-    static std::unique_ptr<TraceWriter> open(const std::string& target, std::string& error);
+    [[nodiscard]] static std::unique_ptr<TraceWriter> open(const std::string& target, std::string& error);
     ~TraceWriter();
     TraceWriter(const TraceWriter&) = delete;
     TraceWriter& operator=(const TraceWriter&) = delete;

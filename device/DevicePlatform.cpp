@@ -1,5 +1,7 @@
 #include "device/DevicePlatform.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/Trace.h"
 
 namespace mg {

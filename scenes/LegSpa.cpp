@@ -81,11 +81,16 @@ void LegSpa::FishAnimation() {
         fish->setFlippedX(fromLeft);
         fish->setPosition(fromLeft ? -300.0f : 1300.0f, 260 + 500 * u());
         const float y = fishStopsSecond[k].y;
+        // The swims' lengths are drawn last leg first, one statement each: drawn inside the
+        // call's arguments, their order would be the compiler's choice.
+        const float away = 5 + 5 * u();
+        const float toSecond = 3 + 2 * u();
+        const float toFirst = 3 + 2 * u();
         fish->runAction(sequence(
-            moveTo(3 + 2 * u(), fishStopsFirst[k]), callFunc([this, k] { fishDust[k]->setOpacity(0); }),
-            delayTime(2), moveTo(3 + 2 * u(), fishStopsSecond[k]),
+            moveTo(toFirst, fishStopsFirst[k]), callFunc([this, k] { fishDust[k]->setOpacity(0); }),
+            delayTime(2), moveTo(toSecond, fishStopsSecond[k]),
             callFunc([this, k] { fishDust[k + 6]->setOpacity(0); }), delayTime(2),
-            moveTo(5 + 5 * u(), {fromLeft ? 700.0f : 150.0f, y}), callFunc([this, k] { fishVisitDone(k); })));
+            moveTo(away, {fromLeft ? 700.0f : 150.0f, y}), callFunc([this, k] { fishVisitDone(k); })));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/actions/Animate.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/nodes/Sprite.h"
@@ -46,6 +47,7 @@ void Animate::update(float t) {
     const long frame = slot % n;
     if (frame == shown_) return;
     shown_ = frame;
+    assert(size_t(frame) < (files_.empty() ? textures_.size() : files_.size()));
     if (!files_.empty())
         sprite_->setTexture(files_[frame]);
     else

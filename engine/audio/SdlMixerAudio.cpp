@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cassert>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -147,6 +148,7 @@ int SdlMixerAudio::playEffect(const std::string& file, bool loop, float pitch, f
     Mix_Volume(ch, level(clampVolume(gain) * m.effectsVolume));
     Impl::setPan(ch, pan);
     if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) return id;
+    assert(size_t(ch) < m.ownerOfChannel.size() && m.ownerOfChannel.size() == m.gainOfChannel.size());
     m.ownerOfChannel[ch] = id;
     m.gainOfChannel[ch] = clampVolume(gain);
     m.channelOfId[id] = ch;
@@ -158,6 +160,7 @@ void SdlMixerAudio::stopEffect(int id) {
     impl_->channelOfId.erase(id);
     if (ch < 0) return;
     Mix_HaltChannel(ch);
+    assert(size_t(ch) < impl_->ownerOfChannel.size());
     impl_->ownerOfChannel[ch] = 0;
 }
 

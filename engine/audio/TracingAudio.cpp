@@ -1,6 +1,8 @@
 // The tracing audio decorator: one trace event per game-visible sound operation.
 #include "engine/audio/TracingAudio.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/RecordingAudio.h"
 #include "engine/platform/Trace.h"
 

@@ -1,12 +1,14 @@
 #include "engine/core/ActionScheduler.h"
 
+#include <cassert>
+
 #include "engine/nodes/Node.h"
 
 namespace mg {
 namespace {
 // The node by weak reference, and its address, which needs no ownership: a node whose
 // reference has not expired is alive, as nothing else runs meanwhile. Advancing a node
-// that may run game code keeps it alive itself (Node::advance).
+// that may run game code keeps it alive itself (Activity::advance).
 struct Entry {
     std::weak_ptr<Node> ref;
     Node* node;
@@ -42,10 +44,11 @@ void ActionScheduler::update(float dt) {
         if (resets != g_resets) break;
         // The node's own game code may have let it go, or stopped everything it ran.
         if (g_nodes[i].ref.expired()) continue;
-        if (node->actions_.empty() && node->timers_.empty()) {
-            node->registered_ = false;
+        if (node->activity().idle()) {
+            node->activity().leftScheduler();
             continue;
         }
+        assert(kept <= i);
         if (kept != i) g_nodes[kept] = std::move(g_nodes[i]);
         ++kept;
     }

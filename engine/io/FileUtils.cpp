@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/Platform.h"
 #include "engine/platform/Trace.h"
 

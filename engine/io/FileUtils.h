@@ -50,7 +50,7 @@ public:
     [[nodiscard]] static bool readUpTo(int fd, uint64_t maxBytes, std::string& out);
     // The whole regular file (at most kMaxReadBytes), or nullopt.
     static constexpr uint64_t kMaxReadBytes = 256ull << 20;
-    static std::optional<std::string> readFile(const std::string& fullPath, uint64_t maxBytes = kMaxReadBytes);
+    [[nodiscard]] static std::optional<std::string> readFile(const std::string& fullPath, uint64_t maxBytes = kMaxReadBytes);
     void forgetMissingReports() {
         reported_.clear();
         unusable_.clear();

@@ -8,12 +8,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
-#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/io/FileUtils.h"
 #include "engine/platform/Platform.h"
@@ -35,24 +37,9 @@ constexpr uint64_t kMaxFileBytes = 16u << 20;  // far beyond any real settings f
 
 enum Type : uint8_t { kBool = 0, kInt = 1, kFloat = 2, kDouble = 3, kString = 4 };
 
-const std::array<uint32_t, 256>& crcTable() {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    return table;
-}
-
-uint32_t crc32(const char* data, size_t n, uint32_t crc = 0) {
-    const auto& t = crcTable();
-    crc = ~crc;
-    for (size_t i = 0; i < n; ++i) crc = t[(crc ^ uint8_t(data[i])) & 0xFF] ^ (crc >> 8);
-    return ~crc;
+// zlib's CRC-32 (the common polynomial 0xEDB88320, reflected): `crc` continues an earlier run.
+uint32_t checksum(const char* data, size_t n, uint32_t crc = 0) {
+    return uint32_t(::crc32_z(crc, reinterpret_cast<const Bytef*>(data), n));
 }
 
 void put32(std::string& out, uint32_t v) {
@@ -109,8 +96,8 @@ void appendRecord(std::string& out, const std::string& key, const KeyValueStore:
         }
         default: out += std::get<std::string>(v);
     }
-    uint32_t crc = crc32(out.data() + start, 4);
-    crc = crc32(out.data() + start + kFrameSize, out.size() - start - kFrameSize, crc);
+    uint32_t crc = checksum(out.data() + start, 4);
+    crc = checksum(out.data() + start + kFrameSize, out.size() - start - kFrameSize, crc);
     std::string c;
     put32(c, crc);
     out.replace(start + 4, 4, c);
@@ -177,7 +164,7 @@ ParseResult parseInto(const std::string& bytes, KeyValueStore::Map& out) {
         const uint64_t len = get32(frame);
         if (len > bytes.size() - pos - kFrameSize) break;
         const char* payload = frame + kFrameSize;
-        if (crc32(payload, size_t(len), crc32(frame, 4)) != get32(frame + 4)) break;
+        if (checksum(payload, size_t(len), checksum(frame, 4)) != get32(frame + 4)) break;
         if (!decodePayload(payload, size_t(len), key, v)) break;
         out[key] = std::move(v);
         pos += kFrameSize + size_t(len);

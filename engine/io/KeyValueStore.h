@@ -47,7 +47,7 @@ public:
     bool saving() const { return !readOnly_; }
 
     // Parses the file's bytes; false when corrupt (out may hold what was read before the fault).
-    static bool parse(const std::string& bytes, Map& out);
+    [[nodiscard]] static bool parse(const std::string& bytes, Map& out);
 
 private:
     std::string path_;

@@ -23,6 +23,6 @@ struct PlistValue {
     const PlistArray* array() const { return std::get_if<PlistArray>(&v); }
 };
 
-std::optional<PlistValue> parsePlist(const std::string& xml);
+[[nodiscard]] std::optional<PlistValue> parsePlist(const std::string& xml);
 
 }  // namespace mg

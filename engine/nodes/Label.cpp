@@ -1,5 +1,7 @@
 #include "engine/nodes/Label.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/nodes/Sprite.h"

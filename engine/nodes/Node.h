@@ -1,7 +1,7 @@
 // The scene-graph node: transform (position, anchor, size, scale, rotation with x/y skew),
 // opacity that does NOT cascade to children, colour, tag, z-order with insertion order
-// breaking ties, children owned through shared pointers, and the node's own running
-// actions and timers, which stop for good when the node is cleaned up or destroyed.
+// breaking ties, children owned through shared pointers. Its actions and timers run in its
+// Activity (engine/core/Activity.h); its JSON dump is engine/nodes/NodeDump.h.
 #pragma once
 #include <functional>
 #include <memory>
@@ -9,9 +9,10 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/actions/Action.h"
+#include "engine/core/Activity.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
@@ -131,34 +132,37 @@ public:
     // Stops actions and timers and removes listeners of the whole subtree, for good.
     virtual void cleanup();
 
-    // --- actions ------------------------------------------------------------------------
-    Action* runAction(ActionPtr action);
-    void stopAllActions();
-    void stopAction(Action* action);
-    void stopActionByTag(int tag);
-    Action* actionByTag(int tag) const;
+    // --- actions (see Activity) --------------------------------------------------------
+    Action* runAction(ActionPtr action) { return activity_.run(std::move(action), *this); }
+    void stopAllActions() { activity_.stopAll(); }
+    void stopAction(Action* action) { activity_.stop(action); }
+    void stopActionByTag(int tag) { activity_.stopByTag(tag); }
+    Action* actionByTag(int tag) const { return activity_.byTag(tag); }
     // Actions still running; a sequence or repeat counts as one, a finished one is gone.
-    int numberOfRunningActions() const;
+    int numberOfRunningActions() const { return activity_.actionCount(); }
 
     // --- timers ---------------------------------------------------------------------------
-    using TimerFn = std::function<void(float)>;
+    using TimerFn = Activity::TimerFn;
     // interval 0 = every frame; repeat = extra runs after the first (-1 = forever).
-    void schedule(TimerFn fn, const std::string& key, float interval = 0, int repeat = -1, float delay = 0);
-    void scheduleOnce(TimerFn fn, float delay, const std::string& key);
-    void unschedule(const std::string& key);
-    void unscheduleAll();
-    bool isScheduled(const std::string& key) const;
+    void schedule(TimerFn fn, const std::string& key, float interval = 0, int repeat = -1, float delay = 0) {
+        activity_.schedule(std::move(fn), key, interval, repeat, delay, *this);
+    }
+    void scheduleOnce(TimerFn fn, float delay, const std::string& key) { schedule(std::move(fn), key, 0, 0, delay); }
+    void unschedule(const std::string& key) { activity_.unschedule(key); }
+    void unscheduleAll() { activity_.unscheduleAll(); }
+    bool isScheduled(const std::string& key) const { return activity_.isScheduled(key); }
 
+    // The node's actions and timers, as the frame loop steps them.
+    Activity& activity() { return activity_; }
+    const Activity& activity() const { return activity_; }
     // Advances this node's actions and timers (called by the frame loop).
-    void advance(float dt);
+    void advance(float dt) { activity_.advance(dt, *this); }
 
     // --- drawing ------------------------------------------------------------------------
     // Draws this node and its children: children with z < 0 first, then this node, then the rest.
     virtual void visit(Renderer& r, const AffineTransform& parentWorld);
     virtual void draw(Renderer& r, const AffineTransform& world) {}
-    // Node tree as JSON for dumps: class, file/text, position, z, tag, scale, rotation,
-    // opacity, visible, running actions, box in canvas points, children.
-    nlohmann::json dump() const;
+    // What a class adds to its entry in a dump (dumpTree, NodeDump.h): a file, a text.
     virtual void dumpExtra(nlohmann::json& out) const {}
 
     // Listeners attached to this node (kept so cleanup can remove them).
@@ -166,21 +170,13 @@ public:
     uint64_t orderOfArrival() const { return arrival_; }
 
 private:
-    struct Timer;
-    struct Running;
     void markTransformDirty();
-    void registerForUpdates();
-    // advance() for nodes with timers or callbacks: kept out of line, off the common path.
-    [[gnu::noinline]] void advanceCallingOut(float dt, uint64_t pass);
 
     // What every frame's update touches comes first, next to the shared pointer's counts.
     Vec2 position_;
     bool running_ = false;
-    bool registered_ = false;
     mutable bool transformDirty_ = true;
-    uint32_t callingOut_ = 0;  // running actions that may run game code (see Action::runsGameCode)
-    std::vector<std::shared_ptr<Running>> actions_;
-    std::vector<std::shared_ptr<Timer>> timers_;
+    Activity activity_;
 
     Vec2 anchor_;
     Size contentSize_;
@@ -200,8 +196,6 @@ private:
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
     std::vector<std::shared_ptr<EventListener>> listeners_;
-
-    friend class ActionScheduler;
 };
 
 using NodePtr = std::shared_ptr<Node>;

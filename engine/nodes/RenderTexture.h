@@ -18,7 +18,7 @@ public:
     // picture smaller than the canvas can hold just one region of it.
     void capture(Node& root, Color4B clear = {0, 0, 0, 0}, Vec2 origin = {0, 0});
     // PNG with alpha; false when the picture could not be written.
-    bool saveToFile(const std::string& fullPath);
+    [[nodiscard]] bool saveToFile(const std::string& fullPath);
     const TexturePtr& texture() const { return texture_; }
 
 private:

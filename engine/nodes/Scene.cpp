@@ -1,5 +1,7 @@
 #include "engine/nodes/Scene.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 

@@ -1,5 +1,7 @@
 #include "engine/nodes/Sprite.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Director.h"
 
 namespace mg {

@@ -1,5 +1,9 @@
 #include "engine/platform/Trace.h"
 
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
 namespace mg {
 namespace {
 Trace::Sink g_sink;

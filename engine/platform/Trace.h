@@ -1,9 +1,9 @@
 // The run's observable record: subsystems emit JSON events ("ev" plus fields) and the
 // runner writes them as JSON lines with "t", the game seconds since launch. With no sink
-// installed emitting costs one branch.
+// installed emitting costs one branch. Callers that build events include <nlohmann/json.hpp>.
 #pragma once
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace mg {
 

@@ -24,7 +24,7 @@ struct Image {
 };
 
 // Decoded picture, or nullopt for a missing or undecodable file.
-std::optional<Image> loadImage(const std::string& path);
+[[nodiscard]] std::optional<Image> loadImage(const std::string& path);
 
 // Largest side of a picture that is decoded: far above any picture of the game, and low
 // enough that a damaged header cannot make the decoder claim gigabytes.
@@ -34,13 +34,13 @@ bool pictureSizeAllowed(int64_t width, int64_t height);
 // A PNG or BMP file's bytes decoded by SDL_image, or null (other formats, and pictures
 // larger than kMaxPictureSide, are refused). A PNG must pass readPngInfo first: the decoder
 // spins for ever on some damaged PNGs whose chunks run past the end of the file.
-SDL_Surface* decodePicture(const std::vector<uint8_t>& bytes);
+[[nodiscard]] SDL_Surface* decodePicture(const std::vector<uint8_t>& bytes);
 // The same, read from a file.
-SDL_Surface* decodePictureFile(const std::string& path);
+[[nodiscard]] SDL_Surface* decodePictureFile(const std::string& path);
 
 // PNG with alpha from RGBA rows (pitch in bytes); false when the file could not be written.
-bool savePngRgba(const std::string& path, const uint8_t* rgba, int width, int height, int pitch);
-inline bool savePng(const std::string& path, const Image& img) {
+[[nodiscard]] bool savePngRgba(const std::string& path, const uint8_t* rgba, int width, int height, int pitch);
+[[nodiscard]] inline bool savePng(const std::string& path, const Image& img) {
     return savePngRgba(path, img.rgba.data(), img.width, img.height, img.width * 4);
 }
 
@@ -48,6 +48,6 @@ inline bool savePng(const std::string& path, const Image& img) {
 int toPixels(float points);
 
 // The whole file, or nullopt when it cannot be read.
-std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path);
+[[nodiscard]] std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path);
 
 }  // namespace mg

@@ -26,7 +26,7 @@ public:
     void beginTarget(Texture*, Color4B) override { ++targets_; }
     void endTarget() override {}
 
-    bool savePNG(Texture* target, const std::string& path) override;
+    [[nodiscard]] bool savePNG(Texture* target, const std::string& path) override;
 
     uint64_t quadsDrawn() const { return quads_; }
     uint64_t framesDrawn() const { return frames_; }

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include <zlib.h>
+
 namespace mg {
 namespace {
 
@@ -29,26 +31,10 @@ bool legalDepth(uint8_t colorType, uint8_t depth) {
     }
 }
 
-const std::array<uint32_t, 256>& crcTable() {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t n = 0; n < 256; ++n) {
-            uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    return table;
-}
-
 }  // namespace
 
 uint32_t pngCrc(std::span<const uint8_t> bytes, uint32_t crc) {
-    const auto& t = crcTable();
-    uint32_t c = crc ^ 0xffffffffu;
-    for (uint8_t b : bytes) c = t[(c ^ b) & 0xff] ^ (c >> 8);
-    return c ^ 0xffffffffu;
+    return uint32_t(::crc32_z(crc, bytes.data(), bytes.size()));
 }
 
 bool hasPngSignature(std::span<const uint8_t> bytes) {

@@ -21,7 +21,7 @@ bool hasPngSignature(std::span<const uint8_t> bytes);
 // The header of a complete PNG: signature, a well-formed IHDR (length, CRC, sizes and a
 // legal depth/colour-type pair) first, at least one IDAT, and every chunk up to IEND lying
 // wholly inside the buffer. A truncated or damaged file gives nullopt.
-std::optional<PngInfo> readPngInfo(std::span<const uint8_t> bytes);
+[[nodiscard]] std::optional<PngInfo> readPngInfo(std::span<const uint8_t> bytes);
 
 // CRC-32 as PNG chunks use it (over chunk type and data).
 uint32_t pngCrc(std::span<const uint8_t> bytes, uint32_t crc = 0);

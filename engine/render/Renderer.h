@@ -68,7 +68,7 @@ public:
     virtual ~Renderer() = default;
 
     // Decoded picture, or nullptr when the file is missing or not a picture.
-    virtual TexturePtr loadTexture(const std::string& fullPath) {
+    [[nodiscard]] virtual TexturePtr loadTexture(const std::string& fullPath) {
         const PictureDecoder decode = pictureDecoder();
         DecodedPicturePtr picture = decode ? decode(fullPath) : nullptr;
         return picture ? upload(*picture) : nullptr;
@@ -96,7 +96,7 @@ public:
     virtual void endTarget() = 0;
 
     // PNG with alpha of a target, or of the last finished frame when target is null.
-    virtual bool savePNG(Texture* target, const std::string& path) = 0;
+    [[nodiscard]] virtual bool savePNG(Texture* target, const std::string& path) = 0;
 
     // The window was resized (pixels); the canvas keeps its size and is stretched.
     virtual void setWindowSize(int /*w*/, int /*h*/) {}

@@ -41,11 +41,11 @@ public:
     void beginTarget(Texture* target, Color4B clear) override;
     void endTarget() override;
 
-    bool savePNG(Texture* target, const std::string& path) override;
+    [[nodiscard]] bool savePNG(Texture* target, const std::string& path) override;
     void setWindowSize(int w, int h) override;
 
     // The pixels of a target, or of the last finished frame when null (tests, screenshots).
-    bool readPixels(Texture* target, std::vector<uint8_t>& rgba, int& width, int& height);
+    [[nodiscard]] bool readPixels(Texture* target, std::vector<uint8_t>& rgba, int& width, int& height);
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* sdl() const { return renderer_; }
@@ -71,7 +71,7 @@ private:
         SdlRenderer* renderer;
     };
     SdlRenderer() = default;
-    bool init(bool vsync, Size canvas);
+    [[nodiscard]] bool init(bool vsync, Size canvas);
     bool makeCanvas(int w, int h);
     SDL_Texture* handleOf(const Texture* t) const;  // null when not ours or without pixels
     void flush();

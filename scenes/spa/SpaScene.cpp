@@ -1,9 +1,10 @@
-// The spa mechanics: layout from the scene's tables, the panel pages, taking a tool, the
-// move rules of soap, showers, towels, mask brush, nail cutter and file, and the way a
-// tool goes back to the panel.
+// The spa mechanics: layout from the scene's tables, the panel pages, taking a tool, one
+// move of a tool in hand by its spot or nail rule (SpaRules), and the way a tool goes back
+// to the panel.
 #include "scenes/spa/SpaScene.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "globals/Globals.h"
 #include "engine/actions/Actions.h"
@@ -14,14 +15,11 @@
 
 using namespace mg;
 using spa::Grip;
+using spa::NailState;
+using spa::SpotState;
 using spa::ToolKind;
 
 namespace {
-constexpr int kDropTag = 10;    // a spot that is a water drop
-constexpr int kBrushedTag = 5;  // a spot the mask brush has passed
-constexpr int kFoamTag = 1;     // a spot as every page starts it
-constexpr int kUncutTag = -1, kCutTag = 1, kFiledTag = 2;
-
 bool isShower(ToolKind k) { return k == ToolKind::ShowerDust || k == ToolKind::ShowerMask; }
 
 ParticleSystem* addParticle(Node* parent, const char* file, int z) {
@@ -108,7 +106,7 @@ void SpaScene::CreateAll() {
         std::snprintf(name, sizeof name, t.nailPattern, k + 1);
         Sprite* nail = createSprite(this, name, nailPoints[k], 6);
         nail->setOpacity(0);
-        nail->setTag(kUncutTag);
+        nail->setTag(int(NailState::Uncut));
         nailSprites.push_back(nail);
     }
     waterParticle = addParticle(this, "water1.plist", 11);
@@ -144,16 +142,18 @@ void SpaScene::createPanel() {
 }
 
 void SpaScene::setPanel() {
+    assert(spots.size() == spotPositions.size());
     for (size_t i = 0; i < spots.size(); ++i) {
         Sprite* spot = spots[i];
         spot->stopAllActions();
         spot->setPosition(spotPositions[i]);
         const float k = i % 2 == 0 ? 1.0f : 2.0f;
         spot->runAction(repeatForever(sequence(scaleTo(0.3f * k, 0.95f), scaleTo(0.3f * (k + 1), 1.0f))));
-        spot->setTag(kFoamTag);
+        setSpotState(int(i), SpotState::Clean);
         spot->setOpacity(0);
     }
     const spa::SpaTables& t = tables();
+    assert(t.tools.size() == panelTools.size() && t.underlays.size() == panelUnderlays.size());
     for (Sprite* icon : panelTools) icon->setScale(0);
     for (Sprite* u : panelUnderlays) {
         u->setScale(0);
@@ -171,6 +171,7 @@ void SpaScene::setPanel() {
 Vec2 SpaScene::adjustPosition() const {
     Vec2 grip;
     if (selectedTool >= 0) {
+        assert(size_t(selectedTool) < toolsInHand.size());
         const Size s = toolsInHand[selectedTool]->contentSize();
         switch (tables().tools[selectedTool].grip) {
             case Grip::AtFinger:
@@ -187,7 +188,23 @@ Vec2 SpaScene::adjustPosition() const {
 }
 
 Vec2 SpaScene::iconPositionInLayer(int i) const {
+    assert(i >= 0 && size_t(i) < panelTools.size());
     return convertToNodeSpace(toolPanel->convertToWorldSpace(panelTools[i]->position()));
+}
+
+SpotState SpaScene::spotState(int i) const {
+    assert(i >= 0 && size_t(i) < spots.size());
+    return SpotState(spots[i]->tag());
+}
+
+void SpaScene::setSpotState(int i, SpotState state) {
+    assert(i >= 0 && size_t(i) < spots.size());
+    spots[i]->setTag(int(state));
+}
+
+NailState SpaScene::nailState(int k) const {
+    assert(k >= 0 && size_t(k) < nailSprites.size());
+    return NailState(nailSprites[k]->tag());
 }
 
 // --- touch ------------------------------------------------------------------------------
@@ -219,14 +236,22 @@ void SpaScene::takeTool(int i) {
         putInHand(i);
     Sprite* held = toolsInHand[i];
     if (row.kind == ToolKind::Soap) {
-        foamParticle->setPosition(held->position() + Vec2{-15, 75});
+        aimParticles(row.kind, held);
         foamParticle->resetSystem();
     } else if (isShower(row.kind)) {
         loopSoundId = audio().playEffect("Shower.mp3", true, 1.0f, 0.0f, 1.0f);
+        aimParticles(row.kind, held);
+        waterParticle->resetSystem();
+    }
+}
+
+void SpaScene::aimParticles(ToolKind kind, Sprite* held) {
+    if (kind == ToolKind::Soap) {
+        foamParticle->setPosition(held->position() + Vec2{-15, 75});
+    } else if (isShower(kind)) {
         held->setFlippedX(false);
         waterParticle->setScaleX(1);
         waterParticle->setPosition(held->position() + Vec2{-35, 55});
-        waterParticle->resetSystem();
     }
 }
 
@@ -242,31 +267,18 @@ void SpaScene::onTouchMoved(Touch* touch) {
     if (t == -1) return;
     toolsInHand[t]->setPosition(touchPoint + adjustPosition());
     toolsInHand[t]->setLocalZOrder(10);
-    switch (tables().tools[t].kind) {
-        case ToolKind::Soap:
-            soapMove(t);
-            break;
-        case ToolKind::ShowerDust:
-        case ToolKind::ShowerMask:
-            showerMove(t);
-            break;
-        case ToolKind::Towel:
-            towelMove(t);
-            break;
-        case ToolKind::MaskBrush:
-            brushMove(t, touch);
-            break;
-        case ToolKind::NailCutter:
-            cutterMove(t);
-            break;
-        case ToolKind::NailFile:
-            fileMove(t);
-            break;
-        case ToolKind::Own:
-            moveOwnTool(t);
-            break;
-        case ToolKind::Tapped:
-            break;
+    const ToolKind kind = tables().tools[t].kind;
+    if (const spa::SpotRule* rule = spa::spotRuleFor(kind)) {
+        aimParticles(kind, toolsInHand[t]);
+        if (rule->reach == spa::Reach::MaskProbe) {
+            const Size brush = toolsInHand[t]->contentSize();
+            drawTexture(touch, {35 - brush.width, brush.height - 25 + layoutPosChange() / 3});
+        }
+        workSpots(t, *rule);
+    } else if (const spa::NailRule* rule = spa::nailRuleFor(kind)) {
+        workNails(t, *rule);
+    } else if (kind == ToolKind::Own) {
+        moveOwnTool(t);
     }
 }
 
@@ -300,100 +312,16 @@ void SpaScene::finishSpotStep(std::function<void()> then) {
     HoldTouchOFF(1.0f);
 }
 
-void SpaScene::soapMove(int t) {
-    Sprite* soap = toolsInHand[t];
-    foamParticle->setPosition(soap->position() + Vec2{-15, 75});
-    const Rect box = soap->boundingBox();
-    for (Sprite* spot : spots) {
-        if (!box.intersectsRect(spot->boundingBox())) continue;
-        rubbingSound("applying_mask.mp3", 0.86f);
-        if (spot->opacity() == 255) continue;
-        const int foam = spot->opacity() + 60;
-        if (foam <= 230) {
-            spot->setOpacity(uint8_t(foam));
-            continue;
-        }
-        spot->setOpacity(255);
-        if (++soapCount != spa::kSoapSpotsNeeded) continue;
-        setParticle(this, canvasCentre(), false);
-        toolTouchEnd();
-        const int page = tables().tools[t].page;  // this cancels the soap icon's way back
-        for (size_t j = 0; j < panelTools.size(); ++j)
-            if (tables().tools[j].page == page) panelTools[j]->stopAllActions();
-        panelTools[t]->setOpacity(150);
-        panelTools[t + 1]->setOpacity(255);
-        return;
-    }
-}
-
 void SpaScene::makeDrop(int i) {
     Sprite* spot = spots[i];
     spot->stopAllActions();
     spot->setTexture("Drop.png");
-    spot->setTag(kDropTag);
+    setSpotState(i, SpotState::Drop);
     spot->setPosition(spotPositions[i]);
     spot->setOpacity(255);
     spot->setScale(1);
     spot->runAction(repeatForever(sequence(spawn(scaleTo(1, 1.0f), moveBy(1, {0, -5})),
                                            spawn(scaleTo(1, 0.0f), moveBy(1, {0, -5})), moveBy(0, {0, 10}))));
-}
-
-void SpaScene::showerMove(int t) {
-    const ToolKind kind = tables().tools[t].kind;
-    Sprite* shower = toolsInHand[t];
-    shower->setFlippedX(false);
-    waterParticle->setScaleX(1);
-    waterParticle->setPosition(shower->position() + Vec2{-35, 55});
-    const Vec2 p = shower->position();
-    const Rect spray(p.x - 125, p.y - 50, 70, 70);
-    bool pending = false;
-    for (size_t i = 0; i < spots.size(); ++i) {
-        if (spray.intersectsRect(spots[i]->boundingBox()) && spots[i]->tag() != kDropTag) {
-            if (kind == ToolKind::ShowerDust && dustSprite->opacity() != 0) {
-                const int dust = dustSprite->opacity() - 10;
-                dustSprite->setOpacity(uint8_t(dust < 30 ? 0 : dust));
-            }
-            makeDrop(int(i));
-            if (kind == ToolKind::ShowerMask && maskSprite->opacity() > 15) {
-                maskSprite->setOpacity(maskSprite->opacity() - 6);
-                pending = true;
-                if (maskSprite->opacity() < 16) {
-                    maskSprite->setOpacity(0);
-                    pending = false;
-                }
-            }
-        }
-        if (spots[i]->tag() != kDropTag) pending = true;
-    }
-    if (pending) return;
-    dustSprite->setOpacity(0);
-    finishSpotStep([this, t, kind] {
-        panelTools[t]->setOpacity(100);
-        panelTools[t + 1]->setOpacity(255);
-        if (kind == ToolKind::ShowerMask) maskSprite->setOpacity(0);
-    });
-}
-
-void SpaScene::towelMove(int t) {
-    const Vec2 p = toolsInHand[t]->position();
-    const Rect box(p.x - 30, p.y - 30, 60, 70);
-    bool wet = false;
-    for (Sprite* spot : spots) {
-        if (box.intersectsRect(spot->boundingBox()) && spot->opacity() == 255) {
-            spot->setOpacity(0);
-            rubbingSound("towel RUB.mp3", 0.79f);
-        }
-        wet = wet || spot->opacity() == 255;
-    }
-    if (wet) return;
-    // Only the towel that dries the mask's rinse is dimmed; the others leave their page
-    // as they are, never to be shown again.
-    const bool dims = t > 0 && tables().tools[t - 1].kind == ToolKind::ShowerMask;
-    finishSpotStep([this, t, dims] {
-        if (dims) panelTools[t]->setOpacity(100);
-        panelPage = tables().tools[t + 1].page;
-        setPanel();
-    });
 }
 
 void SpaScene::drawTexture(Touch* touch, Vec2 offset) {
@@ -404,67 +332,133 @@ void SpaScene::drawTexture(Touch* touch, Vec2 offset) {
     for (int m = 0; float(m) < d; ++m) maskProbe->setPosition(c + (p - c) * (float(m) / d) + offset);
 }
 
-void SpaScene::brushMove(int t, Touch* touch) {
-    const Size brush = toolsInHand[t]->contentSize();
-    drawTexture(touch, {35 - brush.width, brush.height - 25 + layoutPosChange() / 3});
-    bool allBrushed = true;
-    for (Sprite* spot : spots) {
-        if (maskProbe->boundingBox().intersectsRect(spot->boundingBox()) && spot->tag() != kBrushedTag) {
-            maskSprite->setOpacity(uint8_t(std::min(255, maskSprite->opacity() + 10)));
-            spot->setTag(kBrushedTag);
-            rubbingSound("wax liquid rub.mp3", 1.1f);
+void SpaScene::workSpots(int t, const spa::SpotRule& rule) {
+    const Rect reach = reachOf(rule, t);
+    bool unfinished = false;
+    for (size_t i = 0; i < spots.size(); ++i) {
+        const bool covered = reach.intersectsRect(spots[i]->boundingBox());
+        if (covered && rule.rubsAnyCovered) rubbingSound(rule.rubbing, rule.coolDown);
+        if (covered && spa::takes(rule, spotState(int(i)))) {
+            const bool changed = passOver(rule, int(i), unfinished);
+            if (changed && rule.spotsNeeded > 0 && ++soapCount == rule.spotsNeeded) {
+                spotStepDone(t, rule);
+                return;
+            }
+            if (rule.rubbing && !rule.rubsAnyCovered) rubbingSound(rule.rubbing, rule.coolDown);
         }
-        allBrushed = allBrushed && spot->tag() == kBrushedTag;
+        if (spa::takes(rule, spotState(int(i)))) unfinished = true;
     }
-    if (!allBrushed) return;
-    maskSprite->setOpacity(255);
-    finishSpotStep([this, t] {
-        stopRubbing();
-        panelTools[t]->setOpacity(100);
+    if (rule.spotsNeeded == 0 && !unfinished) spotStepDone(t, rule);
+}
+
+Rect SpaScene::reachOf(const spa::SpotRule& rule, int t) const {
+    switch (rule.reach) {
+        case spa::Reach::ToolBox:
+            return toolsInHand[t]->boundingBox();
+        case spa::Reach::Around: {
+            const Vec2 p = toolsInHand[t]->position();
+            return {p.x + rule.around.origin.x, p.y + rule.around.origin.y, rule.around.size.width,
+                    rule.around.size.height};
+        }
+        case spa::Reach::MaskProbe:
+            break;
+    }
+    return maskProbe->boundingBox();
+}
+
+bool SpaScene::passOver(const spa::SpotRule& rule, int i, bool& unfinished) {
+    Sprite* spot = spots[i];
+    if (rule.buildUp > 0) {
+        const int coat = spot->opacity() + rule.buildUp;
+        if (coat <= 230) {
+            spot->setOpacity(uint8_t(coat));
+            return false;
+        }
+    }
+    if (rule.rinses == spa::Coat::Dust && dustSprite->opacity() != 0) {
+        const int dust = dustSprite->opacity() - 10;
+        dustSprite->setOpacity(uint8_t(dust < 30 ? 0 : dust));
+    }
+    if (rule.to == SpotState::Drop) {
+        makeDrop(i);
+    } else {
+        if (rule.to == SpotState::Foamed) spot->setOpacity(255);
+        if (rule.to == SpotState::Dried) spot->setOpacity(0);
+        setSpotState(i, rule.to);
+    }
+    if (rule.rinses == spa::Coat::Mask && maskSprite->opacity() > 15) {
+        maskSprite->setOpacity(maskSprite->opacity() - 6);
+        unfinished = true;  // still rinsing: the step goes on to the next move at least
+        if (maskSprite->opacity() < 16) {
+            maskSprite->setOpacity(0);
+            unfinished = false;
+        }
+    }
+    if (rule.paints == spa::Coat::Mask) maskSprite->setOpacity(uint8_t(std::min(255, maskSprite->opacity() + 10)));
+    return true;
+}
+
+void SpaScene::spotStepDone(int t, const spa::SpotRule& rule) {
+    const auto& tools = tables().tools;
+    assert(size_t(t) + 1 < tools.size() && size_t(t) + 1 < panelTools.size());
+    if (rule.spotsNeeded > 0) {
+        // Ended at once, mid-stroke: the burst, the tool back, the next icon lit.
+        setParticle(this, canvasCentre(), false);
+        toolTouchEnd();
+        const int page = tools[t].page;  // this cancels the tool icon's way back
+        for (size_t j = 0; j < panelTools.size(); ++j)
+            if (tools[j].page == page) panelTools[j]->stopAllActions();
+        panelTools[t]->setOpacity(rule.usedOpacity);
         panelTools[t + 1]->setOpacity(255);
+        return;
+    }
+    if (rule.rinses != spa::Coat::None) dustSprite->setOpacity(0);
+    if (rule.paints == spa::Coat::Mask) maskSprite->setOpacity(255);
+    // Only the towel that dries the mask's rinse is dimmed; the others leave their page
+    // as they are, never to be shown again.
+    const bool dims = rule.end == spa::StepEnd::LightNext || (t > 0 && tools[t - 1].kind == ToolKind::ShowerMask);
+    const spa::SpotRule* r = &rule;
+    finishSpotStep([this, t, r, dims] {
+        if (r->paints != spa::Coat::None) stopRubbing();  // the brush's last stroke is cut again
+        if (dims) panelTools[t]->setOpacity(r->usedOpacity);
+        if (r->end == spa::StepEnd::TurnPage) {
+            panelPage = tables().tools[t + 1].page;
+            setPanel();
+        } else {
+            panelTools[t + 1]->setOpacity(255);
+        }
+        if (r->rinses == spa::Coat::Mask) maskSprite->setOpacity(0);
     });
 }
 
-void SpaScene::cutterMove(int t) {
-    Sprite* cutter = toolsInHand[t];
-    for (int k = 0; k < 5; ++k) {
-        if (!cutter->boundingBox().containsPoint(nailPoints[k]) || nailSprites[k]->tag() != kUncutTag)
-            continue;
-        playSound("plucker hair pick.mp3");
-        nailSprites[k]->setOpacity(255);
-        HoldTouchOFF(1.0f);
-        cutter->stopAllActions();
-        cutter->setPosition(nailToolPoints[k]);
-        nailSprites[k]->setTag(kCutTag);
-        cutter->runAction(
-            animate(std::vector<std::string>{"HS_NailCutter1.png", "HS_NailCutter2.png"}, 0.1f, 2));
-        nailTreated(t, 5);
-        return;
-    }
-}
-
-void SpaScene::fileMove(int t) {
-    Sprite* file = toolsInHand[t];
-    fileProbe->setPosition(touchPoint + Vec2{0, 100});
-    for (int k = 0; k < 5; ++k) {
+void SpaScene::workNails(int t, const spa::NailRule& rule) {
+    Sprite* tool = toolsInHand[t];
+    if (rule.reach == spa::NailReach::NailUnderProbe) fileProbe->setPosition(touchPoint + Vec2{0, 100});
+    assert(nailSprites.size() == nailPoints.size() && nailSprites.size() == nailToolPoints.size());
+    for (int k = 0; k < int(nailSprites.size()); ++k) {
         Sprite* nail = nailSprites[k];
-        if (!nail->boundingBox().intersectsRect(fileProbe->boundingBox()) || nail->tag() != kCutTag) continue;
-        loopSoundId = audio().playEffect("SugInBowlSnd.mp3", true, 1.0f, 0.0f, 1.0f);
-        nail->runAction(spawn(moveBy(1, {0, -50}), fadeOut(1)));
+        const bool under = rule.reach == spa::NailReach::ToolOverPoint
+                               ? tool->boundingBox().containsPoint(nailPoints[k])
+                               : nail->boundingBox().intersectsRect(fileProbe->boundingBox());
+        if (!under || nailState(k) != rule.from) continue;
+        if (rule.soundLoops)
+            loopSoundId = audio().playEffect(rule.sound, true, 1.0f, 0.0f, 1.0f);
+        else
+            playSound(rule.sound);
+        rule.nailLook(nail);
         HoldTouchOFF(1.0f);
-        file->stopAllActions();
+        tool->stopAllActions();
         const Vec2 rest = nailToolPoints[k];
-        file->setPosition(rest + Vec2{-30, 50});
-        nail->setTag(kFiledTag);
-        file->runAction(
-            repeat(sequence(moveTo(0.2f, rest + Vec2{-80, 30}), moveTo(0.2f, rest + Vec2{-30, 30})), 2));
-        // The cutter counted 1..5 and left the count at 6, so the file finishes at 11.
-        nailTreated(t, 11);
+        tool->setPosition(rest + rule.restOffset);
+        nail->setTag(int(rule.to));
+        tool->runAction(rule.toolMotion(rest));
+        nailTreated(t, rule.nailsWhenDone);
         return;
     }
 }
 
 void SpaScene::nailTreated(int t, int nailsWhenDone) {
+    assert(size_t(t) + 1 < tables().tools.size());
     scheduleOnce([this](float) { toolTouchEnd(); }, 0.5f, "toolTouchEnd");
     if (++nailCount != nailsWhenDone) return;
     afterStep(1.0f, [this] { setParticle(this, spa::kNailBurstPoint, false); });
@@ -483,6 +477,7 @@ void SpaScene::toolTouchEnd() {
     stopRubbing();
     if (selectedTool == -1) return;
     const int t = selectedTool;
+    assert(size_t(t) < panelTools.size() && size_t(t) < toolsInHand.size());
     HoldTouchOFF(0.5f);
     Sprite* held = toolsInHand[t];
     held->stopAllActions();

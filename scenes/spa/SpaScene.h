@@ -1,7 +1,8 @@
 // The spa levels' shared mechanics: a paged tool panel, tools carried under the finger with
-// their grip offsets, the coverage rules on fixed spots over the hand or leg (foam, water
-// drops, mask brush, towel, nail cutter and file), the rubbing-sound cool-down and sending a
-// tool back to its slot. A spa scene brings its tables and the rules of its own tools.
+// their grip offsets, the spot rules (foam, water drops, mask brush, towel: which spots a
+// tool changes, from what to what, and what ends its step) and the nail rules (cutter,
+// file), the rubbing-sound cool-down and sending a tool back to its slot. A spa scene brings
+// its tables and the rules of its own tools.
 #pragma once
 #include <array>
 #include <functional>
@@ -11,22 +12,10 @@
 
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Sprite.h"
+#include "scenes/spa/SpaRules.h"
 #include "toolkit/SceneFrame.h"
 
 namespace spa {
-
-// What a tool does while it is held.
-enum class ToolKind {
-    Soap,        // foams the spots
-    ShowerDust,  // turns the spots into drops and rinses the dirt away
-    ShowerMask,  // turns the spots into drops and rinses the mask away
-    Towel,       // dries the drops
-    MaskBrush,   // brushes the mask on, spot by spot
-    NailCutter,  // cuts the nails
-    NailFile,    // files the nails already cut
-    Tapped,      // used by a tap, never held (the scene's tapTool)
-    Own,         // held, with a rule of the scene's own (takeOwnTool, moveOwnTool)
-};
 
 // Where the tool in hand sits from the finger, before phonePosChange / 3 is added to y:
 // (0, 0), (0, 100), or (-w/2, h/2) of the tool's own size.
@@ -70,8 +59,6 @@ struct SpaTables {
 std::vector<ToolRow> careToolsAnd(std::vector<ToolRow> own);
 std::vector<UnderlayRow> careUnderlaysAnd(std::vector<UnderlayRow> own);
 
-// Number of spots that must be full of foam before the soap is done: all but one.
-inline constexpr int kSoapSpotsNeeded = 20;
 // Where both nail steps celebrate.
 inline constexpr mg::Vec2 kNailBurstPoint{396, 598};
 
@@ -97,6 +84,8 @@ public:
     void makeDrop(int i);
     // Where icon i sits, in the layer's space (the slot a tool flies back to).
     mg::Vec2 iconPositionInLayer(int i) const;
+    spa::SpotState spotState(int i) const;
+    spa::NailState nailState(int k) const;
     // Plays `file` through playSFX unless the previous rubbing sound's cool-down still runs.
     void rubbingSound(const std::string& file, float coolDown);
 
@@ -154,12 +143,17 @@ protected:
 
 private:
     void takeTool(int i);
-    void soapMove(int t);
-    void showerMove(int t);
-    void towelMove(int t);
-    void brushMove(int t, mg::Touch* touch);
-    void cutterMove(int t);
-    void fileMove(int t);
+    // The soap's foam and the shower's water follow the tool.
+    void aimParticles(spa::ToolKind kind, mg::Sprite* held);
+    void setSpotState(int i, spa::SpotState state);
+    // One move of tool t over the spots under it, by its rule; the step may end.
+    void workSpots(int t, const spa::SpotRule& rule);
+    mg::Rect reachOf(const spa::SpotRule& rule, int t) const;
+    // Spot i, taken by the rule, gets one more pass; true when it changed state.
+    bool passOver(const spa::SpotRule& rule, int i, bool& unfinished);
+    void spotStepDone(int t, const spa::SpotRule& rule);
+    // One move of tool t: the first nail under it that its rule takes is treated.
+    void workNails(int t, const spa::NailRule& rule);
     // Treats one nail: the tool rests at its point, the step may end.
     void nailTreated(int t, int nailsWhenDone);
     // A shower, towel or brush step is over: the rubbing stops, a burst at the centre, the

@@ -14,6 +14,8 @@
 #include <set>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/Trace.h"

@@ -2,6 +2,8 @@
 // to the wrapped backend, and that volume events appear only when a volume changes.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/TracingAudio.h"
 #include "engine/platform/Trace.h"

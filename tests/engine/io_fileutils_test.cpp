@@ -7,6 +7,8 @@
 #include <fstream>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/io/FileUtils.h"
 #include "engine/platform/Trace.h"
 

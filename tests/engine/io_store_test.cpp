@@ -20,6 +20,8 @@
 #include <set>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/io/KeyValueStore.h"
 #include "engine/platform/Trace.h"
 

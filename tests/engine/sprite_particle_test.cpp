@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/ActionScheduler.h"
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"

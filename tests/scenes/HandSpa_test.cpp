@@ -55,9 +55,12 @@ int countSpots(const SpaScene* s, std::function<bool(const Sprite*)> pred) {
     for (const Sprite* spot : s->spots) n += pred(spot);
     return n;
 }
-int drops(const SpaScene* s) {
-    return countSpots(s, [](const Sprite* p) { return p->tag() == 10; });
+int inState(const SpaScene* s, SpotState state) {
+    int n = 0;
+    for (int i = 0; i < int(s->spots.size()); ++i) n += s->spotState(i) == state;
+    return n;
 }
+int drops(const SpaScene* s) { return inState(s, SpotState::Drop); }
 
 }  // namespace
 
@@ -77,7 +80,7 @@ TEST(HandSpa, PlaysToTheEndByTapsAndDrags) {
         if (t == 3 || t == 9) shots.take(h, "HandSpa_after" + std::to_string(t));
     }
     EXPECT_EQ(s->nailCount, 12);
-    for (auto* nail : s->nailSprites) EXPECT_EQ(nail->tag(), 2);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(s->nailState(k), NailState::Filed);
     for (auto* leaf : s->roseLeaves) EXPECT_EQ(leaf->opacity(), 255);
     EXPECT_EQ(countParticles(h, "ToolCompleteParticle.plist"), 10);  // the bowl has none
     EXPECT_EQ(countParticles(h, "PhaseCompleteParticle.plist"), 1);
@@ -204,20 +207,20 @@ TEST(HandSpa, MaskRisesPerBrushedSpotAndShortStrokesBrushNothing) {
     f.glide(spot - r - Vec2{0, 120});        // the probe comes to rest 120 pt below the spot
     const Vec2 probeAt = s->maskProbe->position();
     const uint8_t mask = s->maskSprite->opacity();
-    ASSERT_NE(s->spots[19]->tag(), 5);
+    ASSERT_NE(s->spotState(19), SpotState::Brushed);
     for (int i = 0; i < 120; ++i) f.moveTo(f.at + Vec2{0, 1});  // one point at a time onto it
     EXPECT_EQ(s->maskProbe->position(), probeAt);
-    EXPECT_EQ(s->spots[19]->tag(), 1);
+    EXPECT_EQ(s->spotState(19), SpotState::Clean);
     EXPECT_EQ(s->maskSprite->opacity(), mask);
     f.moveTo(f.at + Vec2{0, 2});
-    EXPECT_EQ(s->spots[19]->tag(), 5);
+    EXPECT_EQ(s->spotState(19), SpotState::Brushed);
     EXPECT_GT(s->maskSprite->opacity(), mask);
     f.up();
     h.wait(1.0);
     int most = 0;
     workSpots(h, s, 3, [&] {
         if (s->selectedTool == 3) {
-            const int brushed = countSpots(s, [](const Sprite* p) { return p->tag() == 5; });
+            const int brushed = inState(s, SpotState::Brushed);
             EXPECT_EQ(s->maskSprite->opacity(), 10 * brushed);
             most = std::max(most, int(s->maskSprite->opacity()));
         }
@@ -233,14 +236,14 @@ TEST(HandSpa, NailsAreCutOnceInOrderAndFiledOnlyWhenCut) {
     ASSERT_EQ(s->panelPage, 2);
     // The cutter over nails 3 and 4 at once takes 3 first, then 4, then nothing.
     const Vec2 between = (s->nailPoints[2] + s->nailPoints[3]) * 0.5f;
-    const std::vector<std::vector<int>> tagsAfter = {
-        {-1, -1, 1, -1, -1}, {-1, -1, 1, 1, -1}, {-1, -1, 1, 1, -1}};
-    for (const auto& tags : tagsAfter) {
+    constexpr NailState U = NailState::Uncut, C = NailState::Cut;
+    const std::vector<std::vector<NailState>> statesAfter = {{U, U, C, U, U}, {U, U, C, C, U}, {U, U, C, C, U}};
+    for (const auto& states : statesAfter) {
         Finger f(h, s);
         f.down(iconPoint(s, 6));
         ASSERT_EQ(s->selectedTool, 6);
         f.moveTo(between);
-        for (int k = 0; k < 5; ++k) EXPECT_EQ(s->nailSprites[k]->tag(), tags[k]) << "nail " << k + 1;
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(s->nailState(k), states[k]) << "nail " << k + 1;
         f.up();
         h.wait(1.1);
     }
@@ -253,8 +256,8 @@ TEST(HandSpa, NailsAreCutOnceInOrderAndFiledOnlyWhenCut) {
     Finger f(h, s);
     f.down(iconPoint(s, 7));
     f.moveTo(between - Vec2{0, 100});
-    EXPECT_EQ(s->nailSprites[2]->tag(), 2);
-    EXPECT_EQ(s->nailSprites[3]->tag(), 1);
+    EXPECT_EQ(s->nailState(2), NailState::Filed);
+    EXPECT_EQ(s->nailState(3), NailState::Cut);
     f.up();
     h.wait(1.1);
     treatNails(h, s, 7);

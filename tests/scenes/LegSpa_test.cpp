@@ -48,7 +48,7 @@ TEST(LegSpa, PlaysToTheEndByTapsAndDrags) {
         if (t == 0 || t == 3) shots.take(h, "LegSpa_after" + std::to_string(t));
     }
     EXPECT_EQ(s->nailCount, 12);
-    for (auto* nail : s->nailSprites) EXPECT_EQ(nail->tag(), 2);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(s->nailState(k), NailState::Filed);
     openTank(h, s);
     h.wait(0.5);
     shots.take(h, "LegSpa_tank");  // open, the fish not yet in

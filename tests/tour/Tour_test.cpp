@@ -7,6 +7,8 @@
 // on a phone held sideways (MG_TOUR_SCRIPT, MG_TOUR_SIZE and MG_TOUR_OUT say which).
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -92,6 +94,7 @@ const std::string kWindowSize = MG_TOUR_SIZE;
 struct TourRun {
     int exitCode = -1;
     std::vector<json> trace;
+    std::string text;  // the trace file as written
     fs::path shots = kOut / "shots";
 
     TourRun() {
@@ -105,8 +108,10 @@ struct TourRun {
         if (!kWindowSize.empty()) args.insert(args.end(), {"--size", kWindowSize});
         exitCode = mg::test::runnerExitCode(args);
         std::ifstream in(traceFile);
-        for (std::string line; std::getline(in, line);)
+        for (std::string line; std::getline(in, line);) {
+            text += line + "\n";
             if (!line.empty()) trace.push_back(json::parse(line, nullptr, false));
+        }
     }
     std::vector<json> events(const std::string& ev) const {
         std::vector<json> out;
@@ -163,6 +168,35 @@ const json* lastDumpOf(const std::vector<json>& trace, const std::string& scene)
     return found;
 }
 
+// The trace's fingerprint, in the manner of a determinism test: the same script, seed and
+// window always give the same trace, so a commit that changes what the game does changes
+// this number, and says so by updating it. One per tour (MG_TOUR_OUT).
+struct StoredHash {
+    const char* tour;
+    uint64_t hash;
+};
+constexpr StoredHash kTraceHashes[] = {
+    {"tour", 0x72b50e214e1eacbbull},
+    {"tour-landscape", 0xf6386c0fb2447df5ull},
+};
+
+// 64-bit FNV-1a: simple, and the same on every machine and compiler.
+uint64_t stableHash(const std::string& bytes) {
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : bytes) h = (h ^ c) * 0x100000001b3ull;
+    return h;
+}
+
+// The trace as written, with the screenshot directory left out of its file names (it is
+// where this build happens to live).
+std::string portableTrace(const TourRun& t) {
+    std::string text = t.text;
+    const std::string dir = '"' + t.shots.string() + '/';
+    for (size_t at = text.find(dir); at != std::string::npos; at = text.find(dir, at + 1))
+        text.replace(at, dir.size(), "\"");
+    return text;
+}
+
 const json* findNode(const json& node, const std::string& file) {
     if (node.value("file", "") == file) return &node;
     if (node.contains("children"))
@@ -193,6 +227,23 @@ TEST(Tour, RunsToItsEndWithoutAMissingAssetOrAScriptError) {
     const auto acks = t.events("ack");
     ASSERT_FALSE(acks.empty());
     EXPECT_EQ(acks.back().value("line", 0), lines);
+}
+
+TEST(Tour, TraceMatchesItsStoredHash) {
+    const TourRun& t = tour();
+    ASSERT_EQ(t.exitCode, 0);
+    const uint64_t hash = stableHash(portableTrace(t));
+    const StoredHash* stored = nullptr;
+    for (const StoredHash& s : kTraceHashes)
+        if (std::string(s.tour) == MG_TOUR_OUT) stored = &s;
+    ASSERT_NE(stored, nullptr) << "no stored hash for " << MG_TOUR_OUT;
+    char now[19];
+    std::snprintf(now, sizeof now, "0x%016llx", static_cast<unsigned long long>(hash));
+    EXPECT_EQ(hash, stored->hash)
+        << "The trace of " << kScript << " changed; its hash is now " << now << ".\n"
+        << "If the game is meant to behave differently, put " << now << " for \"" << MG_TOUR_OUT
+        << "\" in kTraceHashes (tests/tour/Tour_test.cpp) in the same commit. If not, compare "
+        << (kOut / "trace.jsonl").string() << " with the trace of the commit before.";
 }
 
 TEST(Tour, ReachesEveryScreenInOrderThroughEveryNext) {

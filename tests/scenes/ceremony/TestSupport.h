@@ -5,10 +5,13 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "app/AppDelegate.h"
 #include "globals/Globals.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Node.h"
+#include "engine/nodes/NodeDump.h"
 #include "engine/render/SdlRenderer.h"
 #include "screens/LoadingScreen.h"
 #include "tests/harness/GameHarness.h"
@@ -105,7 +108,7 @@ inline void findPictures(const nlohmann::json& node, const std::string& file, st
 }
 inline std::vector<bool> picturesIn(const mg::Node* n, const std::string& file) {
     std::vector<bool> v;
-    findPictures(n->dump(), file, v);
+    findPictures(mg::dumpTree(*n), file, v);
     return v;
 }
 

@@ -20,6 +20,8 @@ namespace spa_test {
 
 using mg::GameHarness;
 using mg::Vec2;
+using spa::NailState;
+using spa::SpotState;
 using spa::ToolKind;
 
 // Centre of icon i in the layer's space.
@@ -114,17 +116,16 @@ inline void treatNails(GameHarness& h, SpaScene* s, int tool) {
     const bool filing = s->tables().tools[tool].kind == ToolKind::NailFile;
     const int page = s->panelPage;
     for (int tries = 0; tries < 12 && s->panelPage == page; ++tries) {
-        const auto& nails = s->nailSprites;
-        auto next =
-            std::find_if(nails.begin(), nails.end(), [&](auto* n) { return n->tag() == (filing ? 1 : -1); });
-        if (next == nails.end()) {
+        int next = 0;
+        while (next < 5 && s->nailState(next) != (filing ? NailState::Cut : NailState::Uncut)) ++next;
+        if (next == 5) {
             h.wait(0.5);
             continue;
         }
         Finger f(h, s);
         f.down(iconPoint(s, tool));
         ASSERT_EQ(s->selectedTool, tool);
-        const Vec2 target = (*next)->position() - reach(s, tool);
+        const Vec2 target = s->nailSprites[next]->position() - reach(s, tool);
         f.glide({target.x, f.at.y});  // along the panel, then up to the nail
         f.glide(target);
         f.up();
@@ -148,6 +149,27 @@ inline bool playSharedStep(GameHarness& h, SpaScene* s, int tool) {
             return true;
     }
 }
+
+// Spot and nail states by name in failure messages.
+}  // namespace spa_test
+namespace spa {
+inline const char* name(SpotState s) {
+    switch (s) {
+        case SpotState::Clean: return "Clean";
+        case SpotState::Foamed: return "Foamed";
+        case SpotState::Brushed: return "Brushed";
+        case SpotState::Drop: return "Drop";
+        case SpotState::Dried: return "Dried";
+    }
+    return "?";
+}
+inline void PrintTo(SpotState s, std::ostream* os) { *os << name(s) << " (" << int(s) << ")"; }
+inline void PrintTo(NailState s, std::ostream* os) {
+    *os << (s == NailState::Uncut ? "Uncut" : s == NailState::Cut ? "Cut" : s == NailState::Filed ? "Filed" : "?")
+        << " (" << int(s) << ")";
+}
+}  // namespace spa
+namespace spa_test {
 
 using ceremony_test::countParticles;
 using ceremony_test::expectLoadingFor;
