@@ -176,8 +176,8 @@ struct StoredHash {
     uint64_t hash;
 };
 constexpr StoredHash kTraceHashes[] = {
-    {"tour", 0x72b50e214e1eacbbull},
-    {"tour-landscape", 0xf6386c0fb2447df5ull},
+    {"tour", 0xfd1e58518c8a18a4ull},
+    {"tour-landscape", 0xa62792bcb20f66c9ull},
 };
 
 // 64-bit FNV-1a: simple, and the same on every machine and compiler.
