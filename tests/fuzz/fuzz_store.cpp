@@ -7,6 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mg::KeyValueStore::Map out;
-    mg::KeyValueStore::parse(std::string(reinterpret_cast<const char*>(data), size), out);
+    // Only that parsing any bytes is safe matters here, not whether they were a settings file.
+    (void)mg::KeyValueStore::parse(std::string(reinterpret_cast<const char*>(data), size), out);
     return 0;
 }
