@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game for browsers: installs Debian's emscripten (and chromium-headless-shell for
-# the browser test), builds SDL2, SDL2_image, SDL2_ttf, SDL2_mixer, freetype and pugixml from
+# the browser test), builds SDL2, SDL2_image, SDL2_ttf, SDL2_mixer, freetype, pugixml and zlib from
 # Debian's own source packages into a cached prefix (build-web/deps/prefix), then the game
 # with the `web` preset. Output in build-web/web/: index.html, marigold.js, marigold.wasm and
 # the pack as marigold.data. Nothing is downloaded while building (no emscripten ports).
@@ -68,13 +68,13 @@ EOF
     -o Dir::State::Lists="$DEPS/apt/lists" -o Dir::Cache="$DEPS/apt/cache" -o APT::Sandbox::User=root)
   apt-get "${apt[@]}" update -q >"$DEPS/apt.log" 2>&1 || { cat "$DEPS/apt.log"; exit 1; }
   (cd "$DEPS/src" &&
-    apt-get "${apt[@]}" source -q libsdl2=2.26.5+dfsg-1 libsdl2-image libsdl2-ttf libsdl2-mixer freetype pugixml \
+    apt-get "${apt[@]}" source -q libsdl2=2.26.5+dfsg-1 libsdl2-image libsdl2-ttf libsdl2-mixer freetype pugixml zlib \
       >>"$DEPS/apt.log" 2>&1) || { cat "$DEPS/apt.log"; exit 1; }
   took "Debian's sources fetched and unpacked"
   local src=$DEPS/src
   local sdl=$(ls -d "$src"/libsdl2-2.26.5*/) img=$(ls -d "$src"/libsdl2-image-*/)
   local ttf=$(ls -d "$src"/libsdl2-ttf-*/) mix=$(ls -d "$src"/libsdl2-mixer-*/)
-  local ft=$(ls -d "$src"/freetype-*/) pugi=$(ls -d "$src"/pugixml-*/)
+  local ft=$(ls -d "$src"/freetype-*/) pugi=$(ls -d "$src"/pugixml-*/) zlib=$(ls -d "$src"/zlib-*/)
   local cm=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX"
     -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_FLAGS="$FLAGS" -DCMAKE_CXX_FLAGS="$FLAGS")
 
@@ -100,6 +100,16 @@ EOF
   emcmake cmake -S "$pugi" -B "$DEPS/b/pugixml" "${cm[@]}" -DPUGIXML_BUILD_TESTS=OFF >"$DEPS/pugixml.log" 2>&1
   cmake --build "$DEPS/b/pugixml" -j"$jobs" --target install >>"$DEPS/pugixml.log" 2>&1 || { tail -30 "$DEPS/pugixml.log"; exit 1; }
   took "pugixml built"
+
+  # zlib (the store's and the PNG reader's checksums): its sources compiled straight into a
+  # static library, which is all the game needs of it.
+  mkdir -p "$DEPS/b/zlib" "$PREFIX/lib" "$PREFIX/include"
+  (cd "$DEPS/b/zlib" &&
+    for f in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate inftrees trees \
+      uncompr zutil; do emcc $FLAGS -c "$zlib/$f.c" -o "$f.o" || exit 1; done &&
+    emar rcs "$PREFIX/lib/libz.a" ./*.o) >"$DEPS/zlib.log" 2>&1 || { tail -30 "$DEPS/zlib.log"; exit 1; }
+  cp "$zlib/zlib.h" "$zlib/zconf.h" "$PREFIX/include/"
+  took "zlib built"
 
   local sdlcm=(-DSDL2_DIR="$PREFIX/lib/cmake/SDL2")
   # PNG and BMP through stb_image; PNG saving through miniz: neither needs zlib or libpng.

@@ -9,6 +9,9 @@ target_include_directories(PkgConfig::SDL2 INTERFACE "${MG_WEB_DEPS}/include/SDL
 target_link_libraries(PkgConfig::SDL2 INTERFACE
   "${MG_WEB_DEPS}/lib/libSDL2_mixer.a" "${MG_WEB_DEPS}/lib/libSDL2_ttf.a" "${MG_WEB_DEPS}/lib/libSDL2_image.a"
   "${MG_WEB_DEPS}/lib/libfreetype.a" "${MG_WEB_DEPS}/lib/libSDL2.a")
+add_library(ZLIB::ZLIB INTERFACE IMPORTED)
+target_include_directories(ZLIB::ZLIB INTERFACE "${MG_WEB_DEPS}/include")
+target_link_libraries(ZLIB::ZLIB INTERFACE "${MG_WEB_DEPS}/lib/libz.a")
 add_library(pugixml::pugixml INTERFACE IMPORTED)
 target_include_directories(pugixml::pugixml INTERFACE "${MG_WEB_DEPS}/include")
 target_link_libraries(pugixml::pugixml INTERFACE "${MG_WEB_DEPS}/lib/libpugixml.a")
