@@ -68,7 +68,7 @@ EOF
     -o Dir::State::Lists="$DEPS/apt/lists" -o Dir::Cache="$DEPS/apt/cache" -o APT::Sandbox::User=root)
   apt-get "${apt[@]}" update -q >"$DEPS/apt.log" 2>&1 || { cat "$DEPS/apt.log"; exit 1; }
   (cd "$DEPS/src" &&
-    apt-get "${apt[@]}" source -q libsdl2=2.26.5+dfsg-1 libsdl2-image libsdl2-ttf libsdl2-mixer freetype pugixml zlib \
+    apt-get "${apt[@]}" source -q libsdl2=2.26.5+dfsg-1 libsdl2-image libsdl2-ttf libsdl2-mixer freetype pugixml zlib=1:1.2.13.dfsg-1 \
       >>"$DEPS/apt.log" 2>&1) || { cat "$DEPS/apt.log"; exit 1; }
   took "Debian's sources fetched and unpacked"
   local src=$DEPS/src
