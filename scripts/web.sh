@@ -101,11 +101,11 @@ EOF
   cmake --build "$DEPS/b/pugixml" -j"$jobs" --target install >>"$DEPS/pugixml.log" 2>&1 || { tail -30 "$DEPS/pugixml.log"; exit 1; }
   took "pugixml built"
 
-  # zlib (the store's and the PNG reader's checksums): its sources compiled straight into a
+  # zlib (the store's and the PNG reader's checksums; its gz file functions are not needed): its sources compiled into a
   # static library, which is all the game needs of it.
   mkdir -p "$DEPS/b/zlib" "$PREFIX/lib" "$PREFIX/include"
   (cd "$DEPS/b/zlib" &&
-    for f in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate inftrees trees \
+    for f in adler32 compress crc32 deflate infback inffast inflate inftrees trees \
       uncompr zutil; do emcc $FLAGS -c "$zlib/$f.c" -o "$f.o" || exit 1; done &&
     emar rcs "$PREFIX/lib/libz.a" ./*.o) >"$DEPS/zlib.log" 2>&1 || { tail -30 "$DEPS/zlib.log"; exit 1; }
   cp "$zlib/zlib.h" "$zlib/zconf.h" "$PREFIX/include/"
