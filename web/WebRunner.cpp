@@ -11,6 +11,7 @@
 #include <random>
 
 #include <SDL.h>
+#include <nlohmann/json.hpp>
 
 #include "app/AppDelegate.h"
 #include "globals/Globals.h"
@@ -25,6 +26,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/UserDefault.h"
+#include "engine/nodes/NodeDump.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Trace.h"
@@ -298,7 +300,7 @@ void WebRunner::carryOut(const script::Command& c, int line) {
         }
         case Op::Dump: {
             Scene* s = Director::get().runningScene();
-            Trace::emit({{"ev", "dump"}, {"tree", s ? s->dump() : nlohmann::json()}});
+            Trace::emit({{"ev", "dump"}, {"tree", s ? dumpTree(*s) : nlohmann::json()}});
             break;
         }
         case Op::Quit: quit_ = true; break;
