@@ -16,7 +16,9 @@
 
 #include "bench/BenchReport.h"
 #include "engine/core/Director.h"
+#include "engine/render/QuadBatch.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SdlRendererProbe.h"
 #include "scenes/GrahPravesh.h"
 #include "scenes/HandSpa.h"
 #include "scenes/LegSpa.h"
@@ -46,8 +48,9 @@ using Frame = std::vector<Command>;
 // set appends each frame's commands to it.
 class CapturingRenderer : public mg::Renderer {
 public:
-    explicit CapturingRenderer(std::unique_ptr<mg::SdlRenderer> r) : sdl_(std::move(r)) {}
+    explicit CapturingRenderer(std::unique_ptr<mg::SdlRenderer> r) : sdl_(std::move(r)), probe_(mg::probe(*sdl_)) {}
     mg::SdlRenderer& sdl() { return *sdl_; }
+    mg::SdlRendererProbe& probe() { return probe_; }
     std::vector<Frame>* capture = nullptr;
 
     mg::TexturePtr loadTexture(const std::string& p) override { return sdl_->loadTexture(p); }
@@ -58,12 +61,12 @@ public:
     void beginFrame(mg::Size canvas, mg::Color4B clear) override {
         if (capture) {
             capture->emplace_back();
-            push({Command::BeginFrame, sdl_->canvasTexture(), int(sdl_->canvasSize().height), clear, {}});
+            push({Command::BeginFrame, probe_.canvasTexture(), int(probe_.canvasSize().height), clear, {}});
         }
         sdl_->beginFrame(canvas, clear);
     }
     void draw(const mg::Quad& q) override {
-        if (capture) push({Command::Draw, q.texture ? sdl_->sdlTexture(q.texture) : nullptr, 0, {}, q});
+        if (capture) push({Command::Draw, q.texture ? probe_.sdlTexture(q.texture) : nullptr, 0, {}, q});
         sdl_->draw(q);
     }
     void endFrame() override {
@@ -71,7 +74,7 @@ public:
         sdl_->endFrame();
     }
     void beginTarget(mg::Texture* t, mg::Color4B clear) override {
-        if (capture) push({Command::BeginTarget, sdl_->sdlTexture(t), t ? t->height() : 0, clear, {}});
+        if (capture) push({Command::BeginTarget, probe_.sdlTexture(t), t ? t->height() : 0, clear, {}});
         sdl_->beginTarget(t, clear);
     }
     void endTarget() override {
@@ -85,6 +88,7 @@ private:
         if (!capture->empty()) capture->back().push_back(c);
     }
     std::unique_ptr<mg::SdlRenderer> sdl_;
+    mg::SdlRendererProbe& probe_;
 };
 
 // The floor: the frame's quads straight to SDL, one SDL_RenderCopyEx each.
@@ -126,7 +130,7 @@ void replay(SDL_Renderer* r, const Frame& frame) {
                 const mg::Quad& q = c.quad;
                 // What the game leaves out for lying wholly outside the target, so does the
                 // floor: neither side pays SDL for pixels nobody sees.
-                if (mg::SdlRenderer::outside(q, W, H)) break;
+                if (mg::QuadBatch::outside(q, W, H)) break;
                 // Corners: bottom-left, bottom-right, top-left (y up) to SDL's y down.
                 const SDL_FPoint bl{q.corners[0].x, H - q.corners[0].y}, br{q.corners[1].x, H - q.corners[1].y},
                     tl{q.corners[2].x, H - q.corners[2].y};
@@ -135,7 +139,7 @@ void replay(SDL_Renderer* r, const Frame& frame) {
                 const SDL_FRect dst{mid.x - w / 2, mid.y - h / 2, w, h};
                 // The same blending the game chooses, so both sides do the same pixel work:
                 // an opaque picture drawn untinted and upright is copied, not blended.
-                const SDL_BlendMode blend = mg::SdlRenderer::blendFor(q);
+                const SDL_BlendMode blend = mg::QuadBatch::blendFor(q);
                 if (!c.texture) {
                     SDL_SetRenderDrawBlendMode(r, blend);
                     SDL_SetRenderDrawColor(r, q.color.r, q.color.g, q.color.b, q.color.a);
@@ -187,7 +191,7 @@ struct Bench {
         mg::SdlRenderer& sdl = renderer->sdl();
         if (!sdl.readPixels(nullptr, game, w, h) || !sdl.savePNG(nullptr, base + " game.png"))
             std::fprintf(stderr, "%s: the game's frame could not be saved\n", name.c_str());
-        for (const Frame& f : frames) replay(sdl.sdl(), f);
+        for (const Frame& f : frames) replay(renderer->probe().sdl(), f);
         if (!sdl.readPixels(nullptr, floor, w, h) || !sdl.savePNG(nullptr, base + " floor.png"))
             std::fprintf(stderr, "%s: the floor's frame could not be saved\n", name.c_str());
         // Rotated quads come out a little differently (triangles against a rotated blit).
@@ -204,7 +208,7 @@ struct Bench {
             return;
         }
         mg::Director::get().setDrawEnabled(true);
-        SDL_Renderer* sdl = renderer->sdl().sdl();
+        SDL_Renderer* sdl = renderer->probe().sdl();
         std::vector<Frame> frames;
         Result res;
         for (auto _ : state) {

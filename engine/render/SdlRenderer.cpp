@@ -1,64 +1,167 @@
 // The SDL2 backend; see SdlRenderer.h.
 #include "engine/render/SdlRenderer.h"
 
-#include <SDL_image.h>
+#include <algorithm>
 
 #include "engine/platform/Platform.h"
+#include "engine/render/FontCache.h"
 #include "engine/render/Image.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/render/SdlPictureDecoder.h"
+#include "engine/render/SdlRendererProbe.h"
 #include "engine/render/TextRaster.h"
 
 namespace mg {
+
+namespace {
+
+constexpr Uint32 kFormat = kSdlPixelFormat;
+
+void logSdl(const char* what) { logLine(std::string(what) + ": " + SDL_GetError()); }
+
+class SdlTexture;
+
+// The renderer itself: the window or offscreen surface, the canvas and the targets drawn
+// into, the pictures it made, and the batch of quads waiting for SDL.
+class SdlBackend final : public SdlRenderer, public SdlRendererProbe {
+public:
+    struct Owner {
+        SdlBackend* renderer;
+    };
+
+    [[nodiscard]] bool openWindow(const std::string& title, int windowW, int windowH);
+    [[nodiscard]] bool openSurface(int w, int h);
+    [[nodiscard]] bool init(bool vsync, Size canvas);
+    ~SdlBackend() override;
+
+    PictureDecoder pictureDecoder() const override { return decoder(); }
+    TexturePtr upload(const DecodedPicture& picture) override;
+    void expectUpload(int width, int height) override;
+    TexturePtr createText(const TextSpec& spec) override;
+    TexturePtr createTarget(int width, int height) override;
+
+    void beginFrame(Size canvas, Color4B clear) override;
+    void draw(const Quad& quad) override;
+    void endFrame() override;
+
+    void beginTarget(Texture* target, Color4B clear) override;
+    void endTarget() override;
+
+    void setWindowSize(int w, int h) override;
+
+    SDL_Window* window() const override { return window_; }
+    [[nodiscard]] bool readPixels(Texture* target, std::vector<uint8_t>& rgba, int& width, int& height) override;
+
+    SDL_Renderer* sdl() const override { return renderer_; }
+    SDL_Texture* sdlTexture(const Texture* t) const override { return handleOf(t); }
+    SDL_Texture* canvasTexture() const override { return canvas_; }
+    Size canvasSize() const override { return {float(canvasW_), float(canvasH_)}; }
+    uint64_t quadsDrawn() const override { return quads_; }
+    void setCopyOpaque(bool on) override { copyOpaque_ = on; }
+
+    void release(SdlTexture& t);  // a texture of ours is going away
+
+private:
+    bool makeCanvas(int w, int h);
+    SDL_Texture* handleOf(const Texture* t) const;  // null when not ours or without pixels
+    void flush() { batch_.flush(renderer_); }
+    void bindTarget(SDL_Texture* target, int width, int height);
+    TexturePtr wrap(SDL_Texture* tex, int w, int h, bool target, bool opaque = false);
+    void rebind();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // offscreen base
+    SDL_Renderer* renderer_ = nullptr;
+    bool ownsVideo_ = false;
+    std::shared_ptr<Owner> owner_;  // textures free their pixels only while this renderer lives
+    FontCache fonts_;
+
+    SDL_Texture* canvas_ = nullptr;
+    SDL_Texture* white_ = nullptr;  // one white pixel
+    int canvasW_ = 0, canvasH_ = 0;
+    struct Bound {
+        SDL_Texture* texture;
+        int width, height;
+    };
+    std::vector<Bound> targets_;  // the canvas below, pushed targets above
+    int targetW_ = 0, targetH_ = 0;  // size of what is drawn into now (height: y flip)
+
+    QuadBatch batch_;
+    const Texture* lastTexture_ = nullptr;  // handle lookups are cached per texture run
+    SDL_Texture* lastHandle_ = nullptr;
+    float lastW_ = 1, lastH_ = 1;
+    uint64_t quads_ = 0;
+    bool copyOpaque_ = true;
+    SDL_Texture* room_ = nullptr;  // made by expectUpload, not yet filled
+    int roomW_ = 0, roomH_ = 0;
+};
 
 // A picture in SDL's hands. It outlives its renderer harmlessly: SDL frees a renderer's
 // textures with it, so the handle is destroyed here only while the renderer lives.
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(std::weak_ptr<SdlRenderer::Owner> owner, SDL_Texture* handle, int w, int h, bool target, bool opaque)
+    SdlTexture(std::weak_ptr<SdlBackend::Owner> owner, SDL_Texture* handle, int w, int h, bool target, bool opaque)
         : Texture(w, h, opaque), owner(std::move(owner)), handle(handle), isTarget(target) {}
     ~SdlTexture() override {
         if (auto o = owner.lock()) o->renderer->release(*this);
     }
-    std::weak_ptr<SdlRenderer::Owner> owner;
+    std::weak_ptr<SdlBackend::Owner> owner;
     SDL_Texture* handle;  // null for a text with no pixels
     bool isTarget;
 };
 
-namespace {
-constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
-
-void logSdl(const char* what) { logLine(std::string(what) + ": " + SDL_GetError()); }
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title, int windowW, int windowH,
                                                        Size canvas, bool vsync) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        logSdl("no video");
-        return nullptr;
-    }
-    std::unique_ptr<SdlRenderer> r(new SdlRenderer);
-    r->ownsVideo_ = true;
-    r->window_ =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, windowW),
-                         std::max(1, windowH), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!r->window_) {
-        logSdl("no window");
-        return nullptr;
-    }
+    auto r = std::make_unique<SdlBackend>();
+    if (!r->openWindow(title, windowW, windowH)) return nullptr;
     return r->init(vsync, canvas) ? std::move(r) : nullptr;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(Size canvas) {
-    std::unique_ptr<SdlRenderer> r(new SdlRenderer);
-    const int w = std::max(1, toPixels(canvas.width)), h = std::max(1, toPixels(canvas.height));
-    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kFormat);
-    if (!r->surface_) {
-        logSdl("no offscreen surface");
-        return nullptr;
-    }
+    auto r = std::make_unique<SdlBackend>();
+    if (!r->openSurface(std::max(1, toPixels(canvas.width)), std::max(1, toPixels(canvas.height)))) return nullptr;
     return r->init(false, canvas) ? std::move(r) : nullptr;
 }
 
-bool SdlRenderer::init(bool vsync, Size canvas) {
+PictureDecoder SdlRenderer::decoder() { return sdlPictureDecoder(); }
+
+bool SdlRenderer::savePNG(Texture* target, const std::string& path) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    return readPixels(target, rgba, w, h) && savePngRgba(path, rgba.data(), w, h, w * 4);
+}
+
+SdlRendererProbe& probe(SdlRenderer& renderer) { return dynamic_cast<SdlRendererProbe&>(renderer); }
+
+namespace {
+
+bool SdlBackend::openWindow(const std::string& title, int windowW, int windowH) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        logSdl("no video");
+        return false;
+    }
+    ownsVideo_ = true;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, windowW),
+                               std::max(1, windowH), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        logSdl("no window");
+        return false;
+    }
+    return true;
+}
+
+bool SdlBackend::openSurface(int w, int h) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kFormat);
+    if (!surface_) {
+        logSdl("no offscreen surface");
+        return false;
+    }
+    return true;
+}
+
+bool SdlBackend::init(bool vsync, Size canvas) {
     if (window_) {
         const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         renderer_ = SDL_CreateRenderer(window_, -1, flags | SDL_RENDERER_ACCELERATED);
@@ -74,11 +177,10 @@ bool SdlRenderer::init(bool vsync, Size canvas) {
     white_ = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, 1, 1);
     const Uint32 whitePixel = 0xffffffffu;
     if (white_) SDL_UpdateTexture(white_, nullptr, &whitePixel, 4);
-    vertices_.reserve(4 * 1024);
     return makeCanvas(std::max(1, toPixels(canvas.width)), std::max(1, toPixels(canvas.height)));
 }
 
-SdlRenderer::~SdlRenderer() {
+SdlBackend::~SdlBackend() {
     owner_.reset();
     if (renderer_) {
         SDL_SetRenderTarget(renderer_, nullptr);  // SDL leaks a little when a target is still bound
@@ -89,7 +191,7 @@ SdlRenderer::~SdlRenderer() {
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool SdlRenderer::makeCanvas(int w, int h) {
+bool SdlBackend::makeCanvas(int w, int h) {
     SDL_Texture* c = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!c) {
         logSdl("no canvas");
@@ -108,15 +210,15 @@ bool SdlRenderer::makeCanvas(int w, int h) {
     return true;
 }
 
-TexturePtr SdlRenderer::wrap(SDL_Texture* tex, int w, int h, bool target, bool opaque) {
+TexturePtr SdlBackend::wrap(SDL_Texture* tex, int w, int h, bool target, bool opaque) {
     lastTexture_ = nullptr;  // a new texture may reuse the address of a freed one
     return std::make_shared<SdlTexture>(owner_, tex, w, h, target, opaque);
 }
 
-void SdlRenderer::release(SdlTexture& t) {
+void SdlBackend::release(SdlTexture& t) {
     if (lastTexture_ == &t) lastTexture_ = nullptr;
     if (!t.handle) return;
-    if (batchTexture_ == t.handle) flush();
+    if (batch_.texture() == t.handle) flush();
     bool wasBound = false;
     for (auto& b : targets_)
         if (b.texture == t.handle) {
@@ -127,78 +229,12 @@ void SdlRenderer::release(SdlTexture& t) {
     if (wasBound) rebind();
 }
 
-SDL_Texture* SdlRenderer::handleOf(const Texture* t) const {
+SDL_Texture* SdlBackend::handleOf(const Texture* t) const {
     auto* st = dynamic_cast<const SdlTexture*>(t);
     return st && st->owner.lock() == owner_ ? st->handle : nullptr;
 }
 
-namespace {
-// A picture as SDL_image decoded it, in the pixel format its texture will have: an opaque
-// one already in the renderer's own format (so that its texture is filled by one copy and
-// drawing it can be a plain copy too), others as decoded (blended exactly as before).
-class SdlPicture final : public DecodedPicture {
-public:
-    SdlPicture(SDL_Surface* s, Uint32 format, bool opaque) : surface(s), format(format), opaque(opaque) {}
-    ~SdlPicture() override { SDL_FreeSurface(surface); }
-    SDL_Surface* surface;  // holds the pixels, in `format` whatever the surface's own label says
-    Uint32 format;
-    bool opaque;  // no pixel with any transparency
-};
-
-// Every pixel fully opaque? For 32-bit pixels with the alpha in the top byte of the word:
-// kFormat, and RGBA bytes on a little-endian machine.
-bool allOpaque(const SDL_Surface* s) {
-    const uint32_t mask = 0xff000000u;
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
-        uint32_t all = mask;
-        for (int x = 0; x < s->w; ++x) all &= row[x];
-        if (all != mask) return false;
-    }
-    return true;
-}
-
-// RGBA bytes (as SDL_image decodes a PNG with alpha) to kFormat, in place: no second
-// picture-size buffer.
-void rgbaToNativeInPlace(SDL_Surface* s) {
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
-        for (int x = 0; x < s->w; ++x) {
-            const uint32_t p = row[x];  // A B G R from the top byte down
-            row[x] = (p & 0xff00ff00u) | (p & 0xffu) << 16 | (p >> 16 & 0xffu);
-        }
-    }
-}
-
-DecodedPicturePtr decodeSurface(const std::string& fullPath) {
-    static_assert(kFormat == SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* s = decodePictureFile(fullPath);
-    if (!s) return nullptr;
-    if (s->format->format == SDL_PIXELFORMAT_RGBA32 && SDL_BYTEORDER == SDL_LIL_ENDIAN && !SDL_MUSTLOCK(s) &&
-        !SDL_HasColorKey(s)) {
-        if (!allOpaque(s)) return std::make_unique<SdlPicture>(s, SDL_PIXELFORMAT_RGBA32, false);
-        rgbaToNativeInPlace(s);
-        return std::make_unique<SdlPicture>(s, kFormat, true);
-    }
-    // Other layouts (grey, palette, no alpha, a colour key): one conversion, which also
-    // turns a colour key into transparency.
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, kFormat, 0);
-    SDL_FreeSurface(s);
-    if (!c) return nullptr;
-    return std::make_unique<SdlPicture>(c, kFormat, allOpaque(c));
-}
-}  // namespace
-
-PictureDecoder SdlRenderer::decoder() {
-    // SDL_image sets its PNG decoder up on first use, which is not safe from two threads at
-    // once: do it here, on the drawing thread, before any decoder runs elsewhere.
-    IMG_Init(IMG_INIT_PNG);
-    return &decodeSurface;
-}
-
-PictureDecoder SdlRenderer::pictureDecoder() const { return decoder(); }
-
-TexturePtr SdlRenderer::upload(const DecodedPicture& picture) {
+TexturePtr SdlBackend::upload(const DecodedPicture& picture) {
     auto* p = dynamic_cast<const SdlPicture*>(&picture);
     if (!p) return nullptr;
     SDL_Surface* s = p->surface;
@@ -224,7 +260,7 @@ TexturePtr SdlRenderer::upload(const DecodedPicture& picture) {
     return wrap(tex, s->w, s->h, false, p->opaque);
 }
 
-void SdlRenderer::expectUpload(int width, int height) {
+void SdlBackend::expectUpload(int width, int height) {
     // Making a large texture is mostly the system handing over and clearing fresh memory:
     // done now, it overlaps the decoding. One such texture waits at a time.
     if (room_ && roomW_ == width && roomH_ == height) return;
@@ -235,7 +271,7 @@ void SdlRenderer::expectUpload(int width, int height) {
     roomH_ = height;
 }
 
-TexturePtr SdlRenderer::createText(const TextSpec& spec) {
+TexturePtr SdlBackend::createText(const TextSpec& spec) {
     TextBox box;
     SDL_Surface* s = renderText(fonts_, spec, &box);
     SDL_Texture* tex = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
@@ -244,7 +280,7 @@ TexturePtr SdlRenderer::createText(const TextSpec& spec) {
     return wrap(tex, box.width, box.height, false);
 }
 
-TexturePtr SdlRenderer::createTarget(int width, int height) {
+TexturePtr SdlBackend::createTarget(int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
     flush();
     SDL_Texture* tex = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_TARGET, width, height);
@@ -260,7 +296,7 @@ TexturePtr SdlRenderer::createTarget(int width, int height) {
     return wrap(tex, width, height, true);
 }
 
-void SdlRenderer::rebind() {
+void SdlBackend::rebind() {
     if (targets_.empty()) {
         SDL_SetRenderTarget(renderer_, canvas_);
         targetW_ = canvasW_;
@@ -272,14 +308,14 @@ void SdlRenderer::rebind() {
     }
 }
 
-void SdlRenderer::bindTarget(SDL_Texture* target, int width, int height) {
+void SdlBackend::bindTarget(SDL_Texture* target, int width, int height) {
     flush();
     targets_.push_back({target, width, height});
     rebind();
     lastTexture_ = nullptr;
 }
 
-void SdlRenderer::beginFrame(Size canvas, Color4B clear) {
+void SdlBackend::beginFrame(Size canvas, Color4B clear) {
     flush();
     const int w = toPixels(canvas.width), h = toPixels(canvas.height);
     if (w > 0 && h > 0 && (w != canvasW_ || h != canvasH_)) makeCanvas(w, h);
@@ -289,7 +325,7 @@ void SdlRenderer::beginFrame(Size canvas, Color4B clear) {
     SDL_RenderClear(renderer_);
 }
 
-void SdlRenderer::endFrame() {
+void SdlBackend::endFrame() {
     flush();
     targets_.clear();
     if (!window_) {
@@ -306,7 +342,7 @@ void SdlRenderer::endFrame() {
     SDL_RenderPresent(renderer_);
 }
 
-void SdlRenderer::beginTarget(Texture* target, Color4B clear) {
+void SdlBackend::beginTarget(Texture* target, Color4B clear) {
     auto* st = dynamic_cast<SdlTexture*>(target);
     SDL_Texture* tex = st && st->isTarget ? handleOf(st) : nullptr;
     if (!tex) logLine("drawing into a picture that is not a render target of this renderer");
@@ -316,41 +352,14 @@ void SdlRenderer::beginTarget(Texture* target, Color4B clear) {
     SDL_RenderClear(renderer_);
 }
 
-void SdlRenderer::endTarget() {
+void SdlBackend::endTarget() {
     flush();
     if (!targets_.empty()) targets_.pop_back();
     rebind();
     lastTexture_ = nullptr;
 }
 
-bool SdlRenderer::outside(const Quad& q, float width, float height) {
-    float x0 = q.corners[0].x, x1 = x0, y0 = q.corners[0].y, y1 = y0;
-    for (const Vec2& p : q.corners) {
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    }
-    return x1 <= 0 || y1 <= 0 || x0 >= width || y0 >= height;  // covers no pixel's centre
-}
-
-SDL_BlendMode SdlRenderer::blendFor(const Quad& q) {
-    if (q.blend == BlendMode::Additive) return SDL_BLENDMODE_ADD;
-    // An opaque picture drawn untinted covers what is under it: blending gives exactly its
-    // own pixels, and a plain copy gives them several times faster. Only upright, unmirrored
-    // and not enlarged, though: SDL's software copy of flipped, mirrored, turned or enlarged
-    // pictures is slower without blending than with it (and unsafe for some turned ones).
-    const Color4B& c = q.color;
-    if (!q.texture || !q.texture->opaque() || c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255 || q.flipX ||
-        q.flipY)
-        return SDL_BLENDMODE_BLEND;
-    const Vec2* p = q.corners;  // bottom-left, bottom-right, top-left, top-right
-    const bool upright = p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[2].x && p[1].x == p[3].x &&
-                         p[1].x > p[0].x && p[2].y > p[0].y;
-    if (!upright || p[1].x - p[0].x > q.source.size.width || p[2].y - p[0].y > q.source.size.height)
-        return SDL_BLENDMODE_BLEND;
-    return SDL_BLENDMODE_NONE;
-}
-
-void SdlRenderer::draw(const Quad& q) {
+void SdlBackend::draw(const Quad& q) {
     if (targets_.empty() || !targets_.back().texture) return;
     SDL_Texture* tex = nullptr;
     // SDL's software path fills untextured quads with plain blending whatever the mode, so
@@ -369,48 +378,15 @@ void SdlRenderer::draw(const Quad& q) {
     }
     // Nothing of it would show (a background's mirrored copies past the canvas edges): SDL
     // would still copy and flip the whole picture for it.
-    if (outside(q, float(targetW_), float(targetH_))) return;
+    if (QuadBatch::outside(q, float(targetW_), float(targetH_))) return;
     ++quads_;
-    const SDL_BlendMode blend = copyOpaque_                       ? blendFor(q)
+    const SDL_BlendMode blend = copyOpaque_                       ? QuadBatch::blendFor(q)
                                 : q.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
                                                                  : SDL_BLENDMODE_BLEND;
-    if (tex != batchTexture_ || blend != batchBlend_) {
-        flush();
-        batchTexture_ = tex;
-        batchBlend_ = blend;
-    }
-
-    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;  // v0 = top row
-    if (q.texture) {
-        u0 = q.source.minX() / lastW_, u1 = q.source.maxX() / lastW_;
-        v0 = q.source.minY() / lastH_, v1 = q.source.maxY() / lastH_;
-        if (q.flipX) std::swap(u0, u1);
-        if (q.flipY) std::swap(v0, v1);
-    }
-    const SDL_Color c{q.color.r, q.color.g, q.color.b, q.color.a};
-    const float H = float(targetH_);
-    const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u0, v0}, {u1, v0}};
-    for (int k = 0; k < 4; ++k) vertices_.push_back({{q.corners[k].x, H - q.corners[k].y}, c, uv[k]});
+    batch_.add(renderer_, q, tex, blend, lastW_, lastH_, float(targetH_));
 }
 
-void SdlRenderer::flush() {
-    if (vertices_.empty()) return;
-    const int quads = int(vertices_.size() / 4);
-    if (indices_.size() < size_t(quads) * 6) {
-        // Two triangles per quad: bottom-left, bottom-right, top-left and bottom-right, top-right, top-left.
-        for (int i = int(indices_.size() / 6); i < quads; ++i)
-            for (int k : {0, 1, 2, 1, 3, 2}) indices_.push_back(4 * i + k);
-    }
-    if (batchTexture_)
-        SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
-    else
-        SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
-    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
-                       quads * 6);
-    vertices_.clear();
-}
-
-bool SdlRenderer::readPixels(Texture* target, std::vector<uint8_t>& rgba, int& width, int& height) {
+bool SdlBackend::readPixels(Texture* target, std::vector<uint8_t>& rgba, int& width, int& height) {
     SDL_Texture* tex = canvas_;
     width = canvasW_;
     height = canvasH_;
@@ -431,17 +407,13 @@ bool SdlRenderer::readPixels(Texture* target, std::vector<uint8_t>& rgba, int& w
     return ok;
 }
 
-bool SdlRenderer::savePNG(Texture* target, const std::string& path) {
-    std::vector<uint8_t> rgba;
-    int w = 0, h = 0;
-    return readPixels(target, rgba, w, h) && savePngRgba(path, rgba.data(), w, h, w * 4);
-}
-
-void SdlRenderer::setWindowSize(int w, int h) {
+void SdlBackend::setWindowSize(int w, int h) {
     if (!window_ || w <= 0 || h <= 0) return;
     int cw = 0, ch = 0;
     SDL_GetWindowSize(window_, &cw, &ch);
     if (cw != w || ch != h) SDL_SetWindowSize(window_, w, h);
 }
+
+}  // namespace
 
 }  // namespace mg

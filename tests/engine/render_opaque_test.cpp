@@ -13,7 +13,9 @@
 #include <functional>
 
 #include "engine/render/Image.h"
+#include "engine/render/QuadBatch.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SdlRendererProbe.h"
 #include "tests/engine/TestDir.h"
 
 namespace mg {
@@ -177,12 +179,12 @@ TEST_F(OpaquePictureTest, QuadsWhollyOutsideTheTargetAreLeftOut) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         r->beginFrame({64, 64}, {0, 0, 255, 255});
-        const uint64_t before = r->quadsDrawn();
+        const uint64_t before = probe(*r).quadsDrawn();
         if (c.intoTarget) r->beginTarget(target.get(), {0, 0, 0, 0});
         r->draw(c.quad);
         if (c.intoTarget) r->endTarget();
         r->endFrame();
-        EXPECT_EQ(r->quadsDrawn() - before, c.drawn ? 1u : 0u);
+        EXPECT_EQ(probe(*r).quadsDrawn() - before, c.drawn ? 1u : 0u);
         if (c.intoTarget) continue;
         Image got;
         ASSERT_TRUE(r->readPixels(nullptr, got.rgba, got.width, got.height));
@@ -235,7 +237,7 @@ TEST_F(OpaquePictureTest, OnlyUntintedUprightOpaqueQuadsAreCopied) {
         {"not opaque", quadAt(*t, {5, 7}, 32, 32), SDL_BLENDMODE_BLEND},
         {"no picture", with([](Quad& q) { q.texture = nullptr; }), SDL_BLENDMODE_BLEND},
     };
-    for (const Case& c : cases) EXPECT_EQ(SdlRenderer::blendFor(c.quad), c.want) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(QuadBatch::blendFor(c.quad), c.want) << c.what;
 }
 
 // A few scenes of the game's own pictures (a full-screen background, see-through pictures
@@ -258,7 +260,7 @@ TEST_F(OpaquePictureTest, CopyingOpaquePicturesGivesTheSamePixelsAsBlendingThem)
         for (int copy = 0; copy < 2; ++copy) {
             auto r = SdlRenderer::createOffscreen({W, H});
             ASSERT_TRUE(r);
-            r->setCopyOpaque(copy == 1);
+            probe(*r).setCopyOpaque(copy == 1);
             TexturePtr bg = r->loadTexture(pack(s.background));
             ASSERT_TRUE(bg);
             if (copy == 1 && bg->opaque()) ++scenesWithACopy;

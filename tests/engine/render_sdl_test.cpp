@@ -18,6 +18,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SdlRendererProbe.h"
 #include "tests/engine/TestDir.h"
 
 namespace mg {
@@ -107,7 +108,7 @@ TEST_F(SdlRendererTest, SolidQuadLandsWhereItsPointsSayWithYUp) {
     EXPECT_TRUE(near(img.at(30, 15), kBlack));          // not the top rows
     for (auto [x, y] : {std::pair{5.f, 15.f}, {55.f, 15.f}, {30.f, 2.f}, {30.f, 28.f}})
         EXPECT_TRUE(near(at(img, x, y), kBlack)) << x << "," << y;
-    EXPECT_EQ(r_->quadsDrawn(), 1u);
+    EXPECT_EQ(probe(*r_).quadsDrawn(), 1u);
 }
 
 TEST_F(SdlRendererTest, RotatedQuadCoversADiamond) {
@@ -373,7 +374,7 @@ TEST_F(SdlRendererTest, CanvasFollowsTheFrameSize) {
     EXPECT_EQ(img.width, 60);
     EXPECT_EQ(img.height, 80);
     EXPECT_TRUE(near(img.at(59, 79), kRed));
-    EXPECT_EQ(r_->canvasSize(), Size(60, 80));
+    EXPECT_EQ(probe(*r_).canvasSize(), Size(60, 80));
 }
 
 TEST_F(SdlRendererTest, PicturesLoadWithTheirSizeAndBrokenOnesGiveNothing) {
@@ -402,7 +403,7 @@ TEST_F(SdlRendererTest, ForeignAndOrphanedTexturesAreHarmless) {
     r_->endTarget();
     r_->endFrame();
     EXPECT_TRUE(near(at(pixels(), 20, 20), kBlack));
-    EXPECT_EQ(r_->quadsDrawn(), 0u);
+    EXPECT_EQ(probe(*r_).quadsDrawn(), 0u);
 
     auto kept = quadrants();
     r_.reset();  // the texture outlives its renderer
@@ -422,11 +423,11 @@ TEST(SdlWindow, CanvasIsStretchedToTheWholeWindow) {
     // The window's own pixels (what was presented), rows top to bottom.
     auto windowPixels = [&] {
         Image img;
-        SDL_GetRendererOutputSize(r->sdl(), &img.width, &img.height);
+        SDL_GetRendererOutputSize(probe(*r).sdl(), &img.width, &img.height);
         img.rgba.resize(size_t(img.width) * size_t(img.height) * 4);
-        SDL_SetRenderTarget(r->sdl(), nullptr);
+        SDL_SetRenderTarget(probe(*r).sdl(), nullptr);
         EXPECT_EQ(
-            SDL_RenderReadPixels(r->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4),
+            SDL_RenderReadPixels(probe(*r).sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4),
             0);
         return img;
     };
