@@ -40,6 +40,15 @@ uint64_t get64(const char* p) {
     return v;
 }
 
+// The same bits read as another type of that size (a float's IEEE bits and back).
+template <typename To, typename From>
+To sameBits(From from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
+
 size_t valueSize(const Value& v) {
     switch (v.index()) {
         case kBool: return 1;
@@ -66,22 +75,14 @@ bool decodePayload(const char* p, size_t n, std::string& key, Value& v) {
             if (valLen != 4) return false;
             v = int(int32_t(get32(val)));
             break;
-        case kFloat: {
+        case kFloat:
             if (valLen != 4) return false;
-            uint32_t bits = get32(val);
-            float f;
-            std::memcpy(&f, &bits, 4);
-            v = f;
+            v = sameBits<float>(get32(val));
             break;
-        }
-        case kDouble: {
+        case kDouble:
             if (valLen != 8) return false;
-            uint64_t bits = get64(val);
-            double d;
-            std::memcpy(&d, &bits, 8);
-            v = d;
+            v = sameBits<double>(get64(val));
             break;
-        }
         case kString: v = std::string(val, valLen); break;
         default: return false;
     }
@@ -111,18 +112,8 @@ void appendRecord(std::string& out, const std::string& key, const Value& v) {
     switch (v.index()) {
         case kBool: out.push_back(std::get<bool>(v) ? 1 : 0); break;
         case kInt: put32(out, uint32_t(std::get<int>(v))); break;
-        case kFloat: {
-            uint32_t bits;
-            std::memcpy(&bits, &std::get<float>(v), 4);
-            put32(out, bits);
-            break;
-        }
-        case kDouble: {
-            uint64_t bits;
-            std::memcpy(&bits, &std::get<double>(v), 8);
-            put64(out, bits);
-            break;
-        }
+        case kFloat: put32(out, sameBits<uint32_t>(std::get<float>(v))); break;
+        case kDouble: put64(out, sameBits<uint64_t>(std::get<double>(v))); break;
         default: out += std::get<std::string>(v);
     }
     uint32_t crc = checksum(out.data() + start, 4);
