@@ -25,8 +25,8 @@ public:
 
     enum class ReadStatus { Missing, Read, Unreadable };
     // The file's bytes. Unreadable: something stands at the path that cannot be read (a FIFO,
-    // a device, a huge file, no read permission); `why` then says what, as in "settings file
-    // `why`".
+    // a device, a huge file, no read permission); `why` then ends the sentence "settings
+    // file ...", e.g. "is not a regular file".
     [[nodiscard]] ReadStatus read(std::string& bytes, const char*& why) const;
 
     // The file on disk holds `size` valid bytes; appends go after them.
