@@ -95,13 +95,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
     BridgeClass::requestFullScreenAd();
     // 5-7. Persisted keys; every rewarded unlock is locked again at each launch.
     KeyValueStore& store = userDefault();
-    store.setBool("isFirstLoad", true);
+    store.set<bool>("isFirstLoad", true);
     store.flush();
     for (const std::string& key : lockKeysInSeedOrder()) {
-        store.setBool(key, true);
+        store.set<bool>(key, true);
         store.flush();
     }
-    store.setFloat("AdScaleRatio", 1.0f);
+    store.set<float>("AdScaleRatio", 1.0f);
     store.flush();
     // 8. Background music, looping.
     audio().playBackgroundMusic("music.mp3", true);

@@ -188,18 +188,18 @@ void lockSeeding(benchmark::State& state, bool changed) {
         state.PauseTiming();
         {
             mg::KeyValueStore s(path);
-            for (const auto& k : keys) s.setBool(k, !changed);
+            for (const auto& k : keys) s.set<bool>(k, !changed);
             s.flush();
         }
         mg::KeyValueStore s(path);
         state.ResumeTiming();
-        s.setBool("isFirstLoad", true);
+        s.set<bool>("isFirstLoad", true);
         s.flush();
         for (const auto& k : keys) {
-            s.setBool(k, true);
+            s.set<bool>(k, true);
             s.flush();
         }
-        s.setFloat("AdScaleRatio", 1.0f);
+        s.set<float>("AdScaleRatio", 1.0f);
         s.flush();
     }
     fs::remove_all(dir);

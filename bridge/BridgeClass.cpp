@@ -36,15 +36,15 @@ void BridgeClass::requestFullScreenAd() { call("requestFullScreenAd", kVoid); }
 void BridgeClass::requestRewardedVideo() { call("requestRewardedVideo", kVoid); }
 
 void BridgeClass::showRewardedVideo() {
-    mg::userDefault().setBool(kVideoKey, false);
+    mg::userDefault().set<bool>(kVideoKey, false);
     mg::userDefault().flush();
     call("ShowRewardedVideo", kVoid);
 }
 
-bool BridgeClass::checkRewardedVideoCompleted() { return mg::userDefault().getBool(kVideoKey, false); }
+bool BridgeClass::checkRewardedVideoCompleted() { return mg::userDefault().get<bool>(kVideoKey, false); }
 
 void BridgeClass::setRewardedVideoCompleted() {
-    mg::userDefault().setBool(kVideoKey, true);
+    mg::userDefault().set<bool>(kVideoKey, true);
     mg::userDefault().flush();
 }
 

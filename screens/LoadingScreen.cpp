@@ -97,8 +97,8 @@ std::shared_ptr<Scene> LoadingScreen::createScene(SceneId sceneId, bool advertis
 
 void LoadingScreen::removeLoadingScreen() {
     giveBackFreedMemory();  // half-way through the loading screen, the last scene long gone
-    if (!userDefault().getBool("isTrakingPermissionShown", false)) {
-        userDefault().setBool("isTrakingPermissionShown", true);
+    if (!userDefault().get<bool>("isTrakingPermissionShown", false)) {
+        userDefault().set<bool>("isTrakingPermissionShown", true);
         userDefault().flush();
         BridgeClass::requestTrakingPermission();
     }

@@ -13,7 +13,7 @@ using namespace mg;
 
 std::string ItemLockScene::lockKey(int n) const { return className() + "_" + std::to_string(n); }
 
-bool ItemLockScene::checkIsToolLock(int n) const { return n > 0 && userDefault().getBool(lockKey(n), false); }
+bool ItemLockScene::checkIsToolLock(int n) const { return n > 0 && userDefault().get<bool>(lockKey(n), false); }
 
 void ItemLockScene::addToolLock(Node* item, int n) {
     if (!item || n <= 0) return;
@@ -29,7 +29,7 @@ void ItemLockScene::checkForVideoCompletion() {
     if (!BridgeClass::checkRewardedVideoCompleted()) return;
     auto it = lockBadges.find(pendingLockIndex);
     if (it != lockBadges.end()) it->second->setOpacity(0);
-    userDefault().setBool(lockKey(pendingLockIndex), false);
+    userDefault().set<bool>(lockKey(pendingLockIndex), false);
 }
 
 bool ItemLockScene::tapLockedItem(int n) {

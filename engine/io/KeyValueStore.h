@@ -2,36 +2,50 @@
 // directory. Crash-safe: a process killed at any moment never loses or corrupts a key that
 // was flushed before; a corrupt or truncated file loads as defaults with one log line.
 // A flush of an unchanged store writes nothing.
+// This is the policy: the values in memory, what changed since the last flush, and when to
+// append the changes or rewrite the whole file (StoreJournal does the writing, StoreCodec
+// the bytes).
 #pragma once
 #include <cstdint>
-#include <map>
 #include <string>
-#include <variant>
+#include <type_traits>
+
+#include "engine/io/StoreCodec.h"
+#include "engine/io/StoreJournal.h"
 
 namespace mg {
 
 class KeyValueStore {
 public:
-    using Value = std::variant<bool, int, float, double, std::string>;
-    using Map = std::map<std::string, Value>;
+    using Value = storecodec::Value;
+    using Map = storecodec::Map;
+    // The types a key can hold.
+    template <typename T>
+    static constexpr bool holds = std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> ||
+                                  std::is_same_v<T, double> || std::is_same_v<T, std::string>;
 
     explicit KeyValueStore(std::string filePath);
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;  // owns an open file
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-    bool getBool(const std::string& key, bool def = false) const;
-    int getInt(const std::string& key, int def = 0) const;
-    float getFloat(const std::string& key, float def = 0.f) const;
-    double getDouble(const std::string& key, double def = 0.0) const;
-    std::string getString(const std::string& key, const std::string& def = "") const;
+    // The value under `key`, or `def` when the key is absent or holds another type. The type
+    // is always named (get<float>(k, 1.0) reads a float), never guessed from the default.
+    template <typename T>
+    T get(const std::string& key, std::type_identity_t<T> def = T{}) const {
+        static_assert(holds<T>, "the store keeps bool, int, float, double and std::string");
+        auto it = values_.find(key);
+        const T* p = it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+        return p ? *p : def;
+    }
 
-    // Each write emits {"ev":"store","key":K,"value":V} to the trace.
-    void setBool(const std::string& key, bool v);
-    void setInt(const std::string& key, int v);
-    void setFloat(const std::string& key, float v);
-    void setDouble(const std::string& key, double v);
-    void setString(const std::string& key, const std::string& v);
+    // Each write emits {"ev":"store","key":K,"value":V} to the trace. A value of another
+    // type replaces the old one.
+    template <typename T>
+    void set(const std::string& key, std::type_identity_t<T> v) {
+        static_assert(holds<T>, "the store keeps bool, int, float, double and std::string");
+        assign(key, Value(std::in_place_type<T>, std::move(v)));
+    }
 
     // Makes every write so far survive a killed process; emits {"ev":"flush"}.
     void flush();
@@ -39,38 +53,25 @@ public:
     void sync();
 
     const Map& values() const { return values_; }
-    const std::string& path() const { return path_; }
-    uint64_t syncCount() const { return syncs_; }     // durable syncs performed
-    uint64_t bytesWritten() const { return bytesWritten_; }
+    const std::string& path() const { return journal_.path(); }
+    uint64_t syncCount() const { return journal_.syncCount(); }  // durable syncs performed
+    uint64_t bytesWritten() const { return journal_.bytesWritten(); }
     // False when this run must not write the file: it could not be read (it may still hold
     // the player's settings) or another game process holds the data directory.
     bool saving() const { return !readOnly_; }
 
-    // Parses the file's bytes; false when corrupt (out may hold what was read before the fault).
-    [[nodiscard]] static bool parse(const std::string& bytes, Map& out);
-
 private:
-    std::string path_;
-    Map values_;
-    Map dirty_;
-    uint64_t syncs_ = 0, bytesWritten_ = 0;
-    int fd_ = -1;
-    // implementation details belong to the .cpp
-    uint64_t fileSize_ = 0;      // bytes of the file known to be valid (writes append here)
-    uint64_t liveBytes_ = 0;     // size a fresh snapshot of values_ would take
-    bool haveFile_ = false;      // the file exists with a valid header
-    bool needsRewrite_ = false;  // the file on disk must be replaced by a snapshot first
-    bool unsynced_ = false;      // appended since the last fsync
-    bool failureLogged_ = false; // one log line per run of failed writes
-    bool readOnly_ = false;      // see saving()
-    int lockFd_ = -1;            // holds the data directory's lock
-    void lockDirectory();
-    void set(const std::string& key, Value v);
+    void assign(const std::string& key, Value v);
     void load();
     void writePending();
     bool appendDirty();
-    bool compact();
-    void writeFailed(const std::string& what, int err);
+    void compact();
+
+    StoreJournal journal_;
+    Map values_;
+    Map dirty_;                // written since the last successful flush
+    uint64_t liveBytes_ = 0;   // size a fresh snapshot of values_ would take
+    bool readOnly_ = false;    // see saving()
 };
 
 }  // namespace mg

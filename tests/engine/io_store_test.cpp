@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/KeyValueStore.h"
+#include "engine/io/StoreCodec.h"
 #include "engine/platform/Trace.h"
 
 namespace fs = std::filesystem;
@@ -84,11 +85,7 @@ void setAll(KeyValueStore& s, const KeyValueStore::Map& m) {
         std::visit(
             [&, key = k](const auto& x) {
                 using T = std::decay_t<decltype(x)>;
-                if constexpr (std::is_same_v<T, bool>) s.setBool(key, x);
-                if constexpr (std::is_same_v<T, int>) s.setInt(key, x);
-                if constexpr (std::is_same_v<T, float>) s.setFloat(key, x);
-                if constexpr (std::is_same_v<T, double>) s.setDouble(key, x);
-                if constexpr (std::is_same_v<T, std::string>) s.setString(key, x);
+                s.set<T>(key, x);
             },
             v);
     }
@@ -102,33 +99,33 @@ TEST_F(StoreTest, EveryTypeRoundTripsThroughAReopen) {
     }
     KeyValueStore s(path_);
     EXPECT_EQ(s.values(), sampleValues());
-    EXPECT_EQ(s.getFloat("ratio"), 0.1f);
-    EXPECT_EQ(s.getString(std::string("nul\0key\nline", 12)), std::string("nul\0value", 9));
+    EXPECT_EQ(s.get<float>("ratio"), 0.1f);
+    EXPECT_EQ(s.get<std::string>(std::string("nul\0key\nline", 12)), std::string("nul\0value", 9));
     EXPECT_EQ(count("log"), 0);
 }
 
 TEST_F(StoreTest, AbsentKeysAndKeysOfAnotherTypeReadAsTheDefault) {
     KeyValueStore s(path_);
-    s.setInt("int", 7);
-    s.setString("str", "x");
-    EXPECT_TRUE(s.getBool("absent", true));
-    EXPECT_FALSE(s.getBool("absent"));
-    EXPECT_TRUE(s.getBool("int", true));
-    EXPECT_EQ(s.getInt("str", 42), 42);
-    EXPECT_EQ(s.getFloat("int", 2.5f), 2.5f);
-    EXPECT_EQ(s.getDouble("int", -1.0), -1.0);
-    EXPECT_EQ(s.getString("int", "def"), "def");
-    EXPECT_EQ(s.getInt("int"), 7);
-    s.setBool("int", true);  // a new type replaces the old value
-    EXPECT_EQ(s.getInt("int", -5), -5);
-    EXPECT_TRUE(s.getBool("int"));
+    s.set<int>("int", 7);
+    s.set<std::string>("str", "x");
+    EXPECT_TRUE(s.get<bool>("absent", true));
+    EXPECT_FALSE(s.get<bool>("absent"));
+    EXPECT_TRUE(s.get<bool>("int", true));
+    EXPECT_EQ(s.get<int>("str", 42), 42);
+    EXPECT_EQ(s.get<float>("int", 2.5f), 2.5f);
+    EXPECT_EQ(s.get<double>("int", -1.0), -1.0);
+    EXPECT_EQ(s.get<std::string>("int", "def"), "def");
+    EXPECT_EQ(s.get<int>("int"), 7);
+    s.set<bool>("int", true);  // a new type replaces the old value
+    EXPECT_EQ(s.get<int>("int", -5), -5);
+    EXPECT_TRUE(s.get<bool>("int"));
 }
 
 TEST_F(StoreTest, WritesAndFlushesAreTraced) {
     KeyValueStore s(path_);
-    s.setBool("b", true);
-    s.setFloat("f", 0.1f);
-    s.setString("s", "hi");
+    s.set<bool>("b", true);
+    s.set<float>("f", 0.1f);
+    s.set<std::string>("s", "hi");
     s.flush();
     s.flush();
     ASSERT_EQ(events_.size(), 5u);
@@ -142,40 +139,40 @@ TEST_F(StoreTest, WritesAndFlushesAreTraced) {
 
 TEST_F(StoreTest, UnchangedFlushWritesNothingAndAChangeWritesOnlyItself) {
     KeyValueStore s(path_);
-    for (int i = 0; i < 100; ++i) s.setInt("key" + std::to_string(i), i);
+    for (int i = 0; i < 100; ++i) s.set<int>("key" + std::to_string(i), i);
     s.flush();
     const uint64_t written = s.bytesWritten();
     const auto size = fs::file_size(path_);
     ASSERT_GT(written, 0u);
 
     s.flush();
-    s.setInt("key5", 5);  // the same value again is no change
+    s.set<int>("key5", 5);  // the same value again is no change
     s.flush();
     EXPECT_EQ(s.bytesWritten(), written);
     EXPECT_EQ(fs::file_size(path_), size);
 
-    s.setInt("key5", 500);
+    s.set<int>("key5", 500);
     s.flush();
     const uint64_t delta = s.bytesWritten() - written;
     EXPECT_GT(delta, 0u);
     EXPECT_LT(delta * 20, size);  // one record, not the whole store
     EXPECT_EQ(fs::file_size(path_), size + delta);
-    EXPECT_EQ(KeyValueStore(path_).getInt("key5"), 500);
+    EXPECT_EQ(KeyValueStore(path_).get<int>("key5"), 500);
 }
 
 TEST_F(StoreTest, WritesLeftUnflushedAreKeptOnAnOrderlyClose) {
-    { KeyValueStore(path_).setString("late", "kept"); }
-    EXPECT_EQ(KeyValueStore(path_).getString("late"), "kept");
+    { KeyValueStore(path_).set<std::string>("late", "kept"); }
+    EXPECT_EQ(KeyValueStore(path_).get<std::string>("late"), "kept");
 }
 
 TEST_F(StoreTest, SyncFsyncsOnlyWhatWasNotYetDurable) {
     KeyValueStore s(path_);
-    s.setInt("a", 1);
+    s.set<int>("a", 1);
     s.flush();  // creates the file through a durable snapshot
     const uint64_t afterCreate = s.syncCount();
     s.sync();
     EXPECT_EQ(s.syncCount(), afterCreate);
-    s.setInt("a", 2);
+    s.set<int>("a", 2);
     s.flush();
     EXPECT_EQ(s.syncCount(), afterCreate);  // an append costs no fsync
     s.sync();
@@ -207,10 +204,10 @@ TEST_F(StoreTest, WhatIsNotARegularFileIsLeftAloneAndNothingIsSaved) {
         {
             KeyValueStore s(path_);
             EXPECT_FALSE(s.saving());
-            EXPECT_EQ(s.getInt("Music", 7), 7);
-            s.setInt("Music", 1);
+            EXPECT_EQ(s.get<int>("Music", 7), 7);
+            s.set<int>("Music", 1);
             s.flush();
-            EXPECT_EQ(s.getInt("Music"), 1) << "the game plays on in memory";
+            EXPECT_EQ(s.get<int>("Music"), 1) << "the game plays on in memory";
         }
         EXPECT_EQ(count("log"), 1);
         EXPECT_TRUE(c.unchanged(path_));
@@ -220,7 +217,7 @@ TEST_F(StoreTest, WhatIsNotARegularFileIsLeftAloneAndNothingIsSaved) {
 TEST_F(StoreTest, CorruptFileLoadsAsDefaultsWithOneLogLine) {
     const std::string good = [&] {
         KeyValueStore s(path_);
-        s.setBool("a", true);
+        s.set<bool>("a", true);
         s.flush();
         return readBytes(path_);
     }();
@@ -240,14 +237,14 @@ TEST_F(StoreTest, CorruptFileLoadsAsDefaultsWithOneLogLine) {
         {
             KeyValueStore s(path_);
             EXPECT_TRUE(s.values().empty());
-            EXPECT_FALSE(s.getBool("a"));
+            EXPECT_FALSE(s.get<bool>("a"));
             EXPECT_EQ(count("log"), 1);
-            s.setInt("after", 3);
+            s.set<int>("after", 3);
             s.flush();
         }
         events_.clear();
         KeyValueStore again(path_);
-        EXPECT_EQ(again.getInt("after"), 3);
+        EXPECT_EQ(again.get<int>("after"), 3);
         EXPECT_EQ(count("log"), 0);
     }
 }
@@ -259,11 +256,11 @@ TEST_F(StoreTest, StoreInADirectoryThatCannotExistKeepsValuesInMemoryAndLogsOnce
     KeyValueStore s(dir_ + "/data/store.bin");
     EXPECT_EQ(count("log"), 0);  // nothing to read is not a damaged file
     for (int n = 0; n < 20; ++n) {
-        s.setInt("k" + std::to_string(n), n);
+        s.set<int>("k" + std::to_string(n), n);
         s.flush();
     }
     s.sync();
-    EXPECT_EQ(s.getInt("k7"), 7);
+    EXPECT_EQ(s.get<int>("k7"), 7);
     EXPECT_EQ(count("log"), 1);
 }
 
@@ -271,10 +268,10 @@ TEST_F(StoreTest, DamagedTailIsDroppedAndEarlierRecordsKept) {
     std::string good;
     {
         KeyValueStore s(path_);
-        s.setInt("a", 1);
-        s.setString("b", "two");
+        s.set<int>("a", 1);
+        s.set<std::string>("b", "two");
         s.flush();
-        s.setString("c", "three, the last record");
+        s.set<std::string>("c", "three, the last record");
         s.flush();
         good = readBytes(path_);
     }
@@ -292,18 +289,18 @@ TEST_F(StoreTest, DamagedTailIsDroppedAndEarlierRecordsKept) {
         events_.clear();
         {
             KeyValueStore s(path_);
-            EXPECT_EQ(s.getInt("a"), 1);
-            EXPECT_EQ(s.getString("b"), "two");
+            EXPECT_EQ(s.get<int>("a"), 1);
+            EXPECT_EQ(s.get<std::string>("b"), "two");
             const bool keepsC = std::string(name) == "garbage appended";
-            EXPECT_EQ(s.getString("c", "gone"), keepsC ? "three, the last record" : "gone");
+            EXPECT_EQ(s.get<std::string>("c", "gone"), keepsC ? "three, the last record" : "gone");
             EXPECT_EQ(count("log"), 1);
-            s.setInt("d", 4);
+            s.set<int>("d", 4);
             s.flush();
         }
         events_.clear();
         KeyValueStore again(path_);  // the file was repaired: appends after it are readable
-        EXPECT_EQ(again.getInt("a"), 1);
-        EXPECT_EQ(again.getInt("d"), 4);
+        EXPECT_EQ(again.get<int>("a"), 1);
+        EXPECT_EQ(again.get<int>("d"), 4);
         EXPECT_EQ(count("log"), 0);
     }
 }
@@ -314,7 +311,7 @@ TEST_F(StoreTest, ParseOfEveryPrefixKeepsExactlyTheWholeRecords) {
     {
         KeyValueStore s(path_);
         for (int i = 0; i < 5; ++i) {
-            s.setString("k" + std::to_string(i), std::string(i * 7, 'x'));
+            s.set<std::string>("k" + std::to_string(i), std::string(i * 7, 'x'));
             s.flush();
             ends.push_back(fs::file_size(path_));
         }
@@ -322,11 +319,11 @@ TEST_F(StoreTest, ParseOfEveryPrefixKeepsExactlyTheWholeRecords) {
     }
     const std::string bytes = readBytes(path_);
     KeyValueStore::Map out;
-    ASSERT_TRUE(KeyValueStore::parse(bytes, out));
+    ASSERT_TRUE(mg::storecodec::parse(bytes, out));
     EXPECT_EQ(out, written);
     for (size_t len = 0; len < bytes.size(); ++len) {
         const bool atBoundary = len == 8 || std::count(ends.begin(), ends.end(), len);  // 8: the header
-        EXPECT_EQ(KeyValueStore::parse(bytes.substr(0, len), out), atBoundary) << len;
+        EXPECT_EQ(mg::storecodec::parse(bytes.substr(0, len), out), atBoundary) << len;
         size_t whole = 0;
         while (whole < ends.size() && ends[whole] <= len) ++whole;
         EXPECT_EQ(out.size(), whole) << len;
@@ -336,13 +333,13 @@ TEST_F(StoreTest, ParseOfEveryPrefixKeepsExactlyTheWholeRecords) {
 // One launch of the game: 90 keys set and flushed one at a time (the lock seeding).
 void launch(const std::string& path, int round, uint64_t& syncs) {
     KeyValueStore s(path);
-    s.setBool("isFirstLoad", true);
+    s.set<bool>("isFirstLoad", true);
     s.flush();
     for (int n = 1; n <= 88; ++n) {
-        s.setBool("Lock_" + std::to_string(n), (n + round) % 2 == 0);
+        s.set<bool>("Lock_" + std::to_string(n), (n + round) % 2 == 0);
         s.flush();
     }
-    s.setInt("launch", round);
+    s.set<int>("launch", round);
     s.flush();
     syncs = s.syncCount();
 }
@@ -354,8 +351,8 @@ TEST_F(StoreTest, LaunchOfNinetyFlushesCostsAtMostTwoSyncsAndTheJournalStaysSmal
         launch(path_, round, syncs);
         EXPECT_LE(syncs, 2u);
         KeyValueStore s(path_);
-        EXPECT_EQ(s.getInt("launch", -1), round);
-        EXPECT_EQ(s.getBool("Lock_7"), (7 + round) % 2 == 0);
+        EXPECT_EQ(s.get<int>("launch", -1), round);
+        EXPECT_EQ(s.get<bool>("Lock_7"), (7 + round) % 2 == 0);
         EXPECT_EQ(s.values().size(), 90u);
     }
     // 40 launches appended ~40 x 90 records; compaction keeps the file near the live data.
@@ -403,8 +400,8 @@ protected:
         for (uint64_t seq = first; seq < first + 1000000; ++seq) {
             const auto keys = keysOf(seq);
             for (const auto& key : keys) {
-                if (key[0] == 'n') s.setInt(key, int(seq));
-                else s.setString(key, textOf(key, seq));
+                if (key[0] == 'n') s.set<int>(key, int(seq));
+                else s.set<std::string>(key, textOf(key, seq));
             }
             if (keys.size() > 2) report(out, seq | kStarting);
             s.flush();

@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "engine/io/KeyValueStore.h"
+#include "engine/io/StoreCodec.h"
 #include "tests/integration/RunnerProcess.h"
 
 namespace fs = std::filesystem;
@@ -70,9 +71,9 @@ std::string goodStoreFile() {
     TempDir dir;
     {
         KeyValueStore s(dir.path() + "/" + kStoreName);
-        s.setBool("isFirstLoad", true);
-        for (int n = 1; n <= 30; ++n) s.setBool("MakeupView_" + std::to_string(n), true);
-        s.setInt("Music", 1);
+        s.set<bool>("isFirstLoad", true);
+        for (int n = 1; n <= 30; ++n) s.set<bool>("MakeupView_" + std::to_string(n), true);
+        s.set<int>("Music", 1);
         s.flush();
     }
     return readBytes(dir.path() + "/" + kStoreName);
@@ -83,8 +84,8 @@ std::string storeWithVideoKey() {
     TempDir dir;
     {
         KeyValueStore s(dir.path() + "/" + kStoreName);
-        s.setBool("isVideoCompleted", true);
-        s.setInt("Music", 1);
+        s.set<bool>("isVideoCompleted", true);
+        s.set<int>("Music", 1);
         s.flush();
     }
     return readBytes(dir.path() + "/" + kStoreName);
@@ -182,7 +183,7 @@ struct Fault {
 // The settings file loads cleanly and holds the launch's keys.
 void storeIsWhole(const Dirs& d) {
     KeyValueStore::Map values;
-    EXPECT_TRUE(KeyValueStore::parse(readBytes(d.data + "/" + kStoreName), values));
+    EXPECT_TRUE(mg::storecodec::parse(readBytes(d.data + "/" + kStoreName), values));
     EXPECT_EQ(values.count("isFirstLoad"), 1u);
     EXPECT_EQ(values.count("DressupView_4"), 1u);
 }
@@ -200,7 +201,7 @@ const std::vector<Fault>& faults() {
              [](const Dirs& d) {
                  // What was written before the disk filled up loads without damage.
                  KeyValueStore::Map values;
-                 EXPECT_TRUE(KeyValueStore::parse(readBytes(d.data + "/" + kStoreName), values));
+                 EXPECT_TRUE(mg::storecodec::parse(readBytes(d.data + "/" + kStoreName), values));
                  EXPECT_EQ(values.count("isFirstLoad"), 1u);
                  EXPECT_LE(fs::file_size(d.data + "/" + kStoreName), 1024u);
              }},

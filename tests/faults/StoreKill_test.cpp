@@ -42,8 +42,8 @@ TEST(StoreKill, LaunchKilledAtRandomMomentsNeverLosesAFlushedKey) {
         // Everything unlocked, as after rewarded videos, and a value of this trial.
         {
             KeyValueStore s(file);
-            for (const auto& key : locks) s.setBool(key, false);
-            s.setInt("faultTest.trial", trial);
+            for (const auto& key : locks) s.set<bool>(key, false);
+            s.set<int>("faultTest.trial", trial);
             s.flush();
         }
         RunnerProcess runner({"--headless", "--script", "-", "--trace", "-", "--data", data.path()});
@@ -66,7 +66,7 @@ TEST(StoreKill, LaunchKilledAtRandomMomentsNeverLosesAFlushedKey) {
         mg::Trace::setSink(nullptr);
         repaired += logs;
         ASSERT_LE(logs, 1);  // at most a torn last record, dropped
-        ASSERT_EQ(s.getInt("faultTest.trial", -1), trial);
+        ASSERT_EQ(s.get<int>("faultTest.trial", -1), trial);
         size_t relocked = 0;
         for (size_t i = 0; i < locks.size(); ++i) {
             const auto it = s.values().find(locks[i]);

@@ -1,13 +1,13 @@
-// Fuzz target: the key-value store's file loader.
+// Fuzz target: the settings file's parser.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "engine/io/KeyValueStore.h"
+#include "engine/io/StoreCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    mg::KeyValueStore::Map out;
+    mg::storecodec::Map out;
     // Only that parsing any bytes is safe matters here, not whether they were a settings file.
-    (void)mg::KeyValueStore::parse(std::string(reinterpret_cast<const char*>(data), size), out);
+    (void)mg::storecodec::parse(std::string(reinterpret_cast<const char*>(data), size), out);
     return 0;
 }

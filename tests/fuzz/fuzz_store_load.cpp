@@ -42,11 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         mg::KeyValueStore s(path);
         saving = s.saving();
-        s.setString("fuzz", std::string(bytes, n % 32));
+        s.set<std::string>("fuzz", std::string(bytes, n % 32));
         s.flush();
     }
     if (kind == 0 && !saving) std::abort();  // a regular file of any bytes is ours to repair
-    if (saving && mg::KeyValueStore(path).getString("fuzz") != std::string(bytes, n % 32)) std::abort();
+    if (saving && mg::KeyValueStore(path).get<std::string>("fuzz") != std::string(bytes, n % 32)) std::abort();
     if (kind == 1 && !fs::is_fifo(path)) std::abort();  // what is not ours stays as it was
     fs::remove_all(path, ec);
     return 0;

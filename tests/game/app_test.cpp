@@ -98,16 +98,16 @@ TEST(Launch, RelocksEveryItemAtEachStart) {
     const std::string data = mkdtemp(tmpl);
     {
         GameHarness h({.dataDir = data});
-        h.store().setBool("MakeupView_7", false);
-        h.store().setBool("CarView_2", false);
+        h.store().set<bool>("MakeupView_7", false);
+        h.store().set<bool>("CarView_2", false);
         h.store().flush();
     }
     {
         GameHarness h({.launch = false, .dataDir = data});
-        EXPECT_FALSE(h.store().getBool("MakeupView_7", true));  // the unlock was kept on disk
+        EXPECT_FALSE(h.store().get<bool>("MakeupView_7", true));  // the unlock was kept on disk
         h.launch();
-        EXPECT_TRUE(h.store().getBool("MakeupView_7"));
-        EXPECT_TRUE(h.store().getBool("CarView_2"));
+        EXPECT_TRUE(h.store().get<bool>("MakeupView_7"));
+        EXPECT_TRUE(h.store().get<bool>("CarView_2"));
     }
     std::filesystem::remove_all(data);
 }

@@ -24,7 +24,7 @@ TEST(LaunchStore, SyncsAndBytesFollowWhatTheLaunchChanged) {
         EXPECT_LE(h.store().syncCount(), 2u);
         firstBytes = h.store().bytesWritten();
         EXPECT_GT(firstBytes, 0u);
-        for (const auto& key : locks) EXPECT_TRUE(h.store().getBool(key)) << key;
+        for (const auto& key : locks) EXPECT_TRUE(h.store().get<bool>(key)) << key;
     }
     {
         GameHarness h({.dataDir = data});
@@ -35,14 +35,14 @@ TEST(LaunchStore, SyncsAndBytesFollowWhatTheLaunchChanged) {
     const std::vector<std::string> unlocked = {locks[3], locks[40], locks[87]};
     {
         KeyValueStore s(data + "/UserDefault.kv");
-        for (const auto& key : unlocked) s.setBool(key, false);
+        for (const auto& key : unlocked) s.set<bool>(key, false);
     }
     {
         GameHarness h({.dataDir = data});
         EXPECT_EQ(h.store().syncCount(), 0u);
         EXPECT_GT(h.store().bytesWritten(), 0u);
         EXPECT_LT(h.store().bytesWritten() * 10, firstBytes);  // three records, not the store
-        for (const auto& key : unlocked) EXPECT_TRUE(h.store().getBool(key)) << key;
+        for (const auto& key : unlocked) EXPECT_TRUE(h.store().get<bool>(key)) << key;
     }
     fs::remove_all(data);
 }

@@ -132,10 +132,10 @@ TEST(CarView, LockedButtonsChangeNothingUntilTheirVideoIsWatched) {
     EXPECT_FALSE(s->carParts[0]->isVisible());
     EXPECT_FALSE(s->partUsed[0]);
     EXPECT_EQ(s->lockBadges.at(1)->opacity(), 255);
-    EXPECT_TRUE(h.store().getBool("CarView_1", false));
+    EXPECT_TRUE(h.store().get<bool>("CarView_1", false));
     watchVideoFor(h, s->carTools[0], true);
     EXPECT_EQ(s->lockBadges.at(1)->opacity(), 0);
-    EXPECT_FALSE(h.store().getBool("CarView_1", true));
+    EXPECT_FALSE(h.store().get<bool>("CarView_1", true));
     EXPECT_EQ(s->designNumbers[0], 0);  // watching does not apply it
     press(h, s, 0);
     EXPECT_EQ(s->designNumbers[0], 1);
@@ -156,7 +156,7 @@ TEST(CarView, NextAsksForAnAdvertisementOnlyWhenNoButtonWasLockedAtCreation) {
     for (Case c : {Case{0, true}, Case{1, false}, Case{2, false}}) {
         GameHarness h({.launch = false});
         setLocks("CarView", 2, false);
-        if (c.lockedKey) userDefault().setBool("CarView_" + std::to_string(c.lockedKey), true);
+        if (c.lockedKey) userDefault().set<bool>("CarView_" + std::to_string(c.lockedKey), true);
         CarView* s = open(h);
         EXPECT_EQ(s->allItemsUnlocked, c.advertisement) << c.lockedKey;
         tapOn(h, s->nextButton);  // before completion too

@@ -103,7 +103,7 @@ TEST(CardView, LockedButtonsChangeNothingUntilTheirVideoIsWatched) {
     EXPECT_FALSE(s->cardDone);
     watchVideoFor(h, s->cardTools[1], true);
     EXPECT_EQ(s->lockBadges.at(1)->opacity(), 0);
-    EXPECT_FALSE(h.store().getBool("CardView_1", true));
+    EXPECT_FALSE(h.store().get<bool>("CardView_1", true));
     press(h, s, 1);
     EXPECT_TRUE(s->cardParts[1]->isVisible());
     EXPECT_FALSE(s->cardDone);  // button 3 is still locked

@@ -26,7 +26,7 @@ DressupView* open(GameHarness& h) {
 TEST(DressupView, EveryCategoryUsedCelebratesOnceAndNextAlwaysAsksForAnAdvertisement) {
     GameHarness h({.launch = false});
     setLocks("DressupView", 4, false);
-    userDefault().setBool("DressupView_4", true);  // a lock left: Next still asks
+    userDefault().set<bool>("DressupView_4", true);  // a lock left: Next still asks
     SdlRenderer* sdl = drawOffscreen();
     Director::get().setDrawEnabled(false);
     auto* s = openThroughRouter<DressupView>(h, 12, 2.0);
@@ -87,7 +87,7 @@ TEST(DressupView, MakeupLocksAreSharedWithTheMakeupScene) {
     GameHarness h({.launch = false});
     setLocks("MakeupView", 62, true);
     setLocks("DressupView", 4, true);
-    userDefault().setBool("MakeupView_4", false);  // nose ring item 3, unlocked in the makeup scene
+    userDefault().set<bool>("MakeupView_4", false);  // nose ring item 3, unlocked in the makeup scene
     DressupView* s = open(h);
     EXPECT_EQ(s->getToolNo(DressupView::NoseRing, 3), 104);
     EXPECT_FALSE(s->lockBadges.at(104)->isVisible());
@@ -102,7 +102,7 @@ TEST(DressupView, MakeupLocksAreSharedWithTheMakeupScene) {
     showItem(h, s, 5);
     watchVideoFor(h, s->sideItems[DressupView::Hair][5], true);
     EXPECT_EQ(s->lockBadges.at(102)->opacity(), 0);
-    EXPECT_FALSE(h.store().getBool("MakeupView_2", true));
+    EXPECT_FALSE(h.store().get<bool>("MakeupView_2", true));
     EXPECT_EQ(h.store().values().count("DressupView_102"), 0u);
     h.show(MakeupView::createScene());
     auto* makeup = h.layer<MakeupView>();
@@ -118,7 +118,7 @@ TEST(DressupView, HairItemSixIsReachedOnTheSecondSidePage) {
     for (bool item3Locked : {false, true}) {
         SCOPED_TRACE(item3Locked);
         GameHarness h({.launch = false});
-        userDefault().setBool("MakeupView_1", item3Locked);  // dress-up lock 101, hair item 3
+        userDefault().set<bool>("MakeupView_1", item3Locked);  // dress-up lock 101, hair item 3
         DressupView* s = open(h);
         openCategory(h, s, DressupView::Hair, kPerPage);
         h.wait(0.1);

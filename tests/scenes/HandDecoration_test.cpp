@@ -137,7 +137,7 @@ TEST(HandDecoration, ALockedCategoryAppliesOnlyAfterItsVideo) {
         SCOPED_TRACE(c.name);
         GameHarness h(sceneOnly());
         h.host().online = c.online;
-        h.store().setBool("HandDecoration_2", true);
+        h.store().set<bool>("HandDecoration_2", true);
         auto* s = start(h);
         EXPECT_FALSE(s->allItemsUnlocked);
         tapCategory(h, s, 4);
@@ -146,7 +146,7 @@ TEST(HandDecoration, ALockedCategoryAppliesOnlyAfterItsVideo) {
         videoThenBack(h, c.watched);
         EXPECT_EQ(s->designCounters[4], 0);
         EXPECT_EQ(s->lockBadges.at(2)->opacity(), c.unlocked ? 0 : 255);
-        EXPECT_EQ(h.store().getBool("HandDecoration_2", false), !c.unlocked);
+        EXPECT_EQ(h.store().get<bool>("HandDecoration_2", false), !c.unlocked);
         tapCategory(h, s, 4);
         EXPECT_EQ(h.runningName(), c.unlocked ? "HandDecoration" : "LoadingVideo");
         EXPECT_EQ(s->designCounters[4], c.unlocked ? 1 : 0);

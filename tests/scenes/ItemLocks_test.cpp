@@ -69,7 +69,7 @@ TEST(ItemLocks, LockedItemIsNotAppliedAndStaysLockedWithoutAReward) {
     for (bool online : {true, false}) {  // video closed early; no connection at all
         GameHarness h({.launch = false});
         h.host().online = online;
-        h.store().setBool("LockProbe_1", true);
+        h.store().set<bool>("LockProbe_1", true);
         Probe p(h);
         ASSERT_TRUE(p.scene->lockBadges.at(1)->isVisible());
         EXPECT_FALSE(p.scene->allItemsUnlocked);
@@ -81,7 +81,7 @@ TEST(ItemLocks, LockedItemIsNotAppliedAndStaysLockedWithoutAReward) {
         h.wait(0.5);
         EXPECT_EQ(h.host().count("ShowRewardedVideo"), online ? 1 : 0);
         EXPECT_EQ(p.scene->lockBadges.at(1)->opacity(), 255) << online;
-        EXPECT_TRUE(h.store().getBool("LockProbe_1", false)) << online;
+        EXPECT_TRUE(h.store().get<bool>("LockProbe_1", false)) << online;
         p.tap(1);  // the player may try again
         EXPECT_EQ(h.runningName(), "LoadingVideo");
         EXPECT_TRUE(p.scene->applied.empty());
@@ -90,7 +90,7 @@ TEST(ItemLocks, LockedItemIsNotAppliedAndStaysLockedWithoutAReward) {
 
 TEST(ItemLocks, WatchedVideoClearsTheBadgeJustAfterTheSceneResumes) {
     GameHarness h({.launch = false});
-    h.store().setBool("LockProbe_2", true);
+    h.store().set<bool>("LockProbe_2", true);
     Probe p(h);
     p.tap(2);
     h.wait(1.1);
@@ -102,7 +102,7 @@ TEST(ItemLocks, WatchedVideoClearsTheBadgeJustAfterTheSceneResumes) {
     EXPECT_EQ(badge->opacity(), 255);
     h.wait(0.07);
     EXPECT_EQ(badge->opacity(), 0);
-    EXPECT_FALSE(h.store().getBool("LockProbe_2", true));
+    EXPECT_FALSE(h.store().get<bool>("LockProbe_2", true));
     p.tap(2);  // now it applies
     EXPECT_EQ(p.scene->applied, std::vector<int>{2});
     EXPECT_EQ(h.runningName(), "LockProbe");
@@ -110,7 +110,7 @@ TEST(ItemLocks, WatchedVideoClearsTheBadgeJustAfterTheSceneResumes) {
 
 TEST(ItemLocks, IndexZeroIsNeverLocked) {
     GameHarness h({.launch = false});
-    h.store().setBool("LockProbe_0", true);
+    h.store().set<bool>("LockProbe_0", true);
     Probe p(h);
     EXPECT_FALSE(p.scene->checkIsToolLock(0));
     EXPECT_EQ(p.scene->lockBadges.count(0), 0u);
@@ -132,14 +132,14 @@ TEST(ItemLocks, RestartLocksEveryItemAgain) {
         h.hostReward();
         p.waitForReturn();
         h.wait(0.2);
-        ASSERT_FALSE(h.store().getBool("HandDecoration_2", true));
-        h.store().setBool("MakeupView_7", false);
+        ASSERT_FALSE(h.store().get<bool>("HandDecoration_2", true));
+        h.store().set<bool>("MakeupView_7", false);
         h.store().flush();
     }
     {
         GameHarness h({.dataDir = data});
         for (const std::string& key : lockKeysInSeedOrder())
-            EXPECT_TRUE(h.store().getBool(key, false)) << key;
+            EXPECT_TRUE(h.store().get<bool>(key, false)) << key;
         Probe p(h);
         EXPECT_TRUE(p.scene->lockBadges.at(2)->isVisible());
         p.tap(2);

@@ -90,7 +90,7 @@ TEST(LegDecoration, CategoryThreeLandsOnOneOfTheTwoToes) {
 
 TEST(LegDecoration, OnlyCategoriesOneThreeAndSixAreLocked) {
     GameHarness h(sceneOnly());
-    for (int n = 0; n <= 6; ++n) h.store().setBool("LegDecoration_" + std::to_string(n), true);
+    for (int n = 0; n <= 6; ++n) h.store().set<bool>("LegDecoration_" + std::to_string(n), true);
     auto* s = start(h);
     EXPECT_EQ(s->lockBadges.size(), 3u);
     const int locks[6] = {1, 0, 2, 0, 0, 3};

@@ -80,7 +80,7 @@ TEST(LoadingScreen, AsksForTrackingOncePerInstallation) {
         EXPECT_EQ(storeWrites(h, "isTrakingPermissionShown"), 0);
         h.wait(0.2);  // end of the first loading screen's first second
         EXPECT_EQ(storeWrites(h, "isTrakingPermissionShown"), 1);
-        EXPECT_TRUE(h.store().getBool("isTrakingPermissionShown", false));
+        EXPECT_TRUE(h.store().get<bool>("isTrakingPermissionShown", false));
         h.show(LoadingScreen::createScene(SceneId::MainScreen, false));
         h.wait(2.1);
         EXPECT_EQ(storeWrites(h, "isTrakingPermissionShown"), 1);

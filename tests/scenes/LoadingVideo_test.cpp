@@ -53,14 +53,14 @@ TEST(LoadingVideo, OnlineAsksForTheVideoAfterOneSecondAndPopsAfterTwo) {
     GameHarness h({.launch = false});
     h.show(UnderScene::createScene());
     Scene* under = h.running();
-    h.store().setBool("isVideoCompleted", true);
+    h.store().set<bool>("isVideoCompleted", true);
     pushVideo(h, 1, true);
     EXPECT_EQ(h.countEvents("messagebox"), 0);
     h.wait(0.95);
     EXPECT_EQ(h.host().count("ShowRewardedVideo"), 0);
     h.wait(0.1);
     EXPECT_EQ(h.host().count("ShowRewardedVideo"), 1);
-    EXPECT_FALSE(h.store().getBool("isVideoCompleted", true));
+    EXPECT_FALSE(h.store().get<bool>("isVideoCompleted", true));
     EXPECT_EQ(h.host().count("showBannerAd"), 0);
     h.wait(1.0);
     EXPECT_EQ(h.host().count("showBannerAd"), 1);

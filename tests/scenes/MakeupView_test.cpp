@@ -175,12 +175,12 @@ TEST(MakeupView, LockedItemsWaitForTheVideoAndEyebrowsHaveNone) {
     watchVideoFor(h, item, false);
     EXPECT_EQ(WhichHairTouch, 0);
     EXPECT_EQ(s->lockBadges[2]->opacity(), 255);
-    EXPECT_TRUE(h.store().getBool("MakeupView_2", false));
+    EXPECT_TRUE(h.store().get<bool>("MakeupView_2", false));
     // Watched: the badge goes and the key is cleared; the next tap puts the hair on.
     watchVideoFor(h, item, true);
     EXPECT_EQ(s->pendingLockIndex, 2);
     EXPECT_EQ(s->lockBadges[2]->opacity(), 0);
-    EXPECT_FALSE(h.store().getBool("MakeupView_2", true));
+    EXPECT_FALSE(h.store().get<bool>("MakeupView_2", true));
     EXPECT_EQ(WhichHairTouch, 0);
     tapOn(h, item);
     EXPECT_EQ(WhichHairTouch, 5);
@@ -194,7 +194,7 @@ TEST(MakeupView, NextAsksForAnAdvertisementOnlyWhenNothingWasLocked) {
     for (Case c : {Case{0, true}, Case{36, false}, Case{1, false}}) {
         GameHarness h({.launch = false});
         setLocks("MakeupView", 62, false);
-        if (c.lockedKey) userDefault().setBool("MakeupView_" + std::to_string(c.lockedKey), true);
+        if (c.lockedKey) userDefault().set<bool>("MakeupView_" + std::to_string(c.lockedKey), true);
         MakeupView* s = open(h);
         EXPECT_EQ(s->allItemsUnlocked, c.advertisement) << c.lockedKey;
         tapOn(h, s->nextButton);

@@ -70,7 +70,7 @@ TEST(MenDressup, AnyHeadwearTapSwapsTheFaceEvenWhenTheItemIsLocked) {
     EXPECT_FALSE(s->outfitSprites[3]->isVisible());
     EXPECT_EQ(WhichBoyItems[3], 0);
     watchVideoFor(h, s->sideItems[3][3], true);
-    EXPECT_FALSE(h.store().getBool("MenDressup_8", true));
+    EXPECT_FALSE(h.store().get<bool>("MenDressup_8", true));
     tapOn(h, s->sideItems[3][3]);
     EXPECT_EQ(WhichBoyItems[3], 3);
 }
@@ -95,7 +95,7 @@ TEST(MenDressup, NextAsksForAnAdvertisementOnlyWhenNothingWasLocked) {
     for (bool locked : {false, true}) {
         GameHarness h({.launch = false});
         setLocks("MenDressup", 12, false);
-        if (locked) userDefault().setBool("MenDressup_12", true);
+        if (locked) userDefault().set<bool>("MenDressup_12", true);
         MenDressup* s = open(h);
         tapOn(h, s->nextButton);
         tapOn(h, s->bottomTools[1]);  // the scene is leaving: ignored

@@ -31,7 +31,7 @@ inline void tapOn(mg::GameHarness& h, const mg::Node* n) { h.tap(centreOf(n)); }
 
 // Sets the lock keys "<prefix>_1".."<prefix>_<count>" (true = locked).
 inline void setLocks(const std::string& prefix, int count, bool locked) {
-    for (int n = 1; n <= count; ++n) mg::userDefault().setBool(prefix + "_" + std::to_string(n), locked);
+    for (int n = 1; n <= count; ++n) mg::userDefault().set<bool>(prefix + "_" + std::to_string(n), locked);
 }
 
 using ceremony_test::countParticles;
