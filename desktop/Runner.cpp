@@ -12,22 +12,16 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppDelegate.h"
-#include "app/Router.h"
-#include "globals/Globals.h"
 #include "app/Session.h"
 #include "bridge/BridgeClass.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/DesktopPlatform.h"
 #include "desktop/ScriptSource.h"
 #include "desktop/TraceWriter.h"
-#include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/audio/TracingAudio.h"
-#include "engine/base/Random.h"
 #include "engine/core/Director.h"
-#include "engine/core/UserDefault.h"
-#include "engine/io/FileUtils.h"
 #include "engine/nodes/NodeDump.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Trace.h"
@@ -131,16 +125,62 @@ bool Runner::prepare() {
             return false;
         }
     }
-    installFiles();  // first: the loading screen's pictures start decoding before the window
-    if (!makeRenderer()) return false;
-    installServices();
+    session_ = std::make_unique<GameSession>(sessionParts());
+    if (!session_->ready()) return false;
     installSignalHandlers();
     return true;
 }
 
-bool Runner::makeRenderer() {
-    Director& d = Director::get();
+GameSession::Parts Runner::sessionParts() {
+    GameSession::Parts parts;
+    parts.assets = o_.assets;
+    parts.pack = o_.pack;
+    parts.data = o_.data;
+    parts.view = [this] { return makeView(); };
+    // Repeatable unless a player plays freely in a window.
+    parts.seed = [this]() -> uint64_t {
+        if (o_.seed) return *o_.seed;
+        return window_ && !script_ ? std::random_device{}() : 1;
+    };
+    parts.platform = [this] {
+        return std::make_unique<DesktopPlatform>(window_, [this](int code) {
+            exitCode_ = code;
+            if (host_) host_->halt();
+        });
+    };
+    // Without a device the sounds are still recorded, and traced either way.
+    parts.audio = [this] {
+        std::unique_ptr<AudioEngine> sound;
+        if (headless_)
+            sound = std::make_unique<RecordingAudio>();
+        else
+            sound = std::make_unique<SdlMixerAudio>();
+        return std::make_unique<TracingAudio>(std::move(sound));
+    };
+    parts.host = [this] {
+        DesktopHost::Settings settings;
+        settings.online = !o_.offline;
+        settings.storeUrl = o_.storeUrl;
+        settings.rewards = o_.rewards.value_or(window_ ? RewardMode::Ask : RewardMode::Skip);
+        if (settings.rewards == RewardMode::Ask && !window_) {
+            say("--rewards ask needs a window: rewarded videos are skipped");
+            settings.rewards = RewardMode::Skip;
+        }
+        DesktopHostHooks hooks = DesktopHostHooks::forApplication();
+        if (window_)
+            hooks.ask = [w = window_](const std::string& title, const std::string& text, const std::string& yes,
+                                      const std::string& no) { return askInDialog(w, title, text, yes, no); };
+        auto host = std::make_unique<DesktopHost>(settings, std::move(hooks));
+        host_ = host.get();
+        return host;
+    };
+    return parts;
+}
+
+// Made once the files are in place: the loading screen's pictures start decoding before the window.
+GameSession::View Runner::makeView() {
     const Size canvas = classifyDevice(float(o_.width), float(o_.height)).canvas;
+    const Size size{float(o_.width), float(o_.height)};
     // An SDL renderer is on its way (a window, or offscreen for screenshots): its decoder can
     // start on the first screen's pictures now, alongside SDL's own start. Should no SDL
     // renderer come, the null renderer's decoder differs and the early pictures are dropped.
@@ -152,83 +192,23 @@ bool Runner::makeRenderer() {
             window_ = r->window();
             int w = o_.width, h = o_.height;
             SDL_GetWindowSize(window_, &w, &h);
-            d.setWindowSize({float(w), float(h)});
-            d.setRenderer(std::move(r));
-            return true;
+            return {std::move(r), {float(w), float(h)}};
         }
         say("cannot open a window: running headless");
         headless_ = true;
     }
-    d.setWindowSize({float(o_.width), float(o_.height)});
     if (!o_.shots.empty()) {
-        if (auto r = SdlRenderer::createOffscreen(canvas)) {
-            d.setRenderer(std::move(r));
-            // Nobody sees the frames in between: only a screenshot draws (drawing changes nothing).
-            d.setDrawEnabled(false);
-            return true;
-        }
+        // Nobody sees the frames in between: only a screenshot draws (drawing changes nothing).
+        if (auto r = SdlRenderer::createOffscreen(canvas)) return {std::move(r), size, std::nullopt, false};
         say("cannot make the offscreen renderer needed for screenshots");
-        return false;
+        return {};
     }
-    d.setRenderer(std::make_unique<NullRenderer>(canvas));
-    return true;
-}
-
-void Runner::installFiles() { session::installFiles(o_.assets, o_.pack, o_.data); }
-
-void Runner::installServices() {
-    Platform::set(std::make_unique<DesktopPlatform>(window_, [this](int code) {
-        exitCode_ = code;
-        if (host_) host_->halt();
-    }));
-
-    session::installStore();
-
-    // Without a device the sounds are still recorded, and traced either way.
-    std::unique_ptr<AudioEngine> sound;
-    if (headless_)
-        sound = std::make_unique<RecordingAudio>();
-    else
-        sound = std::make_unique<SdlMixerAudio>();
-    setAudio(std::make_unique<TracingAudio>(std::move(sound)));
-
-    // Repeatable unless a player plays freely in a window.
-    if (o_.seed)
-        Random::seed(*o_.seed);
-    else
-        Random::seed(window_ && !script_ ? std::random_device{}() : 1);
-
-    DesktopHost::Settings settings;
-    settings.online = !o_.offline;
-    settings.storeUrl = o_.storeUrl;
-    settings.rewards = o_.rewards.value_or(window_ ? RewardMode::Ask : RewardMode::Skip);
-    if (settings.rewards == RewardMode::Ask && !window_) {
-        say("--rewards ask needs a window: rewarded videos are skipped");
-        settings.rewards = RewardMode::Skip;
-    }
-    DesktopHostHooks hooks = DesktopHostHooks::forApplication();
-    if (window_)
-        hooks.ask = [w = window_](const std::string& title, const std::string& text, const std::string& yes,
-                                  const std::string& no) { return askInDialog(w, title, text, yes, no); };
-    auto host = std::make_unique<DesktopHost>(settings, std::move(hooks));
-    host_ = host.get();
-    setHost(std::move(host));
-
-    session::traceSceneChanges();
+    return {std::make_unique<NullRenderer>(canvas), size};
 }
 
 void Runner::launch() {
-    installRoutes();
-    createApplication().applicationDidFinishLaunching();
-    launched_ = true;
-    const Director& d = Director::get();
-    const Size window = d.windowSize(), canvas = d.canvasSize();
-    Trace::emit({{"ev", "device"},
-                 {"window", {int(window.width), int(window.height)}},
-                 {"canvas", {int(canvas.width), int(canvas.height)}},
-                 {"isPhone", isPhone},
-                 {"phoneScale", phoneScale},
-                 {"phonePosChange", phonePosChange}});
+    session_->launch();
+    GameSession::traceDevice();
     step();  // the first scene takes the stage
     if (trace_) trace_->flush();
 }
@@ -237,19 +217,9 @@ void Runner::shutdown() {
     // The trace ends with the run: what tearing down does is no part of it.
     if (trace_) trace_->flush();
     Trace::setSink(nullptr);
-    if (!launched_ && !host_) return;  // nothing was installed, or already torn down
-    launched_ = false;
-    Director& d = Director::get();
-    d.reset();
-    d.onSceneChange = nullptr;
-    destroyApplication();
-    setUserDefault(nullptr);  // writes what is still pending
-    setHost(nullptr);
+    session_.reset();
     host_ = nullptr;
-    setAudio(nullptr);
-    d.setRenderer(nullptr);
     window_ = nullptr;
-    Platform::set(nullptr);
     trace_.reset();
     script_.reset();
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Session.h"
 #include "desktop/Options.h"
 #include "desktop/Script.h"
 #include "engine/core/EventDispatcher.h"
@@ -35,9 +36,8 @@ public:
 
 private:
     bool prepare();
-    void installFiles();  // asset search paths and the writable directory
-    bool makeRenderer();
-    void installServices();
+    GameSession::Parts sessionParts();
+    GameSession::View makeView();
     void launch();
     void shutdown();
 
@@ -59,12 +59,12 @@ private:
     SDL_Window* window_ = nullptr;
     DesktopHost* host_ = nullptr;  // owned by the host slot
     std::unique_ptr<TraceWriter> trace_;
+    std::unique_ptr<GameSession> session_;
     std::unique_ptr<ScriptSource> script_;
     std::optional<int> exitCode_;
     bool quit_ = false;
     bool inBackground_ = false;
     bool mouseDown_ = false;
-    bool launched_ = false;
 };
 
 }  // namespace mg

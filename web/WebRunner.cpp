@@ -14,16 +14,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppDelegate.h"
-#include "globals/Globals.h"
-#include "app/Router.h"
 #include "app/Session.h"
 #include "bridge/BridgeClass.h"
 #include "desktop/DesktopPlatform.h"
-#include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/audio/TracingAudio.h"
-#include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/UserDefault.h"
 #include "engine/nodes/NodeDump.h"
@@ -74,67 +70,71 @@ bool WebRunner::start() {
         mg_web_trace(e.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
     });
     if (!o_.script.empty()) lines_ = splitLines(o_.script);
-    session::installFiles("", kPack, kData);
-    const bool scripted = !o_.script.empty();
-    // The first screen's pictures are read while the canvas is being set up.
-    AppDelegate::prepareLaunch(SdlRenderer::decoder());
-    const Size canvas = classifyDevice(float(o_.width), float(o_.height)).canvas;
-    auto r = SdlRenderer::createWindow(AppDelegate::kWindowTitle, o_.width, o_.height, canvas, false);
-    if (!r) {
-        mg_web_message("This game needs WebGL, which this browser does not offer (or has turned off).");
+    session_ = std::make_unique<GameSession>(sessionParts());
+    if (!session_->ready()) {
         Trace::setSink(nullptr);
         return false;
     }
-    window_ = r->window();
-    Director& d = Director::get();
-    d.setWindowSize({float(o_.width), float(o_.height)});
-    d.setRenderer(std::move(r));
-    if (scripted) ::mkdir(kShots, 0755);
-
-    Platform::set(std::make_unique<DesktopPlatform>(scripted ? nullptr : window_, [this](int code) {
-        exitCode_ = code;
-        if (host_) host_->halt();
-    }));
-    session::installStore();
+    if (!o_.script.empty()) ::mkdir(kShots, 0755);
     if (!o_.storage) logLine("browser storage refused: the game plays without saving");
     storeBytes_ = userDefault().bytesWritten();
-    // A script's run records its sounds, as the desktop runner's headless one does.
-    std::unique_ptr<AudioEngine> sound;
-    if (scripted)
-        sound = std::make_unique<RecordingAudio>();
-    else
-        sound = std::make_unique<SdlMixerAudio>();
-    setAudio(std::make_unique<TracingAudio>(std::move(sound)));
-    Random::seed(o_.seed ? *o_.seed : scripted ? 1 : std::random_device{}());
-
-    DesktopHost::Settings settings;
-    settings.online = !o_.offline;
-    settings.rewards = o_.rewards.value_or(RewardMode::Skip);
-    if (settings.rewards == RewardMode::Ask) settings.rewards = RewardMode::Skip;  // no dialog on a page
-    DesktopHostHooks hooks = DesktopHostHooks::forApplication();
-    // A player is asked on the page (the exit dialog); a script's run asks nobody.
-    if (!scripted)
-        hooks.ask = [](const std::string& title, const std::string& text, const std::string&,
-                       const std::string&) -> std::optional<bool> { return mg_web_confirm((title + "\n\n" + text).c_str()) != 0; };
-    auto host = std::make_unique<DesktopHost>(settings, std::move(hooks));
-    host_ = host.get();
-    setHost(std::move(host));
-    session::traceSceneChanges();
     launch();
     return true;
 }
 
+GameSession::Parts WebRunner::sessionParts() {
+    const bool scripted = !o_.script.empty();
+    GameSession::Parts parts;
+    parts.pack = kPack;
+    parts.data = kData;
+    parts.view = [this]() -> GameSession::View {
+        // The first screen's pictures are read while the canvas is being set up.
+        AppDelegate::prepareLaunch(SdlRenderer::decoder());
+        const Size canvas = classifyDevice(float(o_.width), float(o_.height)).canvas;
+        auto r = SdlRenderer::createWindow(AppDelegate::kWindowTitle, o_.width, o_.height, canvas, false);
+        if (!r) {
+            mg_web_message("This game needs WebGL, which this browser does not offer (or has turned off).");
+            return {};
+        }
+        window_ = r->window();
+        return {std::move(r), {float(o_.width), float(o_.height)}};
+    };
+    parts.seed = [this, scripted]() -> uint64_t { return o_.seed ? *o_.seed : scripted ? 1 : std::random_device{}(); };
+    parts.platform = [this, scripted] {
+        return std::make_unique<DesktopPlatform>(scripted ? nullptr : window_, [this](int code) {
+            exitCode_ = code;
+            if (host_) host_->halt();
+        });
+    };
+    // A script's run records its sounds, as the desktop runner's headless one does.
+    parts.audio = [scripted] {
+        std::unique_ptr<AudioEngine> sound;
+        if (scripted)
+            sound = std::make_unique<RecordingAudio>();
+        else
+            sound = std::make_unique<SdlMixerAudio>();
+        return std::make_unique<TracingAudio>(std::move(sound));
+    };
+    parts.host = [this, scripted] {
+        DesktopHost::Settings settings;
+        settings.online = !o_.offline;
+        settings.rewards = o_.rewards.value_or(RewardMode::Skip);
+        if (settings.rewards == RewardMode::Ask) settings.rewards = RewardMode::Skip;  // no dialog on a page
+        DesktopHostHooks hooks = DesktopHostHooks::forApplication();
+        // A player is asked on the page (the exit dialog); a script's run asks nobody.
+        if (!scripted)
+            hooks.ask = [](const std::string& title, const std::string& text, const std::string&,
+                           const std::string&) -> std::optional<bool> { return mg_web_confirm((title + "\n\n" + text).c_str()) != 0; };
+        auto host = std::make_unique<DesktopHost>(settings, std::move(hooks));
+        host_ = host.get();
+        return host;
+    };
+    return parts;
+}
+
 void WebRunner::launch() {
-    installRoutes();
-    createApplication().applicationDidFinishLaunching();
-    const Director& d = Director::get();
-    const Size window = d.windowSize(), canvas = d.canvasSize();
-    Trace::emit({{"ev", "device"},
-                 {"window", {int(window.width), int(window.height)}},
-                 {"canvas", {int(canvas.width), int(canvas.height)}},
-                 {"isPhone", isPhone},
-                 {"phoneScale", phoneScale},
-                 {"phonePosChange", phonePosChange}});
+    session_->launch();
+    GameSession::traceDevice();
     frame();  // the first scene takes the stage
 }
 

@@ -7,10 +7,12 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/Session.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/Script.h"
 #include "engine/core/EventDispatcher.h"
@@ -52,7 +54,7 @@ private:
         script::Command command;
         int line = 0;
     };
-    void installServices();
+    GameSession::Parts sessionParts();
     void launch();
     void frame();
     void queueScriptLine(const std::string& text, int line);
@@ -64,6 +66,7 @@ private:
     void error(int line, const std::string& text);
 
     WebOptions o_;
+    std::unique_ptr<GameSession> session_;
     SDL_Window* window_ = nullptr;
     DesktopHost* host_ = nullptr;
     std::vector<std::string> lines_;
