@@ -1,4 +1,4 @@
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 
 #include <cmath>
 #include <cstdlib>
