@@ -24,6 +24,9 @@ class GameSession {
 public:
     // What the game is shown on.
     struct View {
+        View() = default;
+        View(std::unique_ptr<Renderer> r, Size w, std::optional<Size> d = std::nullopt, bool shown = true)
+            : renderer(std::move(r)), window(w), design(d), drawn(shown) {}
         std::unique_ptr<Renderer> renderer;  // none: the session cannot start
         Size window;                         // pixels
         std::optional<Size> design;          // a canvas other than the renderer's

@@ -13,17 +13,16 @@
 
 #include "app/AppDelegate.h"
 #include "app/Session.h"
-#include "bridge/BridgeClass.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/DesktopPlatform.h"
+#include "desktop/ScriptPlayer.h"
 #include "desktop/ScriptSource.h"
 #include "desktop/TraceWriter.h"
+#include "desktop/WindowInput.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/audio/TracingAudio.h"
 #include "engine/core/Director.h"
-#include "engine/nodes/NodeDump.h"
-#include "engine/nodes/Scene.h"
 #include "engine/platform/Trace.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
@@ -37,12 +36,6 @@ constexpr float kFrame = 1.0f / 60;
 volatile std::sig_atomic_t g_signal = 0;
 
 void onSignal(int sig) { g_signal = sig; }
-
-// The start of a script line, for an error message (a line can be 64 KiB long).
-std::string excerpt(const std::string& text) {
-    constexpr size_t kShown = 120;
-    return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
-}
 
 void say(const std::string& text) { std::fprintf(stderr, "marigold: %s\n", text.c_str()); }
 
@@ -127,6 +120,12 @@ bool Runner::prepare() {
     }
     session_ = std::make_unique<GameSession>(sessionParts());
     if (!session_->ready()) return false;
+    if (window_) {
+        WindowInput::Settings settings;
+        settings.focusIsBackground = true;
+        input_ = std::make_unique<WindowInput>(settings, WindowInput::Hooks{[this] { pressBackKey(host_); },
+                                                                            [this] { quit_ = true; }});
+    }
     installSignalHandlers();
     return true;
 }
@@ -217,6 +216,7 @@ void Runner::shutdown() {
     // The trace ends with the run: what tearing down does is no part of it.
     if (trace_) trace_->flush();
     Trace::setSink(nullptr);
+    input_.reset();
     session_.reset();
     host_ = nullptr;
     window_ = nullptr;
@@ -233,102 +233,35 @@ void Runner::step() {
     if (!exitCode_ && host_) host_->poll();
 }
 
-void Runner::steps(int n) {
-    for (int i = 0; i < n && !stopping(); ++i) {
-        step();
-        if (window_) pumpWindowEvents(false);
-    }
-}
-
-void Runner::touch(TouchPhase phase, Vec2 point) {
-    Director::get().queueTouch(phase, 0, point);
-    steps(1);
-}
-
+// A script's lines are carried out as they arrive, each at once, in game time.
 void Runner::playScript() {
+    ScriptPlayer::Settings settings{o_.shots, !window_, host_};  // headless frames are drawn only for a shot
+    ScriptPlayer::Hooks hooks;
+    hooks.frame = [this] {
+        step();
+        if (input_) input_->pump(false);
+    };
+    hooks.ended = [this] { return stopping(); };
+    hooks.quit = [this] { quit_ = true; };
+    hooks.acked = [this] {
+        if (trace_) trace_->flush();
+    };
+    ScriptPlayer player(std::move(settings), std::move(hooks));
     int line = 0;
     std::string text;
     while (!stopping()) {
         const ScriptSource::Status st = script_->next(text, std::chrono::milliseconds(50));
         if (st == ScriptSource::Status::End) break;
         if (st == ScriptSource::Status::Pending) {
-            if (window_) pumpWindowEvents(false);
+            if (input_) input_->pump(false);
             continue;
         }
-        ++line;
-        if (st == ScriptSource::Status::TooLong) {
-            error(line, "line longer than " + std::to_string(ScriptSource::kMaxLine) + " bytes: " + excerpt(text));
-        } else {
-            auto parsed = script::parseScriptLine(text);
-            if (auto* e = std::get_if<script::Error>(&parsed))
-                error(line, e->text + ": " + excerpt(text));
-            else
-                carryOut(std::get<script::Command>(parsed), line);
-        }
-        Trace::emit({{"ev", "ack"}, {"line", line}});
-        if (trace_) trace_->flush();
+        if (st == ScriptSource::Status::TooLong)
+            player.addTooLong(text, ScriptSource::kMaxLine, ++line);
+        else
+            player.add(text, ++line);
+        player.play();
     }
-}
-
-void Runner::carryOut(const script::Command& c, int line) {
-    using script::Op;
-    Director& d = Director::get();
-    switch (c.op) {
-        case Op::Nothing: break;
-        case Op::Wait: steps(script::framesFor(c.seconds)); break;
-        case Op::Tap:
-            touch(TouchPhase::Began, c.from);
-            touch(TouchPhase::Ended, c.from);
-            break;
-        case Op::Down: touch(TouchPhase::Began, c.from); break;
-        case Op::Move: touch(TouchPhase::Moved, c.from); break;
-        case Op::Up: touch(TouchPhase::Ended, c.from); break;
-        case Op::Cancel: touch(TouchPhase::Cancelled, c.from); break;
-        case Op::Drag: {
-            touch(TouchPhase::Began, c.from);
-            const int n = std::max(1, script::framesFor(c.seconds));
-            for (int i = 1; i <= n && !stopping(); ++i) touch(TouchPhase::Moved, c.from + (c.to - c.from) * (float(i) / n));
-            touch(TouchPhase::Ended, c.to);
-            break;
-        }
-        case Op::KeyBack:
-            d.queueKey(KeyCode::Back, false);
-            steps(1);
-            break;
-        case Op::HostBack:
-            callBackOnKeyBack();
-            steps(1);
-            break;
-        case Op::HostReward: callSetRewardedVideoCompleted(); break;
-        case Op::HostOnline: host_->setOnline(true); break;
-        case Op::HostOffline: host_->setOnline(false); break;
-        case Op::Background:
-            if (application()) application()->applicationDidEnterBackground();
-            break;
-        case Op::Foreground:
-            if (application()) application()->applicationWillEnterForeground();
-            break;
-        case Op::Screenshot: screenshot(c.name, line); break;
-        case Op::Dump: {
-            Scene* s = d.runningScene();
-            Trace::emit({{"ev", "dump"}, {"tree", s ? dumpTree(*s) : nlohmann::json()}});
-            break;
-        }
-        case Op::Quit: quit_ = true; break;
-    }
-}
-
-void Runner::screenshot(const std::string& name, int line) {
-    if (o_.shots.empty()) return error(line, "screenshot needs --shots DIR");
-    const std::string path = (fs::path(o_.shots) / (name + ".png")).string();
-    if (!window_) Director::get().drawFrame();  // headless frames are drawn only for this
-    if (!Director::get().renderer().savePNG(nullptr, path)) return error(line, "could not save " + path);
-    Trace::emit({{"ev", "screenshot"}, {"file", path}});
-}
-
-void Runner::error(int line, const std::string& text) {
-    std::fprintf(stderr, "marigold: script line %d: %s\n", line, text.c_str());
-    Trace::emit({{"ev", "error"}, {"line", line}, {"text", text}});
 }
 
 void Runner::playRealTime() {
@@ -336,7 +269,7 @@ void Runner::playRealTime() {
     uint64_t last = SDL_GetPerformanceCounter();
     double due = 0;
     while (!stopping()) {
-        if (window_) pumpWindowEvents(true);
+        if (input_) input_->pump(true);
         const uint64_t now = SDL_GetPerformanceCounter();
         due = std::min(due + double(now - last) / freq, 4.0 * kFrame);  // after a stall (a dialog), no sprint
         last = now;
@@ -349,60 +282,6 @@ void Runner::playRealTime() {
         if (!ran) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (trace_) trace_->flush();
     }
-}
-
-void Runner::pumpWindowEvents(bool playerInput) {
-    Director& d = Director::get();
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT: quit_ = true; break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    d.setWindowSize({float(std::max(1, e.window.data1)), float(std::max(1, e.window.data2))});
-                if (!playerInput) break;  // a script's run must not depend on where the focus is
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                    setBackground(true);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
-                    setBackground(false);
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (playerInput && e.button.button == SDL_BUTTON_LEFT) {
-                    mouseDown_ = true;
-                    d.queueTouch(TouchPhase::Began, 0, d.convertToGL({float(e.button.x), float(e.button.y)}));
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                if (playerInput && mouseDown_)
-                    d.queueTouch(TouchPhase::Moved, 0, d.convertToGL({float(e.motion.x), float(e.motion.y)}));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (playerInput && mouseDown_ && e.button.button == SDL_BUTTON_LEFT) {
-                    mouseDown_ = false;
-                    d.queueTouch(TouchPhase::Ended, 0, d.convertToGL({float(e.button.x), float(e.button.y)}));
-                }
-                break;
-            case SDL_KEYUP:
-                if (playerInput && !e.key.repeat &&
-                    (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
-                    // As on a phone: the scene sees the released key first, then the activity
-                    // calls the back-key callback (after the frame that delivers the key).
-                    d.queueKey(KeyCode::Back, false);
-                    host_->post([] { callBackOnKeyBack(); });
-                }
-                break;
-            default: break;
-        }
-    }
-}
-
-void Runner::setBackground(bool background) {
-    if (background == inBackground_ || !application()) return;
-    inBackground_ = background;
-    if (background)
-        application()->applicationDidEnterBackground();
-    else
-        application()->applicationWillEnterForeground();
 }
 
 }  // namespace mg

@@ -8,8 +8,6 @@
 
 #include "app/Session.h"
 #include "desktop/Options.h"
-#include "desktop/Script.h"
-#include "engine/core/EventDispatcher.h"
 
 struct SDL_Window;
 
@@ -18,6 +16,7 @@ namespace mg {
 class DesktopHost;
 class ScriptSource;
 class TraceWriter;
+class WindowInput;
 
 class Runner {
 public:
@@ -43,15 +42,7 @@ private:
 
     void playScript();
     void playRealTime();
-    void carryOut(const script::Command& c, int line);
-    void screenshot(const std::string& name, int line);
-    void error(int line, const std::string& text);
-
     void step();  // one frame of 1/60 s, then the host's queued work
-    void steps(int n);
-    void touch(TouchPhase phase, Vec2 point);
-    void pumpWindowEvents(bool playerInput);
-    void setBackground(bool background);
     bool stopping() const;
 
     RunnerOptions o_;
@@ -61,10 +52,9 @@ private:
     std::unique_ptr<TraceWriter> trace_;
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<ScriptSource> script_;
+    std::unique_ptr<WindowInput> input_;  // with a window
     std::optional<int> exitCode_;
     bool quit_ = false;
-    bool inBackground_ = false;
-    bool mouseDown_ = false;
 };
 
 }  // namespace mg
