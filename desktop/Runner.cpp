@@ -14,14 +14,11 @@
 #include "app/AppDelegate.h"
 #include "app/Session.h"
 #include "desktop/DesktopHost.h"
-#include "desktop/DesktopPlatform.h"
+#include "desktop/RunnerParts.h"
 #include "desktop/ScriptPlayer.h"
 #include "desktop/ScriptSource.h"
 #include "desktop/TraceWriter.h"
 #include "desktop/WindowInput.h"
-#include "engine/audio/RecordingAudio.h"
-#include "engine/audio/SdlMixerAudio.h"
-#include "engine/audio/TracingAudio.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Trace.h"
 #include "engine/render/NullRenderer.h"
@@ -141,21 +138,9 @@ GameSession::Parts Runner::sessionParts() {
         if (o_.seed) return *o_.seed;
         return window_ && !script_ ? std::random_device{}() : 1;
     };
-    parts.platform = [this] {
-        return std::make_unique<DesktopPlatform>(window_, [this](int code) {
-            exitCode_ = code;
-            if (host_) host_->halt();
-        });
-    };
+    parts.platform = [this] { return runnerPlatform(window_, exitCode_, host_); };
     // Without a device the sounds are still recorded, and traced either way.
-    parts.audio = [this] {
-        std::unique_ptr<AudioEngine> sound;
-        if (headless_)
-            sound = std::make_unique<RecordingAudio>();
-        else
-            sound = std::make_unique<SdlMixerAudio>();
-        return std::make_unique<TracingAudio>(std::move(sound));
-    };
+    parts.audio = [this] { return runnerSound(!headless_); };
     parts.host = [this] {
         DesktopHost::Settings settings;
         settings.online = !o_.offline;

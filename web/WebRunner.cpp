@@ -15,13 +15,10 @@
 
 #include "app/AppDelegate.h"
 #include "app/Session.h"
-#include "desktop/DesktopPlatform.h"
+#include "desktop/RunnerParts.h"
 #include "desktop/ScriptPlayer.h"
 #include "desktop/ScriptSource.h"
 #include "desktop/WindowInput.h"
-#include "engine/audio/RecordingAudio.h"
-#include "engine/audio/SdlMixerAudio.h"
-#include "engine/audio/TracingAudio.h"
 #include "engine/core/Director.h"
 #include "engine/core/UserDefault.h"
 #include "engine/platform/Platform.h"
@@ -101,21 +98,9 @@ GameSession::Parts WebRunner::sessionParts() {
         return {std::move(r), {float(o_.width), float(o_.height)}};
     };
     parts.seed = [this, scripted]() -> uint64_t { return o_.seed ? *o_.seed : scripted ? 1 : std::random_device{}(); };
-    parts.platform = [this, scripted] {
-        return std::make_unique<DesktopPlatform>(scripted ? nullptr : window_, [this](int code) {
-            exitCode_ = code;
-            if (host_) host_->halt();
-        });
-    };
+    parts.platform = [this, scripted] { return runnerPlatform(scripted ? nullptr : window_, exitCode_, host_); };
     // A script's run records its sounds, as the desktop runner's headless one does.
-    parts.audio = [scripted] {
-        std::unique_ptr<AudioEngine> sound;
-        if (scripted)
-            sound = std::make_unique<RecordingAudio>();
-        else
-            sound = std::make_unique<SdlMixerAudio>();
-        return std::make_unique<TracingAudio>(std::move(sound));
-    };
+    parts.audio = [scripted] { return runnerSound(!scripted); };
     parts.host = [this, scripted] {
         DesktopHost::Settings settings;
         settings.online = !o_.offline;
