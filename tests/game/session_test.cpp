@@ -1,11 +1,9 @@
 // One game session: what it installs and what it leaves alone, the reverse order of its
-// teardown (the application object goes while its sound is still there, the store writes
-// what is pending before the platform goes), and a session without a renderer.
+// teardown (the application object goes while its sound is still there, the store is closed
+// before the platform goes), and a session without a renderer.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "app/AppDelegate.h"
 #include "app/Session.h"
@@ -23,14 +21,21 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<std::string> g_log;  // what the parts saw, in order
+std::string g_data;              // the session's writable directory
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+// Whether the settings store is open: it holds files of the writable directory open.
+std::string store() {
+    int open = 0;
+    for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        const std::string target = fs::read_symlink(fd.path(), ec).string();
+        open += !ec && target.rfind(g_data + "/", 0) == 0;
+    }
+    return open ? "store open" : "store closed";
 }
 
 struct LoggedAudio : RecordingAudio {
-    ~LoggedAudio() override { g_log.push_back("audio gone"); }
+    ~LoggedAudio() override { g_log.push_back("audio gone, " + store()); }
     void stopAllEffects() override {
         g_log.push_back("effects stopped");
         RecordingAudio::stopAllEffects();
@@ -42,21 +47,15 @@ struct LoggedAudio : RecordingAudio {
 };
 
 struct LoggedHost : RecordingHost {
-    ~LoggedHost() override { g_log.push_back("host gone"); }
+    ~LoggedHost() override { g_log.push_back("host gone, " + store()); }
+};
+
+struct LoggedPlatform : Platform {
+    ~LoggedPlatform() override { g_log.push_back("platform gone, " + store()); }
 };
 
 struct LoggedRenderer : NullRenderer {
     ~LoggedRenderer() override { g_log.push_back("renderer gone"); }
-};
-
-// Looks at the settings file as it goes: by then the store must have written it.
-struct LoggedPlatform : Platform {
-    explicit LoggedPlatform(std::string store) : store_(std::move(store)) {}
-    ~LoggedPlatform() override {
-        const bool written = readFile(store_).find("session-pending") != std::string::npos;
-        g_log.push_back(written ? "platform gone, store written" : "platform gone, store unwritten");
-    }
-    std::string store_;
 };
 
 struct TempDir {
@@ -81,20 +80,21 @@ GameSession::Parts partsIn(const std::string& data) {
 
 TEST(GameSession, TearsDownInTheReverseOrderWithTheApplicationFirst) {
     TempDir data;
-    g_log.clear();
+    g_data = fs::canonical(data.path).string();
     {
         GameSession::Parts parts = partsIn(data.path);
-        parts.platform = [&] { return std::make_unique<LoggedPlatform>(data.path + "/UserDefault.kv"); };
+        parts.platform = [] { return std::make_unique<LoggedPlatform>(); };
         parts.audio = [] { return std::make_unique<LoggedAudio>(); };
         parts.host = [] { return std::make_unique<LoggedHost>(); };
         GameSession session(std::move(parts));
         ASSERT_TRUE(session.ready());
         session.launch();
-        userDefault().setString("session-pending", "yes");  // not flushed
+        ASSERT_EQ(store(), "store open");
         g_log.clear();
     }
-    EXPECT_EQ(g_log, (std::vector<std::string>{"effects stopped", "music stopped", "host gone", "audio gone",
-                                                "platform gone, store written", "renderer gone"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"effects stopped", "music stopped", "host gone, store open",
+                                                "audio gone, store open", "platform gone, store closed",
+                                                "renderer gone"}));
     EXPECT_EQ(application(), nullptr);
 }
 
