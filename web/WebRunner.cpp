@@ -212,7 +212,7 @@ void WebRunner::setHidden(bool hidden) {
 }
 
 void WebRunner::setBackground(bool background) {
-    if (input_->setBackground(background)) syncStorage();
+    if (input_ && input_->setBackground(background)) syncStorage();  // none when the page cannot show the game
 }
 
 // What the store wrote since the last look goes to the browser's storage.
