@@ -24,7 +24,7 @@
 #include "scenes/LegSpa.h"
 #include "scenes/MakeupView.h"
 #include "scenes/WeddingView.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 #include "tests/scenes/dressup/StudioTest.h"
 #include "tests/scenes/spa/SpaPlay.h"
 

@@ -32,7 +32,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/SdlRenderer.h"
 #include "screens/LoadingScreen.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 
 namespace {
 

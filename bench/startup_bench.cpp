@@ -32,7 +32,7 @@
 #include "engine/core/UserDefault.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 
 namespace fs = std::filesystem;
 

@@ -29,7 +29,7 @@
 #include "scenes/WeddingView.h"
 #include "screens/LevelScreen.h"
 #include "screens/MainScreen.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 
 namespace fs = std::filesystem;
 

@@ -6,9 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "app/Session.h"
 #include "desktop/Options.h"
-#include "desktop/Script.h"
-#include "engine/core/EventDispatcher.h"
 
 struct SDL_Window;
 
@@ -17,6 +16,7 @@ namespace mg {
 class DesktopHost;
 class ScriptSource;
 class TraceWriter;
+class WindowInput;
 
 class Runner {
 public:
@@ -35,23 +35,14 @@ public:
 
 private:
     bool prepare();
-    void installFiles();  // asset search paths and the writable directory
-    bool makeRenderer();
-    void installServices();
+    GameSession::Parts sessionParts();
+    GameSession::View makeView();
     void launch();
     void shutdown();
 
     void playScript();
     void playRealTime();
-    void carryOut(const script::Command& c, int line);
-    void screenshot(const std::string& name, int line);
-    void error(int line, const std::string& text);
-
     void step();  // one frame of 1/60 s, then the host's queued work
-    void steps(int n);
-    void touch(TouchPhase phase, Vec2 point);
-    void pumpWindowEvents(bool playerInput);
-    void setBackground(bool background);
     bool stopping() const;
 
     RunnerOptions o_;
@@ -59,12 +50,11 @@ private:
     SDL_Window* window_ = nullptr;
     DesktopHost* host_ = nullptr;  // owned by the host slot
     std::unique_ptr<TraceWriter> trace_;
+    std::unique_ptr<GameSession> session_;
     std::unique_ptr<ScriptSource> script_;
+    std::unique_ptr<WindowInput> input_;  // with a window
     std::optional<int> exitCode_;
     bool quit_ = false;
-    bool inBackground_ = false;
-    bool mouseDown_ = false;
-    bool launched_ = false;
 };
 
 }  // namespace mg

@@ -1,5 +1,5 @@
-// The device glue: sets up the process-wide services on the first surface (platform, files,
-// settings, sound, renderer), launches the application object the entry point made, and turns
+// The device glue: sets up the game session on the first surface (platform, files, settings,
+// sound, renderer), launches the application object the entry point made, and turns
 // the framework's events into the same calls the desktop runner makes.
 #include "device/Glue.h"
 
@@ -11,16 +11,12 @@
 #include <string>
 
 #include "app/AppDelegate.h"
-#include "app/Router.h"
 #include "app/Session.h"
 #include "bridge/jni/NativeCallbacks.h"
 #include "device/DevicePlatform.h"
-#include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudio.h"
-#include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
-#include "engine/core/UserDefault.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 
@@ -35,7 +31,7 @@ constexpr int kMaxTouchId = 64;
 struct State {
     std::string pack, data;
     AppDelegate* launched = nullptr;  // the application object that was launched
-    bool servicesUp = false;
+    std::unique_ptr<GameSession> session;  // once the first surface exists
     int exitCode = -1;
     std::set<std::string> refusals;  // one log line per kind of refused call
 };
@@ -54,22 +50,28 @@ bool ended() { return state().exitCode >= 0; }
 
 void installServices(int w, int h) {
     State& st = state();
-    Platform::set(std::make_unique<DevicePlatform>([](int code) {
-        state().exitCode = code;
-        jni::setCallbacks({});  // after the exit, the host's callbacks do nothing
-    }));
-    session::installFiles("", st.pack, st.data);
-    session::installStore();
-    setAudio(std::make_unique<RecordingAudio>());  // no sound device off a device
-    Random::seed(std::random_device{}());
-    Director& d = Director::get();
-    d.setWindowSize({float(w), float(h)});
+    GameSession::Parts parts;
+    parts.pack = st.pack;
+    parts.data = st.data;
     // Off a device: the offscreen SDL renderer (shared pictures are real), else none.
-    const Size canvas = classifyDevice(float(w), float(h)).canvas;
-    std::unique_ptr<Renderer> r = SdlRenderer::createOffscreen(canvas);
-    if (r) d.setDrawEnabled(false);  // nobody sees the frames; a capture draws for itself
-    d.setRenderer(r ? std::move(r) : std::make_unique<NullRenderer>(canvas));
-    st.servicesUp = true;
+    parts.view = [w, h]() -> GameSession::View {
+        const Size canvas = classifyDevice(float(w), float(h)).canvas;
+        const Size size{float(w), float(h)};
+        // Nobody sees the frames; a capture draws for itself.
+        if (auto r = SdlRenderer::createOffscreen(canvas)) return {std::move(r), size, std::nullopt, false};
+        return {std::make_unique<NullRenderer>(canvas), size};
+    };
+    parts.seed = [] { return uint64_t(std::random_device{}()); };
+    parts.platform = [] {
+        return std::make_unique<DevicePlatform>([](int code) {
+            state().exitCode = code;
+            jni::setCallbacks({});  // after the exit, the host's callbacks do nothing
+        });
+    };
+    parts.audio = [] { return std::make_unique<RecordingAudio>(); };  // no sound device off a device
+    // The host is the entry point's, and so is the application object. The session lasts as
+    // long as the library is loaded.
+    st.session = std::make_unique<GameSession>(std::move(parts));
 }
 
 }  // namespace
@@ -79,7 +81,7 @@ using namespace mg;
 using namespace mg::device;
 
 int marigold_glue_set_paths(const char* packDir, const char* dataDir) {
-    if (state().servicesUp) return refuse("paths after the surface exists");
+    if (state().session) return refuse("paths after the surface exists");
     if (!packDir || !dataDir || !*packDir || !*dataDir) return refuse("empty paths");
     state().pack = packDir;
     state().data = dataDir;
@@ -94,13 +96,12 @@ int marigold_glue_surface_created(int w, int h) {
     if (!app) return refuse("surface before the entry point");
     State& st = state();
     if (st.pack.empty()) return refuse("surface before the paths");
-    if (!st.servicesUp) installServices(w, h);
+    if (!st.session) installServices(w, h);
     Director& d = Director::get();
     d.setWindowSize({float(w), float(h)});
     // A new application object (the entry point ran again) starts from a fresh director.
     if (st.launched != app) {
         if (st.launched) d.reset();
-        installRoutes();
         app->applicationDidFinishLaunching();
         st.launched = app;
     }

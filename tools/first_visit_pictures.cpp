@@ -13,7 +13,7 @@
 #include "screens/LoadingScreen.h"
 #include "app/Router.h"
 #include "screens/ScenePictures.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -6,14 +6,15 @@
 // page's scripts to read.
 #pragma once
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/Session.h"
 #include "desktop/DesktopHost.h"
-#include "desktop/Script.h"
-#include "engine/core/EventDispatcher.h"
+#include "desktop/ScriptPlayer.h"
+#include "desktop/WindowInput.h"
 
 struct SDL_Window;
 
@@ -42,41 +43,28 @@ public:
     void backKey();
 
 private:
-    struct Step {
-        enum Kind { Frames, Touch, Key, HostBack, Command, Ack };
-        Kind kind = Frames;
-        explicit Step(Kind k) : kind(k) {}
-        int frames = 0;
-        TouchPhase phase = TouchPhase::Began;
-        Vec2 point;
-        script::Command command;
-        int line = 0;
-    };
-    void installServices();
+    GameSession::Parts sessionParts();
+    void makeInputAndPlayer();
     void launch();
     void frame();
-    void queueScriptLine(const std::string& text, int line);
-    void carryOut(const script::Command& c, int line);
+    bool ended() const { return quit_ || exitCode_.has_value(); }
     void playScript();
-    void pumpEvents(bool playerInput);
     void setBackground(bool background);
     void syncStorage();
-    void error(int line, const std::string& text);
 
     WebOptions o_;
+    std::unique_ptr<GameSession> session_;
     SDL_Window* window_ = nullptr;
     DesktopHost* host_ = nullptr;
+    std::unique_ptr<WindowInput> input_;
+    std::unique_ptr<ScriptPlayer> player_;  // while a script is handed to the page
     std::vector<std::string> lines_;
     size_t nextLine_ = 0;
-    std::deque<Step> steps_;
     bool scriptDone_ = false;
     bool quit_ = false;
     std::optional<int> exitCode_;
-    bool inBackground_ = false;
-    bool mouseDown_ = false;
     double last_ = -1, due_ = 0;
     uint64_t storeBytes_ = 0;
-    std::vector<int64_t> fingers_;  // SDL finger ids by the game's touch id
 };
 
 }  // namespace mg

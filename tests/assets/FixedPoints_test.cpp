@@ -17,7 +17,7 @@
 #include "scenes/HandSpa.h"
 #include "scenes/LegDecoration.h"
 #include "scenes/LegSpa.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 
 using namespace mg;
 namespace art = mg::assets::art;

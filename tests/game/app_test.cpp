@@ -11,7 +11,7 @@
 #include "engine/core/UserDefault.h"
 #include "engine/platform/Platform.h"
 #include "screens/LoadingScreen.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 
 using namespace mg;
 

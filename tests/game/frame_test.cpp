@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "globals/Globals.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 #include "toolkit/SceneFrame.h"
 #include "toolkit/Toolkit.h"
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "app/AppDelegate.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 
 using namespace mg;
 namespace fs = std::filesystem;

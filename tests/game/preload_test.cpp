@@ -17,7 +17,7 @@
 #include "engine/nodes/Sprite.h"
 #include "screens/LoadingScreen.h"
 #include "screens/ScenePictures.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 
 using namespace mg;
 namespace fs = std::filesystem;

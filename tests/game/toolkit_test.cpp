@@ -9,7 +9,7 @@
 #include "globals/Globals.h"
 #include "engine/base/Random.h"
 #include "engine/nodes/ParticleSystem.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 #include "screens/LoadingScreen.h"
 #include "toolkit/SceneExit.h"
 #include "toolkit/Toolkit.h"

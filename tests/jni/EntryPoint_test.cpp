@@ -7,7 +7,7 @@
 
 #include "JvmEnvironment.h"
 #include "app/AppDelegate.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 
 extern "C" void marigold_app_init(JNIEnv* env);
 

@@ -9,7 +9,7 @@
 #include "JvmEnvironment.h"
 #include "bridge/BridgeClass.h"
 #include "bridge/jni/JniHost.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 
 namespace {
 

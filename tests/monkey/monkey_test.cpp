@@ -46,7 +46,7 @@
 #include "scenes/spa/SpaScene.h"
 #include "screens/LevelScreen.h"
 #include "app/Router.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 
 using namespace mg;
 

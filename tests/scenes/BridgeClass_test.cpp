@@ -10,7 +10,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/render/PngInfo.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 
 using namespace mg;
 

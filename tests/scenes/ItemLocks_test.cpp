@@ -7,7 +7,7 @@
 
 #include "app/AppDelegate.h"
 #include "toolkit/ItemLockScene.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 #include "toolkit/Toolkit.h"
 
 using namespace mg;

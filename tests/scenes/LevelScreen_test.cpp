@@ -11,7 +11,7 @@
 
 #include "globals/Globals.h"
 #include "screens/LoadingScreen.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 
 using namespace mg;
 

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 
 using namespace mg;
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/actions/Actions.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 
 using namespace mg;
 

@@ -12,7 +12,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/PngInfo.h"
 #include "screens/LoadingScreen.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 
 using namespace mg;
 

@@ -7,7 +7,7 @@
 
 #include "globals/Globals.h"
 #include "screens/LoadingScreen.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 #include "toolkit/SceneExit.h"
 
 using namespace mg;

@@ -14,7 +14,7 @@
 #include "engine/nodes/NodeDump.h"
 #include "engine/render/SdlRenderer.h"
 #include "screens/LoadingScreen.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 
 namespace ceremony_test {
 

@@ -16,7 +16,7 @@
 #include "scenes/dressup/DesignStudio.h"
 #include "scenes/dressup/PanelStudio.h"
 #include "screens/LoadingScreen.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 #include "tests/scenes/ceremony/TestSupport.h"
 
 namespace studio_test {

@@ -7,7 +7,7 @@
 
 #include "globals/Globals.h"
 #include "scenes/mehndi/MehndiScene.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 #include "tests/scenes/spa/Shots.h"
 
 namespace mehndi_test {

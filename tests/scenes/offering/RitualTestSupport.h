@@ -13,7 +13,7 @@
 #include "engine/nodes/Node.h"
 #include "scenes/offering/OfferingScene.h"
 #include "screens/LoadingScreen.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 #include "tests/scenes/ceremony/TestSupport.h"
 #include "tests/scenes/spa/Shots.h"
 

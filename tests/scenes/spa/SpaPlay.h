@@ -12,7 +12,7 @@
 #include "globals/Globals.h"
 #include "scenes/spa/SpaScene.h"
 #include "screens/LoadingScreen.h"
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 #include "tests/scenes/ceremony/TestSupport.h"
 #include "toolkit/Toolkit.h"
 

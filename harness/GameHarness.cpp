@@ -1,18 +1,13 @@
-#include "tests/harness/GameHarness.h"
+#include "harness/GameHarness.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
 #include "app/AppDelegate.h"
-#include "app/Router.h"
-#include "globals/Globals.h"
 #include "bridge/BridgeClass.h"
 #include "engine/audio/Audio.h"
-#include "engine/base/Random.h"
-#include "engine/core/ActionScheduler.h"
 #include "engine/core/UserDefault.h"
-#include "engine/io/FileUtils.h"
 #include "engine/platform/Trace.h"
 #include "engine/render/NullRenderer.h"
 
@@ -49,50 +44,39 @@ std::string GameHarness::packDir() {
 }
 
 GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) {
-    Director::get().reset();
-    Trace::setGameTime(0);  // each harness is a run of its own
-    resetGlobals();
-    Random::seed(options_.seed);
     ownsDataDir_ = options_.dataDir.empty();
     dataDir_ = ownsDataDir_ ? makeTempDir("data") : options_.dataDir;
     overrideDir_ = makeTempDir("override");
-    FileUtils::get().setSearchPaths({overrideDir_, packDir()});
-    FileUtils::get().setWritablePath(dataDir_);
-    FileUtils::get().forgetMissingReports();
     Trace::setSink([this](const nlohmann::json& e) { trace.push_back(e); });
-    setUserDefault(std::make_unique<KeyValueStore>(FileUtils::get().writablePath() + "UserDefault.kv"));
-    setAudio(std::make_unique<RecordingAudio>());
-    auto host = std::make_unique<RecordingHost>();
-    host_ = host.get();
-    setHost(std::move(host));
-    installRoutes();
-    Director& d = Director::get();
-    d.setWindowSize({options_.windowWidth, options_.windowHeight});
-    d.setRenderer(std::make_unique<NullRenderer>());
-    d.setDesignResolution(options_.windowWidth > options_.windowHeight ? Size{1024, 768} : Size{768, 1024});
-    d.onSceneChange = [](const std::string& op, Scene* s) {
-        Trace::emit({{"ev", "scene"}, {"op", op}, {"name", s ? s->layerClassName() : ""}});
+    GameSession::Parts parts;
+    parts.assets = overrideDir_;
+    parts.pack = packDir();
+    parts.data = dataDir_;
+    parts.view = [w = options_.windowWidth, h = options_.windowHeight] {
+        // The canvas follows the window's orientation, as the launch's would.
+        return GameSession::View{std::make_unique<NullRenderer>(), {w, h}, w > h ? Size{1024, 768} : Size{768, 1024}};
     };
+    parts.seed = [seed = options_.seed] { return seed; };
+    parts.audio = [] { return std::make_unique<RecordingAudio>(); };
+    parts.host = [this] {
+        auto host = std::make_unique<RecordingHost>();
+        host_ = host.get();
+        return host;
+    };
+    session_ = std::make_unique<GameSession>(std::move(parts));
     if (options_.launch) launch();
 }
 
 GameHarness::~GameHarness() {
-    Director::get().reset();
-    Director::get().onSceneChange = nullptr;
-    Director::get().afterUpdate = nullptr;
-    destroyApplication();
-    setUserDefault(nullptr);
-    setAudio(nullptr);
-    setHost(nullptr);
+    session_.reset();
     Trace::setSink(nullptr);
-    resetGlobals();
     std::error_code ec;
     if (ownsDataDir_) fs::remove_all(dataDir_, ec);
     fs::remove_all(overrideDir_, ec);
 }
 
 void GameHarness::launch() {
-    createApplication().applicationDidFinishLaunching();
+    session_->launch();
     frame();
 }
 

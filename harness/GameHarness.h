@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Session.h"
 #include "bridge/Host.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/base/Geometry.h"
@@ -97,6 +98,7 @@ private:
     RecordingHost* host_ = nullptr;
     std::string dataDir_, overrideDir_;
     bool ownsDataDir_ = false;
+    std::unique_ptr<GameSession> session_;
 };
 
 }  // namespace mg
