@@ -32,6 +32,7 @@
 #include "engine/core/UserDefault.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
+#include "screens/ScenePictures.h"
 #include "tests/harness/GameHarness.h"
 
 namespace fs = std::filesystem;
@@ -138,7 +139,7 @@ double launchOnce(const std::string& dir, uint64_t& syncs) {
     std::unique_ptr<mg::SdlRenderer> renderer;
     for (int tries = 0; !renderer && tries < kConnectTries; ++tries) {
         start = Clock::now();
-        mg::AppDelegate::prepareLaunch(mg::SdlRenderer::decoder());  // as a launch begins: before the window
+        ScenePictures::preloadFor(ScenePictures::kLaunch, mg::SdlRenderer::decoder());  // as a launch begins: before the window
         renderer = mg::SdlRenderer::createWindow(mg::AppDelegate::kWindowTitle, kWindowW, kWindowH, {768, 1024}, false);
     }
     if (!renderer) return -1;

@@ -31,6 +31,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Trace.h"
 #include "engine/render/SdlRenderer.h"
+#include "screens/ScenePictures.h"
 
 namespace mg {
 namespace {
@@ -77,7 +78,7 @@ bool WebRunner::start() {
     session::installFiles("", kPack, kData);
     const bool scripted = !o_.script.empty();
     // The first screen's pictures are read while the canvas is being set up.
-    AppDelegate::prepareLaunch(SdlRenderer::decoder());
+    ScenePictures::preloadFor(ScenePictures::kLaunch, SdlRenderer::decoder());
     const Size canvas = classifyDevice(float(o_.width), float(o_.height)).canvas;
     auto r = SdlRenderer::createWindow(AppDelegate::kWindowTitle, o_.width, o_.height, canvas, false);
     if (!r) {

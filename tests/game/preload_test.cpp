@@ -55,7 +55,7 @@ void expectMakeupBuiltFromPreloaded(GameHarness& h, const std::vector<std::strin
     size_t same = 0;
     for (const auto& [name, tex] : preloaded) same += cache.get(name) == tex;
     EXPECT_EQ(same, preloaded.size());
-    EXPECT_EQ(scenePictures(11), list);
+    EXPECT_EQ(ScenePictures::listFor(SceneId::MakeupView), list);
 }
 
 Scene* probeWith(std::initializer_list<const char*> pictures) {
@@ -102,14 +102,14 @@ TEST(ScenePictures, RepeatedToursKeepTheCacheToTheSceneOnStage) {
             ASSERT_GT(cache.loadedCount(), 0u);
             // Nothing of the scenes before is left: the pictures this one asked for at its
             // build, and the odd one it asked for since.
-            EXPECT_LE(cache.loadedCount(), scenePictures(id).size() + 8);
+            EXPECT_LE(cache.loadedCount(), ScenePictures::listFor(SceneId{id}).size() + 8);
             // The second visit preloads what the first one asked for, and nothing else stays.
             if (round == 0) firstRound[id] = cache.loadedCount();
             else EXPECT_LE(cache.loadedCount(), firstRound[id]);
         }
     }
     go(h, 20);
-    for (const std::string& name : scenePictures(11))
+    for (const std::string& name : ScenePictures::listFor(SceneId::MakeupView))
         if (name.rfind("MV_", 0) == 0) EXPECT_FALSE(cache.contains(name)) << name;
     EXPECT_TRUE(cache.contains("LoadingScreen.png"));  // shown before every scene: kept
 }
@@ -119,7 +119,7 @@ TEST(ScenePictures, LoadingScreenPreloadsWhatTheSceneAskedForLastTime) {
     TextureCache& cache = Director::get().textures();
     go(h, 11);
     ASSERT_EQ(h.runningName(), "MakeupView");
-    const std::vector<std::string> asked = scenePictures(11);
+    const std::vector<std::string> asked = ScenePictures::listFor(SceneId::MakeupView);
     ASSERT_GT(asked.size(), 100u);
     go(h, 20);
     EXPECT_FALSE(cache.contains(asked.front()));
@@ -131,9 +131,9 @@ TEST(ScenePictures, LoadingScreenPreloadsWhatTheSceneAskedForLastTime) {
 // names only pictures of the pack and is what the scene then asks for.
 TEST(ScenePictures, AFirstVisitPreloadsTheListShippedWithTheGame) {
     GameHarness h({.launch = false});
-    const std::vector<std::string> shipped = scenePictures(11);
+    const std::vector<std::string> shipped = ScenePictures::listFor(SceneId::MakeupView);
     ASSERT_GT(shipped.size(), 100u) << "no FirstVisitPictures.json in " << GameHarness::packDir();
-    for (int id : {0, 1, 5, 13, 16, 20}) EXPECT_FALSE(scenePictures(id).empty()) << "scene " << id;
+    for (int id : {0, 1, 5, 13, 16, 20}) EXPECT_FALSE(ScenePictures::listFor(SceneId{id}).empty()) << "scene " << id;
     for (const std::string& name : shipped) EXPECT_NE(FileUtils::get().findQuietly(name), "") << name;
 
     expectMakeupBuiltFromPreloaded(h, shipped);  // and its record is then the same list
@@ -144,7 +144,7 @@ TEST(ScenePictures, ADamagedShippedListOnlyMeansNothingIsPreloaded) {
         SCOPED_TRACE(damage);
         GameHarness h({.launch = false});
         std::ofstream(h.overrideDir() + "/FirstVisitPictures.json", std::ios::trunc) << damage;
-        EXPECT_TRUE(scenePictures(11).empty());
+        EXPECT_TRUE(ScenePictures::listFor(SceneId::MakeupView).empty());
         go(h, 11);
         EXPECT_EQ(h.runningName(), "MakeupView");
         EXPECT_EQ(h.countEvents("log"), 0);
@@ -158,21 +158,21 @@ TEST(ScenePictures, ListsSurviveARestartAndADamagedFileIsIgnored) {
     std::vector<std::string> asked, shipped;
     {
         GameHarness h({.launch = false, .dataDir = data});
-        shipped = scenePictures(20);
+        shipped = ScenePictures::listFor(SceneId::LevelScreen);
         go(h, 20);
-        asked = scenePictures(20);
+        asked = ScenePictures::listFor(SceneId::LevelScreen);
         ASSERT_FALSE(asked.empty());
         go(h, 0);  // the lists are written when the next loading screen starts
     }
     {
         GameHarness h({.launch = false, .dataDir = data});
-        EXPECT_EQ(scenePictures(20), asked);
+        EXPECT_EQ(ScenePictures::listFor(SceneId::LevelScreen), asked);
     }
     for (const char* damage : {"{\"20\": [\"LevelScreen", "[1, 2, 3]", "{\"20\": 7, \"x\": [\"../../etc/passwd\"]}"}) {
         SCOPED_TRACE(damage);
         std::ofstream(data + "/ScenePictures.json", std::ios::trunc) << damage;
         GameHarness h({.launch = false, .dataDir = data});
-        EXPECT_EQ(scenePictures(20), shipped);  // as on a new installation
+        EXPECT_EQ(ScenePictures::listFor(SceneId::LevelScreen), shipped);  // as on a new installation
         go(h, 20);  // a name outside the pack is never looked up, nor reported
         EXPECT_EQ(h.runningName(), "LevelScreen");
         EXPECT_EQ(h.countEvents("log"), 0);
@@ -189,17 +189,17 @@ TEST(ScenePictures, AFirstVisitAskingForTheShippedListWritesNoFile) {
     std::vector<std::string> shipped;
     {
         GameHarness h({.launch = false, .dataDir = data});
-        shipped = scenePictures(20);
+        shipped = ScenePictures::listFor(SceneId::LevelScreen);
         ASSERT_FALSE(shipped.empty());
         go(h, 20);
-        EXPECT_EQ(scenePictures(20), shipped);
+        EXPECT_EQ(ScenePictures::listFor(SceneId::LevelScreen), shipped);
         EXPECT_FALSE(fs::exists(data + "/ScenePictures.json"));
     }
     {
         std::ofstream(data + "/ScenePictures.json") << R"({"20": ["Next.png"]})";
         GameHarness h({.launch = false, .dataDir = data});
         go(h, 20);
-        EXPECT_EQ(scenePictures(20), shipped);
+        EXPECT_EQ(ScenePictures::listFor(SceneId::LevelScreen), shipped);
         std::ifstream in(data + "/ScenePictures.json");
         EXPECT_NE(std::string(std::istreambuf_iterator<char>(in), {}).find("\"" + shipped.back() + "\""), std::string::npos);
     }
