@@ -4,17 +4,22 @@
 // target scene asked for the last time it was built, and the scene is then built from
 // those very textures (on a first visit, from the list shipped in the pack); the lists
 // survive a restart and a damaged list file, recorded or shipped, is ignored;
-// preloading an undecodable picture reports it exactly as a plain load would.
+// preloading an undecodable picture reports it exactly as a plain load would; the launch
+// decodes the first screen's pictures once, started before the renderer or after it.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/NullRenderer.h"
 #include "screens/LoadingScreen.h"
 #include "screens/ScenePictures.h"
 #include "tests/harness/GameHarness.h"
@@ -228,4 +233,63 @@ TEST(ScenePictures, PreloadedPicturesLoadAsPlainLoadsDo) {
     cache.cancelPreload();
     finishPreload();
     EXPECT_FALSE(cache.contains("panel.png") || cache.contains("setting_Menu.png") || cache.contains("LoadingScreen.png"));
+}
+
+namespace {
+// The null renderer's decoder, counting its calls per file; the first call can be held
+// inside the decoder until released.
+struct LaunchGate {
+    std::mutex m;
+    std::condition_variable cv;
+    bool hold = false, inside = false;
+    std::map<std::string, int> calls;
+} g_launch;
+
+DecodedPicturePtr gatedDecode(const std::string& path) {
+    {
+        std::unique_lock<std::mutex> lock(g_launch.m);
+        ++g_launch.calls[fs::path(path).filename().string()];
+        g_launch.inside = true;
+        g_launch.cv.notify_all();
+        g_launch.cv.wait(lock, [] { return !g_launch.hold; });
+    }
+    static const PictureDecoder decode = NullRenderer().pictureDecoder();
+    return decode(path);
+}
+
+class GatedRenderer final : public NullRenderer {
+public:
+    PictureDecoder pictureDecoder() const override { return &gatedDecode; }
+};
+}  // namespace
+
+TEST(ScenePictures, TheLaunchDecodesTheFirstScreensPicturesOnce) {
+    for (const bool ahead : {true, false}) {
+        SCOPED_TRACE(ahead ? "started before the renderer" : "started by the launch");
+        GameHarness h({.launch = false});
+        {
+            std::lock_guard<std::mutex> lock(g_launch.m);
+            g_launch.calls.clear();
+            g_launch.hold = ahead;
+            g_launch.inside = false;
+        }
+        if (ahead) {
+            ScenePictures::preloadFor(ScenePictures::kLaunch, &gatedDecode);
+            std::unique_lock<std::mutex> lock(g_launch.m);
+            g_launch.cv.wait(lock, [] { return g_launch.inside; });  // the first is being decoded
+        }
+        Director::get().setRenderer(std::make_unique<GatedRenderer>());
+        ScenePictures::preloadFor(ScenePictures::kLaunch);  // what the launch does with its renderer
+        {
+            std::lock_guard<std::mutex> lock(g_launch.m);
+            g_launch.hold = false;
+            g_launch.cv.notify_all();
+        }
+        finishPreload();
+        for (const std::string& name : LoadingPanel::pictures()) {
+            EXPECT_TRUE(Director::get().textures().contains(name)) << name;
+            std::lock_guard<std::mutex> lock(g_launch.m);
+            EXPECT_EQ(g_launch.calls[name], 1) << name;
+        }
+    }
 }
