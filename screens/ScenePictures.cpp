@@ -130,11 +130,13 @@ void ScenePictures::preloadFor(Launch) {
 
 void ScenePictures::preloadFor(SceneId scene) { Director::get().textures().preload(listFor(scene)); }
 
-size_t ScenePictures::uploadForOneFrame() { return Director::get().textures().uploadPreloaded(kUploadBudget); }
+size_t ScenePictures::uploadForOneFrame() {
+    return Director::get().textures().uploadPreloaded(kUploadBudget);
+}
 
 void ScenePictures::cancel() { Director::get().textures().cancelPreload(); }
 
-std::shared_ptr<Scene> ScenePictures::record(SceneId scene, const std::function<std::shared_ptr<Scene>()>& build) {
+std::shared_ptr<Scene> ScenePictures::record(SceneId scene, const Build& build) {
     TextureCache& textures = Director::get().textures();
     textures.startRecording();
     std::shared_ptr<Scene> built = build();

@@ -53,7 +53,8 @@ public:
 
     // Builds the scene of `scene` with `build`; every picture asked for meanwhile, in order,
     // becomes its list for next time (kept only when a scene was built). The preload ends.
-    static std::shared_ptr<mg::Scene> record(SceneId scene, const std::function<std::shared_ptr<mg::Scene>()>& build);
+    using Build = std::function<std::shared_ptr<mg::Scene>()>;
+    static std::shared_ptr<mg::Scene> record(SceneId scene, const Build& build);
 
     // The list preloadFor(scene) decodes; empty when there is none.
     static const std::vector<std::string>& listFor(SceneId scene);

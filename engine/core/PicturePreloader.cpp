@@ -129,7 +129,8 @@ void PicturePreloader::run() {
         lock.unlock();
         const PictureSize size = headerSize(path);
         lock.lock();
-        if (generation != generation_ || queue_.empty() || queue_.front().first != name) continue;  // taken or dropped
+        // Taken by a caller or dropped meanwhile: on to whatever is queued now.
+        if (generation != generation_ || queue_.empty() || queue_.front().first != name) continue;
         queue_.pop_front();
         const PictureDecoder decode = decode_;
         busy_ = true;

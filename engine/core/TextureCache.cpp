@@ -39,7 +39,8 @@ TexturePtr TextureCache::get(const std::string& name) {
 // The renderer may make the texture of a picture still being decoded while it waits (the
 // size is the one the preloader read from the file's header).
 void TextureCache::expectUpload(PictureSize size) {
-    if (pictureSizeAllowed(size.width, size.height)) Director::get().renderer().expectUpload(size.width, size.height);
+    if (pictureSizeAllowed(size.width, size.height))
+        Director::get().renderer().expectUpload(size.width, size.height);
 }
 
 // The texture of a preloaded picture, made as loadTexture would have made it.

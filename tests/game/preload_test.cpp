@@ -138,7 +138,8 @@ TEST(ScenePictures, AFirstVisitPreloadsTheListShippedWithTheGame) {
     GameHarness h({.launch = false});
     const std::vector<std::string> shipped = ScenePictures::listFor(SceneId::MakeupView);
     ASSERT_GT(shipped.size(), 100u) << "no FirstVisitPictures.json in " << GameHarness::packDir();
-    for (int id : {0, 1, 5, 13, 16, 20}) EXPECT_FALSE(ScenePictures::listFor(SceneId{id}).empty()) << "scene " << id;
+    for (int id : {0, 1, 5, 13, 16, 20})
+        EXPECT_FALSE(ScenePictures::listFor(SceneId{id}).empty()) << "scene " << id;
     for (const std::string& name : shipped) EXPECT_NE(FileUtils::get().findQuietly(name), "") << name;
 
     expectMakeupBuiltFromPreloaded(h, shipped);  // and its record is then the same list
