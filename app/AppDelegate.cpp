@@ -1,7 +1,6 @@
 #include "app/AppDelegate.h"
 
 #include <cstdio>
-#include <utility>
 
 #include "globals/Globals.h"
 #include "bridge/BridgeClass.h"
@@ -9,7 +8,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/UserDefault.h"
 #include "engine/platform/Platform.h"
-#include "screens/LoadingScreen.h"
+#include "screens/ScenePictures.h"
 #include "toolkit/SceneExit.h"
 
 namespace mg {
@@ -21,7 +20,6 @@ std::unique_ptr<AppDelegate>& slot() {
     static auto* s = new std::unique_ptr<AppDelegate>;
     return *s;
 }
-bool g_prepared = false;  // prepareLaunch ran for the launch to come
 }  // namespace
 
 AppDelegate* application() { return slot().get(); }
@@ -69,17 +67,12 @@ std::vector<std::string> lockKeysInSeedOrder() {
     return keys;
 }
 
-void AppDelegate::prepareLaunch(PictureDecoder decode) {
-    Director::get().textures().preloadAhead(LoadingPanel::pictures(), decode);
-    g_prepared = decode != nullptr;
-}
-
 bool AppDelegate::applicationDidFinishLaunching() {
     Director& director = Director::get();
     // 1. The render view.
     if (!director.hasRenderer() && renderViewFactory) director.setRenderer(renderViewFactory(kWindowTitle));
     // The first screen's pictures decode while the launch steps run.
-    if (!std::exchange(g_prepared, false) && director.hasRenderer()) director.textures().preload(LoadingPanel::pictures());
+    ScenePictures::preloadFor(ScenePictures::kLaunch);
     // 2. Frame statistics off, 60 frames per second, 2D projection.
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 60);

@@ -30,11 +30,8 @@ public:
     ~AppDelegate();  // shuts the audio player down
 
     static GLContextAttrs glContextAttrs();
-    // The first step of a launch, before the render view is made: starts decoding the
-    // first screen's pictures off the game thread with `decode`, the decoder the render
-    // view will have, so that they are ready by the time the screen is built. Without it
-    // the launch starts them itself once the render view exists.
-    static void prepareLaunch(PictureDecoder decode);
+    // Whoever makes the render view may start the first screen's pictures before it
+    // (ScenePictures::preloadFor with the launch); otherwise the launch starts them itself.
     bool applicationDidFinishLaunching();
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();

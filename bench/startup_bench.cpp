@@ -33,6 +33,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "harness/GameHarness.h"
+#include "screens/ScenePictures.h"
 
 namespace fs = std::filesystem;
 
@@ -138,7 +139,8 @@ double launchOnce(const std::string& dir, uint64_t& syncs) {
     std::unique_ptr<mg::SdlRenderer> renderer;
     for (int tries = 0; !renderer && tries < kConnectTries; ++tries) {
         start = Clock::now();
-        mg::AppDelegate::prepareLaunch(mg::SdlRenderer::decoder());  // as a launch begins: before the window
+        // As a launch begins: before the window.
+        ScenePictures::preloadFor(ScenePictures::kLaunch, mg::SdlRenderer::decoder());
         renderer = mg::SdlRenderer::createWindow(mg::AppDelegate::kWindowTitle, kWindowW, kWindowH, {768, 1024}, false);
     }
     if (!renderer) return -1;

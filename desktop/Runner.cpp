@@ -23,6 +23,7 @@
 #include "engine/platform/Trace.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
+#include "screens/ScenePictures.h"
 
 namespace fs = std::filesystem;
 
@@ -168,7 +169,7 @@ GameSession::View Runner::makeView() {
     // An SDL renderer is on its way (a window, or offscreen for screenshots): its decoder can
     // start on the first screen's pictures now, alongside SDL's own start. Should no SDL
     // renderer come, the null renderer's decoder differs and the early pictures are dropped.
-    if (!headless_ || !o_.shots.empty()) AppDelegate::prepareLaunch(SdlRenderer::decoder());
+    if (!headless_ || !o_.shots.empty()) ScenePictures::preloadFor(ScenePictures::kLaunch, SdlRenderer::decoder());
     if (!headless_) {
         // No vsync under a script: it plays in game time, as fast as the machine allows.
         auto r = SdlRenderer::createWindow(AppDelegate::kWindowTitle, o_.width, o_.height, canvas, o_.script.empty());

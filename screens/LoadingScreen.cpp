@@ -15,9 +15,6 @@
 using namespace mg;
 
 namespace {
-// Game-thread time per frame for making textures of preloaded pictures.
-constexpr std::chrono::microseconds kUploadBudget{2000};
-
 // Freed memory goes back to the system while a loading screen shows, not from whichever
 // free() happens to find a large free top of the heap: that was a scene's first frame (the
 // loading screen's own pictures freed as the scene comes in), which then paid for returning
@@ -109,13 +106,12 @@ void LoadingScreen::removeLoadingScreen() {
 
 void LoadingScreen::onEnter() {
     LoadingPanel::onEnter();
-    TextureCache& textures = Director::get().textures();
-    textures.preload(scenePictures(sceneNumber(targetSceneId)));
-    schedule([&textures](float) { textures.uploadPreloaded(kUploadBudget); }, "preload");
+    ScenePictures::preloadFor(targetSceneId);
+    schedule([](float) { ScenePictures::uploadForOneFrame(); }, "preload");
 }
 
 void LoadingScreen::onExit() {
-    Director::get().textures().cancelPreload();
+    ScenePictures::cancel();
     LoadingPanel::onExit();
 }
 
@@ -125,12 +121,6 @@ void LoadingScreen::router() {
         BridgeClass::requestFullScreenAd();
     }
     // What the scene asks for while it is built is what the next visit preloads.
-    TextureCache& textures = Director::get().textures();
-    textures.startRecording();
-    auto next = routedScene(targetSceneId);
-    std::vector<std::string> pictures = textures.stopRecording();
-    textures.cancelPreload();
-    if (!next) return;
-    rememberScenePictures(sceneNumber(targetSceneId), std::move(pictures));
-    Director::get().replaceScene(next);
+    auto next = ScenePictures::record(targetSceneId, [this] { return routedScene(targetSceneId); });
+    if (next) Director::get().replaceScene(next);
 }

@@ -6,12 +6,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
+#include "screens/LoadingScreen.h"
+
+using namespace mg;
 
 namespace {
+
+// Game-thread time per frame for making textures of preloaded pictures.
+constexpr std::chrono::microseconds kUploadBudget{2000};
+
+bool g_launchAhead = false;  // the first screen's pictures were started before the renderer
 
 constexpr const char* kFileName = "ScenePictures.json";
 constexpr const char* kShippedName = "FirstVisitPictures.json";
@@ -107,25 +117,56 @@ void save(Lists& l) {
 
 }  // namespace
 
-const std::vector<std::string>& scenePictures(int sceneId) {
+void ScenePictures::preloadFor(Launch, PictureDecoder coming) {
+    Director::get().textures().preloadAhead(LoadingPanel::pictures(), coming);
+    g_launchAhead = coming != nullptr;
+}
+
+void ScenePictures::preloadFor(Launch) {
+    Director& director = Director::get();
+    if (!std::exchange(g_launchAhead, false) && director.hasRenderer())
+        director.textures().preload(LoadingPanel::pictures());
+}
+
+void ScenePictures::preloadFor(SceneId scene) { Director::get().textures().preload(listFor(scene)); }
+
+size_t ScenePictures::uploadForOneFrame() {
+    return Director::get().textures().uploadPreloaded(kUploadBudget);
+}
+
+void ScenePictures::cancel() { Director::get().textures().cancelPreload(); }
+
+std::shared_ptr<Scene> ScenePictures::record(SceneId scene, const Build& build) {
+    TextureCache& textures = Director::get().textures();
+    textures.startRecording();
+    std::shared_ptr<Scene> built = build();
+    std::vector<std::string> asked = textures.stopRecording();
+    textures.cancelPreload();
+    if (built) remember(scene, std::move(asked));
+    return built;
+}
+
+const std::vector<std::string>& ScenePictures::listFor(SceneId scene) {
     static const std::vector<std::string> none;
+    const int id = sceneNumber(scene);
     const Lists& l = current();
-    if (auto it = l.byScene.find(sceneId); it != l.byScene.end()) return it->second;
+    if (auto it = l.byScene.find(id); it != l.byScene.end()) return it->second;
     const ByScene& first = shipped();
-    auto it = first.find(sceneId);
+    auto it = first.find(id);
     return it == first.end() ? none : it->second;
 }
 
-void rememberScenePictures(int sceneId, std::vector<std::string> names) {
+void ScenePictures::remember(SceneId scene, std::vector<std::string> names) {
+    const int id = sceneNumber(scene);
     Lists& l = current();
-    auto it = l.byScene.find(sceneId);
+    auto it = l.byScene.find(id);
     if (it != l.byScene.end() && it->second == names) return;  // the usual case once a scene has been built
     // A first visit that asked for just the shipped list (the usual first visit): the next
     // visit preloads that list anyway, so no file work in the frame that builds the scene.
     if (it == l.byScene.end()) {
-        auto first = shipped().find(sceneId);
+        auto first = shipped().find(id);
         if (first != shipped().end() && first->second == names) return;
     }
-    l.byScene[sceneId] = std::move(names);
+    l.byScene[id] = std::move(names);
     save(l);
 }

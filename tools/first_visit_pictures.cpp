@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         h.wait(2.1);
         // What the loading screen will preload next time: the list the game recorded, or the
         // shipped one when the scene asked for exactly that (then nothing is written).
-        const std::vector<std::string>& record = scenePictures(id);
+        const std::vector<std::string>& record = ScenePictures::listFor(scene);
         if (record.empty()) {
             std::fprintf(stderr, "scene %d recorded no pictures\n", id);
             return 1;

@@ -23,6 +23,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Trace.h"
 #include "engine/render/SdlRenderer.h"
+#include "screens/ScenePictures.h"
 
 namespace mg {
 namespace {
@@ -86,7 +87,7 @@ GameSession::Parts WebRunner::sessionParts() {
     parts.data = kData;
     parts.view = [this]() -> GameSession::View {
         // The first screen's pictures are read while the canvas is being set up.
-        AppDelegate::prepareLaunch(SdlRenderer::decoder());
+        ScenePictures::preloadFor(ScenePictures::kLaunch, SdlRenderer::decoder());
         const Size canvas = classifyDevice(float(o_.width), float(o_.height)).canvas;
         auto r = SdlRenderer::createWindow(AppDelegate::kWindowTitle, o_.width, o_.height, canvas, false);
         if (!r) {

@@ -1,6 +1,35 @@
 #include "engine/core/PicturePreloader.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <limits>
+
+#include "engine/io/FileUtils.h"
+#include "engine/render/PngInfo.h"
+
 namespace mg {
+namespace {
+
+// The size the file's header gives, reading only the header's bytes.
+PictureSize headerSize(const std::string& path) {
+    const int fd = FileUtils::openRegular(path, std::numeric_limits<uint64_t>::max());
+    if (fd < 0) return {};
+    uint8_t head[kPngHeaderBytes];
+    size_t got = 0;
+    while (got < sizeof head) {
+        const ssize_t n = ::read(fd, head + got, sizeof head - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += size_t(n);
+    }
+    ::close(fd);
+    const auto info = readPngHeader(std::span(head, got));
+    return info ? PictureSize{info->width, info->height} : PictureSize{};
+}
+
+}  // namespace
 
 PicturePreloader::~PicturePreloader() {
     {
@@ -54,9 +83,11 @@ bool PicturePreloader::take(const std::string& name, DecodedPicturePtr& picture)
     return true;
 }
 
-bool PicturePreloader::decodingNow(const std::string& name) const {
+bool PicturePreloader::decodingNow(const std::string& name, PictureSize* size) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return busy_ && decoding_ == name && decodingGeneration_ == generation_;
+    const bool now = busy_ && decoding_ == name && decodingGeneration_ == generation_;
+    if (now && size) *size = decodingSize_;
+    return now;
 }
 
 bool PicturePreloader::takeNext(std::string& name, DecodedPicturePtr& picture) {
@@ -90,12 +121,21 @@ void PicturePreloader::run() {
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (stopping_) return;
-        auto [name, path] = std::move(queue_.front());
-        queue_.pop_front();
+        // The header is read while the picture is still queued: a caller asking for it
+        // meanwhile takes it off the queue, as it would have before.
         const uint64_t generation = generation_;
+        std::string name = queue_.front().first;
+        const std::string path = queue_.front().second;
+        lock.unlock();
+        const PictureSize size = headerSize(path);
+        lock.lock();
+        // Taken by a caller or dropped meanwhile: on to whatever is queued now.
+        if (generation != generation_ || queue_.empty() || queue_.front().first != name) continue;
+        queue_.pop_front();
         const PictureDecoder decode = decode_;
         busy_ = true;
         decoding_ = name;
+        decodingSize_ = size;
         decodingGeneration_ = generation;
         lock.unlock();
         DecodedPicturePtr picture = decode ? decode(path) : nullptr;

@@ -2,6 +2,8 @@
 // pictures ready and only the cheap upload into textures is left for the game thread.
 // The worker touches nothing but the files and the decoder function it is given: no game
 // state, no renderer. One request at a time: a new one replaces what is still queued.
+// Before decoding a picture the worker reads its file's header, so that whoever waits for
+// that picture can be told its size without reading the file again.
 #pragma once
 #include <condition_variable>
 #include <deque>
@@ -22,6 +24,11 @@ constexpr bool kPreloadThreaded = false;
 #else
 constexpr bool kPreloadThreaded = true;
 #endif
+
+// Width and height from a picture file's header; 0 x 0 when the header could not be read.
+struct PictureSize {
+    int width = 0, height = 0;
+};
 
 class PicturePreloader {
 public:
@@ -45,8 +52,9 @@ public:
     // queue instead and false returned: the caller decodes it sooner itself than by waiting
     // behind the others. A picture the decoder could not read is reported as ready but null.
     bool take(const std::string& name, DecodedPicturePtr& picture);
-    // True while the picture of `name` is being decoded for the current request.
-    bool decodingNow(const std::string& name) const;
+    // True while the picture of `name` is being decoded for the current request; `size` then
+    // gets the size its file's header gave.
+    bool decodingNow(const std::string& name, PictureSize* size = nullptr) const;
     // Any one ready picture, in decoding order; false when none is ready. Stepped, the next
     // queued picture is decoded now when none is ready.
     bool takeNext(std::string& name, DecodedPicturePtr& picture);
@@ -62,6 +70,7 @@ private:
     const bool threaded_;
     bool stopping_ = false, busy_ = false;
     std::string decoding_;            // the name being decoded while busy_
+    PictureSize decodingSize_;        // and its header's size
     uint64_t decodingGeneration_ = 0;  // and the request it belongs to
     uint64_t generation_ = 0;
     PictureDecoder decode_ = nullptr;

@@ -7,7 +7,6 @@
 #include "engine/io/FileUtils.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Image.h"
-#include "engine/render/PngInfo.h"
 
 namespace mg {
 
@@ -20,7 +19,7 @@ TexturePtr TextureCache::get(const std::string& name) {
     if (it != cache_.end()) return it->second;
     TexturePtr tex;
     DecodedPicturePtr picture;
-    if (preloader_ && preloader_->decodingNow(name)) expectUpload(name);
+    if (PictureSize size; preloader_ && preloader_->decodingNow(name, &size)) expectUpload(size);
     if (preloader_ && preloader_->take(name, picture) && picture) {
         tex = make(name, *picture);
     } else {
@@ -37,13 +36,11 @@ TexturePtr TextureCache::get(const std::string& name) {
     return tex;
 }
 
-// The renderer may make the texture of a picture still being decoded while it waits.
-void TextureCache::expectUpload(const std::string& name) {
-    const std::string path = FileUtils::get().findQuietly(name);
-    const auto bytes = path.empty() ? std::nullopt : readFileBytes(path);
-    const auto info = bytes ? readPngInfo(*bytes) : std::nullopt;
-    if (info && pictureSizeAllowed(info->width, info->height))
-        Director::get().renderer().expectUpload(info->width, info->height);
+// The renderer may make the texture of a picture still being decoded while it waits (the
+// size is the one the preloader read from the file's header).
+void TextureCache::expectUpload(PictureSize size) {
+    if (pictureSizeAllowed(size.width, size.height))
+        Director::get().renderer().expectUpload(size.width, size.height);
 }
 
 // The texture of a preloaded picture, made as loadTexture would have made it.

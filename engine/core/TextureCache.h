@@ -16,6 +16,7 @@
 namespace mg {
 
 class PicturePreloader;
+struct PictureSize;
 
 class TextureCache {
 public:
@@ -57,7 +58,7 @@ public:
 private:
     TexturePtr make(const std::string& name, const DecodedPicture& picture);
     void start(const std::vector<std::string>& names, PictureDecoder decode, bool skipCached);
-    void expectUpload(const std::string& name);
+    void expectUpload(PictureSize size);
 
     std::unordered_map<std::string, TexturePtr> cache_;
     std::unique_ptr<PicturePreloader> preloader_;

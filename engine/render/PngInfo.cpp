@@ -42,9 +42,10 @@ bool hasPngSignature(std::span<const uint8_t> bytes) {
            std::memcmp(bytes.data(), kSignature.data(), kSignature.size()) == 0;
 }
 
-std::optional<PngInfo> readPngInfo(std::span<const uint8_t> bytes) {
+std::optional<PngInfo> readPngHeader(std::span<const uint8_t> bytes) {
     // Signature (8) + IHDR chunk (4 length + 4 type + 13 data + 4 CRC).
-    if (!hasPngSignature(bytes) || bytes.size() < 8 + 25) return std::nullopt;
+    static_assert(kPngHeaderBytes == 8 + 25);
+    if (!hasPngSignature(bytes) || bytes.size() < kPngHeaderBytes) return std::nullopt;
     const uint8_t* ihdr = bytes.data() + 8;
     if (be32(ihdr) != 13 || std::memcmp(ihdr + 4, "IHDR", 4) != 0) return std::nullopt;
     if (pngCrc(std::span(ihdr + 4, 17)) != be32(ihdr + 21)) return std::nullopt;
@@ -60,17 +61,23 @@ std::optional<PngInfo> readPngInfo(std::span<const uint8_t> bytes) {
     if (!legalDepth(info.colorType, info.bitDepth) || d[10] != 0 || d[11] != 0 || d[12] > 1)
         return std::nullopt;
     info.interlaced = d[12] == 1;
+    return info;
+}
+
+std::optional<PngInfo> readPngInfo(std::span<const uint8_t> bytes) {
+    const std::optional<PngInfo> info = readPngHeader(bytes);
+    if (!info) return std::nullopt;
 
     // Walk the remaining chunks: each must fit, the picture data must be there, and the
     // file must reach its end marker.
-    size_t pos = 8 + 25;
+    size_t pos = kPngHeaderBytes;
     bool sawData = false;
     while (bytes.size() - pos >= 12) {
         const uint8_t* c = bytes.data() + pos;
         const uint32_t len = be32(c);
         if (len > kMaxChunk || len > bytes.size() - pos - 12) return std::nullopt;
         if (std::memcmp(c + 4, "IDAT", 4) == 0) sawData = true;
-        if (std::memcmp(c + 4, "IEND", 4) == 0) return sawData ? std::optional(info) : std::nullopt;
+        if (std::memcmp(c + 4, "IEND", 4) == 0) return sawData ? info : std::nullopt;
         pos += 12 + size_t(len);
     }
     return std::nullopt;

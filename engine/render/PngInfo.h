@@ -18,6 +18,11 @@ struct PngInfo {
 // True when the buffer starts with the 8-byte PNG signature.
 bool hasPngSignature(std::span<const uint8_t> bytes);
 
+// The signature and a well-formed IHDR (length, CRC, sizes and a legal depth/colour-type
+// pair): what the first kPngHeaderBytes of a file tell, the rest of it unseen.
+constexpr size_t kPngHeaderBytes = 33;
+[[nodiscard]] std::optional<PngInfo> readPngHeader(std::span<const uint8_t> bytes);
+
 // The header of a complete PNG: signature, a well-formed IHDR (length, CRC, sizes and a
 // legal depth/colour-type pair) first, at least one IDAT, and every chunk up to IEND lying
 // wholly inside the buffer. A truncated or damaged file gives nullopt.

@@ -195,6 +195,36 @@ TEST_F(PicturePreloadTest, AheadPreloadSurvivesTheRendererBeingSetAndIsUsed) {
     EXPECT_EQ(cache.get("Missing.png"), nullptr);
 }
 
+// A picture waited for is announced with the size the worker read from its header before
+// decoding it, not by reading the file again on the game thread: a file changed on disk
+// meanwhile does not change what is announced.
+TEST_F(PicturePreloadTest, APictureWaitedForIsAnnouncedWithTheSizeTheWorkerRead) {
+    struct Case {
+        const char* what;
+        void (*change)(const std::string& path);
+    } cases[] = {
+        {"replaced by a larger picture", [](const std::string& p) { ASSERT_TRUE(savePng(p, Image(8, 6))); }},
+        {"removed", [](const std::string& p) { fs::remove(p); }},
+    };
+    Director& d = Director::get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(savePng(path("a.png"), Image(4, 4)));
+        auto owned = std::make_unique<CountingRenderer>(&countingDecode);
+        CountingRenderer* r = owned.get();
+        d.setRenderer(std::move(owned));
+        holdDecoding();
+        d.textures().preload({"a.png"});
+        waitUntilInside();
+        c.change(path("a.png"));
+        std::thread releaser = releaseSoon();
+        EXPECT_TRUE(d.textures().get("a.png"));  // the worker's picture
+        releaser.join();
+        EXPECT_EQ(r->uploads, 1);
+        EXPECT_EQ(r->expected, (std::vector<std::pair<int, int>>{{4, 4}}));
+    }
+}
+
 TEST_F(PicturePreloadTest, AheadPreloadIsDroppedByAnotherDecoderOrASecondClear) {
     Director& d = Director::get();
     TextureCache& cache = d.textures();

@@ -1,5 +1,5 @@
 // PNG header reading from raw bytes: real files give their sizes; every truncation,
-// damaged header or impossible chunk gives nothing.
+// damaged header or impossible chunk gives nothing; the header's bytes alone give the size.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -111,6 +111,23 @@ TEST(PngInfo, DamagedHeadersAreRejected) {
         c.damage(b);
         EXPECT_FALSE(readPngInfo(b).has_value()) << c.what;
     }
+}
+
+// The first bytes of a file, as a reader that has not seen the rest gets them: the size is
+// there, the picture data is not (a complete-file check still rejects them).
+TEST(PngInfo, TheHeaderBytesAloneGiveTheSize) {
+    const auto bytes = pngBytes(640, 2);
+    const std::span head(bytes.data(), kPngHeaderBytes);
+    const auto info = readPngHeader(head);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->width, 640);
+    EXPECT_EQ(info->height, 2);
+    EXPECT_FALSE(readPngInfo(head).has_value());
+    for (size_t n = 0; n < kPngHeaderBytes; ++n)
+        EXPECT_FALSE(readPngHeader(std::span(bytes.data(), n)).has_value()) << "length " << n;
+    auto damaged = bytes;
+    damaged[30] ^= 0x55;  // the header's CRC
+    EXPECT_FALSE(readPngHeader(std::span(damaged.data(), kPngHeaderBytes)).has_value());
 }
 
 TEST(PngInfo, FileWithoutPictureDataIsRejected) {

@@ -27,10 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = g_dir + "/ScenePictures.json";
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
-    for (int id : {0, 1, 7, 20, -1}) (void)scenePictures(id);
+    for (int id : {0, 1, 7, 20, -1}) (void)ScenePictures::listFor(SceneId{id});
     const std::vector<std::string> names{"a.png", std::string(reinterpret_cast<const char*>(data), size % 64)};
-    rememberScenePictures(5, names);
-    if (scenePictures(5).size() != names.size()) std::abort();
+    ScenePictures::remember(SceneId::CarView, names);
+    if (ScenePictures::listFor(SceneId::CarView).size() != names.size()) std::abort();
     ::unlink(path.c_str());
     return 0;
 }

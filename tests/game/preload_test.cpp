@@ -4,17 +4,22 @@
 // target scene asked for the last time it was built, and the scene is then built from
 // those very textures (on a first visit, from the list shipped in the pack); the lists
 // survive a restart and a damaged list file, recorded or shipped, is ignored;
-// preloading an undecodable picture reports it exactly as a plain load would.
+// preloading an undecodable picture reports it exactly as a plain load would; the launch
+// decodes the first screen's pictures once, started before the renderer or after it.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/NullRenderer.h"
 #include "screens/LoadingScreen.h"
 #include "screens/ScenePictures.h"
 #include "harness/GameHarness.h"
@@ -55,7 +60,7 @@ void expectMakeupBuiltFromPreloaded(GameHarness& h, const std::vector<std::strin
     size_t same = 0;
     for (const auto& [name, tex] : preloaded) same += cache.get(name) == tex;
     EXPECT_EQ(same, preloaded.size());
-    EXPECT_EQ(scenePictures(11), list);
+    EXPECT_EQ(ScenePictures::listFor(SceneId::MakeupView), list);
 }
 
 Scene* probeWith(std::initializer_list<const char*> pictures) {
@@ -102,14 +107,14 @@ TEST(ScenePictures, RepeatedToursKeepTheCacheToTheSceneOnStage) {
             ASSERT_GT(cache.loadedCount(), 0u);
             // Nothing of the scenes before is left: the pictures this one asked for at its
             // build, and the odd one it asked for since.
-            EXPECT_LE(cache.loadedCount(), scenePictures(id).size() + 8);
+            EXPECT_LE(cache.loadedCount(), ScenePictures::listFor(SceneId{id}).size() + 8);
             // The second visit preloads what the first one asked for, and nothing else stays.
             if (round == 0) firstRound[id] = cache.loadedCount();
             else EXPECT_LE(cache.loadedCount(), firstRound[id]);
         }
     }
     go(h, 20);
-    for (const std::string& name : scenePictures(11))
+    for (const std::string& name : ScenePictures::listFor(SceneId::MakeupView))
         if (name.rfind("MV_", 0) == 0) EXPECT_FALSE(cache.contains(name)) << name;
     EXPECT_TRUE(cache.contains("LoadingScreen.png"));  // shown before every scene: kept
 }
@@ -119,7 +124,7 @@ TEST(ScenePictures, LoadingScreenPreloadsWhatTheSceneAskedForLastTime) {
     TextureCache& cache = Director::get().textures();
     go(h, 11);
     ASSERT_EQ(h.runningName(), "MakeupView");
-    const std::vector<std::string> asked = scenePictures(11);
+    const std::vector<std::string> asked = ScenePictures::listFor(SceneId::MakeupView);
     ASSERT_GT(asked.size(), 100u);
     go(h, 20);
     EXPECT_FALSE(cache.contains(asked.front()));
@@ -131,9 +136,10 @@ TEST(ScenePictures, LoadingScreenPreloadsWhatTheSceneAskedForLastTime) {
 // names only pictures of the pack and is what the scene then asks for.
 TEST(ScenePictures, AFirstVisitPreloadsTheListShippedWithTheGame) {
     GameHarness h({.launch = false});
-    const std::vector<std::string> shipped = scenePictures(11);
+    const std::vector<std::string> shipped = ScenePictures::listFor(SceneId::MakeupView);
     ASSERT_GT(shipped.size(), 100u) << "no FirstVisitPictures.json in " << GameHarness::packDir();
-    for (int id : {0, 1, 5, 13, 16, 20}) EXPECT_FALSE(scenePictures(id).empty()) << "scene " << id;
+    for (int id : {0, 1, 5, 13, 16, 20})
+        EXPECT_FALSE(ScenePictures::listFor(SceneId{id}).empty()) << "scene " << id;
     for (const std::string& name : shipped) EXPECT_NE(FileUtils::get().findQuietly(name), "") << name;
 
     expectMakeupBuiltFromPreloaded(h, shipped);  // and its record is then the same list
@@ -144,7 +150,7 @@ TEST(ScenePictures, ADamagedShippedListOnlyMeansNothingIsPreloaded) {
         SCOPED_TRACE(damage);
         GameHarness h({.launch = false});
         std::ofstream(h.overrideDir() + "/FirstVisitPictures.json", std::ios::trunc) << damage;
-        EXPECT_TRUE(scenePictures(11).empty());
+        EXPECT_TRUE(ScenePictures::listFor(SceneId::MakeupView).empty());
         go(h, 11);
         EXPECT_EQ(h.runningName(), "MakeupView");
         EXPECT_EQ(h.countEvents("log"), 0);
@@ -158,21 +164,21 @@ TEST(ScenePictures, ListsSurviveARestartAndADamagedFileIsIgnored) {
     std::vector<std::string> asked, shipped;
     {
         GameHarness h({.launch = false, .dataDir = data});
-        shipped = scenePictures(20);
+        shipped = ScenePictures::listFor(SceneId::LevelScreen);
         go(h, 20);
-        asked = scenePictures(20);
+        asked = ScenePictures::listFor(SceneId::LevelScreen);
         ASSERT_FALSE(asked.empty());
         go(h, 0);  // the lists are written when the next loading screen starts
     }
     {
         GameHarness h({.launch = false, .dataDir = data});
-        EXPECT_EQ(scenePictures(20), asked);
+        EXPECT_EQ(ScenePictures::listFor(SceneId::LevelScreen), asked);
     }
     for (const char* damage : {"{\"20\": [\"LevelScreen", "[1, 2, 3]", "{\"20\": 7, \"x\": [\"../../etc/passwd\"]}"}) {
         SCOPED_TRACE(damage);
         std::ofstream(data + "/ScenePictures.json", std::ios::trunc) << damage;
         GameHarness h({.launch = false, .dataDir = data});
-        EXPECT_EQ(scenePictures(20), shipped);  // as on a new installation
+        EXPECT_EQ(ScenePictures::listFor(SceneId::LevelScreen), shipped);  // as on a new installation
         go(h, 20);  // a name outside the pack is never looked up, nor reported
         EXPECT_EQ(h.runningName(), "LevelScreen");
         EXPECT_EQ(h.countEvents("log"), 0);
@@ -189,17 +195,17 @@ TEST(ScenePictures, AFirstVisitAskingForTheShippedListWritesNoFile) {
     std::vector<std::string> shipped;
     {
         GameHarness h({.launch = false, .dataDir = data});
-        shipped = scenePictures(20);
+        shipped = ScenePictures::listFor(SceneId::LevelScreen);
         ASSERT_FALSE(shipped.empty());
         go(h, 20);
-        EXPECT_EQ(scenePictures(20), shipped);
+        EXPECT_EQ(ScenePictures::listFor(SceneId::LevelScreen), shipped);
         EXPECT_FALSE(fs::exists(data + "/ScenePictures.json"));
     }
     {
         std::ofstream(data + "/ScenePictures.json") << R"({"20": ["Next.png"]})";
         GameHarness h({.launch = false, .dataDir = data});
         go(h, 20);
-        EXPECT_EQ(scenePictures(20), shipped);
+        EXPECT_EQ(ScenePictures::listFor(SceneId::LevelScreen), shipped);
         std::ifstream in(data + "/ScenePictures.json");
         EXPECT_NE(std::string(std::istreambuf_iterator<char>(in), {}).find("\"" + shipped.back() + "\""), std::string::npos);
     }
@@ -228,4 +234,63 @@ TEST(ScenePictures, PreloadedPicturesLoadAsPlainLoadsDo) {
     cache.cancelPreload();
     finishPreload();
     EXPECT_FALSE(cache.contains("panel.png") || cache.contains("setting_Menu.png") || cache.contains("LoadingScreen.png"));
+}
+
+namespace {
+// The null renderer's decoder, counting its calls per file; the first call can be held
+// inside the decoder until released.
+struct LaunchGate {
+    std::mutex m;
+    std::condition_variable cv;
+    bool hold = false, inside = false;
+    std::map<std::string, int> calls;
+} g_launch;
+
+DecodedPicturePtr gatedDecode(const std::string& path) {
+    {
+        std::unique_lock<std::mutex> lock(g_launch.m);
+        ++g_launch.calls[fs::path(path).filename().string()];
+        g_launch.inside = true;
+        g_launch.cv.notify_all();
+        g_launch.cv.wait(lock, [] { return !g_launch.hold; });
+    }
+    static const PictureDecoder decode = NullRenderer().pictureDecoder();
+    return decode(path);
+}
+
+class GatedRenderer final : public NullRenderer {
+public:
+    PictureDecoder pictureDecoder() const override { return &gatedDecode; }
+};
+}  // namespace
+
+TEST(ScenePictures, TheLaunchDecodesTheFirstScreensPicturesOnce) {
+    for (const bool ahead : {true, false}) {
+        SCOPED_TRACE(ahead ? "started before the renderer" : "started by the launch");
+        GameHarness h({.launch = false});
+        {
+            std::lock_guard<std::mutex> lock(g_launch.m);
+            g_launch.calls.clear();
+            g_launch.hold = ahead;
+            g_launch.inside = false;
+        }
+        if (ahead) {
+            ScenePictures::preloadFor(ScenePictures::kLaunch, &gatedDecode);
+            std::unique_lock<std::mutex> lock(g_launch.m);
+            g_launch.cv.wait(lock, [] { return g_launch.inside; });  // the first is being decoded
+        }
+        Director::get().setRenderer(std::make_unique<GatedRenderer>());
+        ScenePictures::preloadFor(ScenePictures::kLaunch);  // what the launch does with its renderer
+        {
+            std::lock_guard<std::mutex> lock(g_launch.m);
+            g_launch.hold = false;
+            g_launch.cv.notify_all();
+        }
+        finishPreload();
+        for (const std::string& name : LoadingPanel::pictures()) {
+            EXPECT_TRUE(Director::get().textures().contains(name)) << name;
+            std::lock_guard<std::mutex> lock(g_launch.m);
+            EXPECT_EQ(g_launch.calls[name], 1) << name;
+        }
+    }
 }
