@@ -17,17 +17,18 @@
 #include "scenes/dressup/PanelStudio.h"
 #include "screens/LoadingScreen.h"
 #include "harness/GameHarness.h"
+#include "harness/plays/StudioPlay.h"
 #include "tests/scenes/ceremony/TestSupport.h"
 
 namespace studio_test {
 
-// The centre of a node's box in canvas points.
-inline mg::Vec2 centreOf(const mg::Node* n) {
-    const mg::Rect b = n->boundingBox();
-    const mg::Vec2 local{b.midX(), b.midY()};
-    return n->parent() ? n->parent()->convertToWorldSpace(local) : local;
-}
-inline void tapOn(mg::GameHarness& h, const mg::Node* n) { h.tap(centreOf(n)); }
+// Where a finger touches a sprite, and the panel studio's drivers, shared with the
+// benchmarks (harness/plays/StudioPlay.h).
+using studio_play::centreOf;
+using studio_play::chooseItem;
+using studio_play::openCategory;
+using studio_play::showItem;
+using studio_play::tapOn;
 
 // Sets the lock keys "<prefix>_1".."<prefix>_<count>" (true = locked).
 inline void setLocks(const std::string& prefix, int count, bool locked) {
@@ -103,39 +104,6 @@ inline void expectMenuLeavesOnceTouchIsLive(mg::GameHarness& h, int sceneId, con
     tapOn(h, s->designButtons[button]);
     EXPECT_EQ(s->designNumbers, designs);
     expectLoadingFor(h, 20, true);
-}
-
-// --- panel studio navigation (makeup, bridal and groom dress-up) ---------------------
-// Pages the bottom panel to category `c` (when it pages) and taps it; returns once the side
-// panel is in, touch is back on and the items have grown.
-inline void openCategory(mg::GameHarness& h, PanelStudio* s, int c, int toolsPerPage) {
-    if (toolsPerPage > 0) {
-        const int page = (c - 1) / toolsPerPage;
-        while (s->bottomPage != page) {
-            tapOn(h, s->bottomPage < page ? s->bottomNextButton : s->bottomPrevButton);
-            h.wait(0.45);
-        }
-    }
-    tapOn(h, s->bottomTools[c]);
-    h.wait(1.1);
-    ASSERT_EQ(s->categoryIndex, c);
-}
-
-// Pages the side panel until item `i` is shown and lets it grow.
-inline void showItem(mg::GameHarness& h, PanelStudio* s, int i) {
-    for (int guard = 0; guard < 10 && (i < s->firstShownItem || i > s->lastShownItem); ++guard) {
-        tapOn(h, i > s->lastShownItem ? s->sideDownButton : s->sideUpButton);
-        h.wait(0.85);
-    }
-    ASSERT_TRUE(i >= s->firstShownItem && i <= s->lastShownItem) << "item " << i;
-}
-
-// Category `c` opened if needed, item `i` shown and tapped; returns after its press bounce.
-inline void chooseItem(mg::GameHarness& h, PanelStudio* s, int c, int i, int toolsPerPage) {
-    if (s->categoryIndex != c) openCategory(h, s, c, toolsPerPage);
-    showItem(h, s, i);
-    tapOn(h, s->sideItems[c][i]);
-    h.wait(0.45);
 }
 
 // Swaps the harness's null renderer for an offscreen SDL one; call it before the scene is
