@@ -3,6 +3,8 @@
 // the same order with plain SDL_RenderCopyEx and no scene graph. Every timed frame's quads are
 // captured on the way (the capture is counted against the game) and replayed right after it,
 // so both sides see the same pictures, the same quads and the same machine load.
+// The scenes are brought to their heavy moments by the play drivers (harness/plays/); a
+// failed check on the way is printed and ends the run with status 1 (PlayChecks.h).
 #include <chrono>
 #include <cmath>
 #include <cstdio>
