@@ -15,6 +15,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -65,12 +66,37 @@ struct Outcome {
     explicit operator bool() const { return ok; }
 };
 
-// Values as a failure message shows them. The drivers compare counts and indices only.
+// Text in quotes, escaped as in a C++ literal (the drivers compare scene names, plain ASCII).
+inline std::string inQuotes(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '\0': out += "\\0"; break;
+            case '\\': out += "\\\\"; break;
+            case '"': out += "\\\""; break;
+            case '\a': out += "\\a"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\v': out += "\\v"; break;
+            default: out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// Values as a failure message shows them: counts, indices, flags and scene names.
 template <typename T>
 std::string shown(const T& v) {
-    static_assert(std::is_integral_v<T> && !std::is_same_v<T, char>, "shown as an integer");
-    if constexpr (std::is_same_v<T, bool>) return v ? "true" : "false";
-    return std::to_string(v);
+    if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        return inQuotes(v);
+    } else {
+        static_assert(std::is_integral_v<T> && !std::is_same_v<T, char>, "shown as an integer");
+        if constexpr (std::is_same_v<T, bool>) return v ? "true" : "false";
+        else return std::to_string(v);
+    }
 }
 
 inline Outcome truth(bool value, bool expected, const char* expr) {

@@ -70,6 +70,32 @@ TEST(PlayChecks, AFailedEqualityWithoutAMessageShowsWhatItSaw) {
     expectSameFailure(driverAssertEqLiteral, gtestAssertEqLiteral);
 }
 
+std::string runningName() { return "Title\\Screen \"1\"\t'x'"; }
+
+void driverAssertEqNames() {
+    const std::string scene = "MakeupView";
+    PLAY_ASSERT_EQ(runningName(), "LoadingVideo");
+    PLAY_ASSERT_EQ(runningName(), scene);
+}
+void gtestAssertEqNames() {
+    const std::string scene = "MakeupView";
+    ASSERT_EQ(runningName(), "LoadingVideo");
+    ASSERT_EQ(runningName(), scene);
+}
+void driverAssertEqName() {
+    const std::string scene = "MakeupView";
+    PLAY_ASSERT_EQ(runningName(), scene);
+}
+void gtestAssertEqName() {
+    const std::string scene = "MakeupView";
+    ASSERT_EQ(runningName(), scene);
+}
+
+TEST(PlayChecks, AFailedEqualityOfNamesShowsThemQuoted) {
+    expectSameFailure(driverAssertEqNames, gtestAssertEqNames);
+    expectSameFailure(driverAssertEqName, gtestAssertEqName);
+}
+
 void driverAssertTrue() {
     const int i = 7, first = 1, last = 4;
     PLAY_ASSERT_TRUE(i >= first && i <= last) << "item " << i;

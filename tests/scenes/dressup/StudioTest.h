@@ -22,13 +22,15 @@
 
 namespace studio_test {
 
-// Where a finger touches a sprite, and the panel studio's drivers, shared with the
-// benchmarks (harness/plays/StudioPlay.h).
+// Where a finger touches a sprite, a studio opened through the router, a locked item's video
+// and the panel studio's drivers, shared with the benchmarks (harness/plays/StudioPlay.h).
 using studio_play::centreOf;
 using studio_play::chooseItem;
 using studio_play::openCategory;
+using studio_play::openThroughRouter;
 using studio_play::showItem;
 using studio_play::tapOn;
+using studio_play::watchVideoFor;
 
 // Sets the lock keys "<prefix>_1".."<prefix>_<count>" (true = locked).
 inline void setLocks(const std::string& prefix, int count, bool locked) {
@@ -60,29 +62,6 @@ inline int effectsHeard(mg::GameHarness& h, const std::string& file) {
     int n = 0;
     for (auto& e : h.sound().effects()) n += e.file == file;
     return n;
-}
-
-// Opens scene `sceneId` the way the game does, through the loading screen and its router,
-// and waits until the scene's touch is live (`touchDelay` seconds after its creation).
-template <typename T>
-T* openThroughRouter(mg::GameHarness& h, int sceneId, double touchDelay) {
-    h.show(LoadingScreen::createScene(SceneId{sceneId}, false));
-    h.wait(2.0 + touchDelay + 0.1);
-    return h.layer<T>();
-}
-
-
-// A tap on a locked item: the rewarded-video screen comes over the scene; with `watch`
-// the host reports the video watched while it plays. Returns once the scene is back and
-// has checked for the reward.
-inline void watchVideoFor(mg::GameHarness& h, const mg::Node* item, bool watch) {
-    const std::string scene = h.runningName();
-    tapOn(h, item);
-    ASSERT_EQ(h.runningName(), "LoadingVideo");
-    h.wait(1.5);
-    if (watch) h.hostReward();
-    h.wait(0.8);
-    ASSERT_EQ(h.runningName(), scene);
 }
 
 // --- design studio (car and card) ----------------------------------------------------
