@@ -3,6 +3,8 @@
 // the same order with plain SDL_RenderCopyEx and no scene graph. Every timed frame's quads are
 // captured on the way (the capture is counted against the game) and replayed right after it,
 // so both sides see the same pictures, the same quads and the same machine load.
+// The scenes are brought to their heavy moments by the play drivers (harness/plays/); a
+// failed check on the way is printed and ends the run with status 1 (PlayChecks.h).
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -25,8 +27,9 @@
 #include "scenes/MakeupView.h"
 #include "scenes/WeddingView.h"
 #include "harness/GameHarness.h"
-#include "tests/scenes/dressup/StudioTest.h"
-#include "tests/scenes/spa/SpaPlay.h"
+#include "harness/plays/SpaPlay.h"
+#include "harness/plays/StudioPlay.h"
+#include "harness/plays/Touch.h"
 
 namespace {
 
@@ -239,7 +242,7 @@ void BM_Makeup_SidePanelIn(benchmark::State& state) {
     b.h.show(MakeupView::createScene());
     b.h.wait(1.05);
     auto* s = b.h.layer<MakeupView>();
-    studio_test::openCategory(b.h, s, 1, 2);
+    studio_play::openCategory(b.h, s, 1, 2);
     b.measure(state, "makeup, side panel in", [&] { b.h.frame(); });
 }
 
@@ -249,9 +252,9 @@ void BM_HandSpa_MidStep(benchmark::State& state) {
     b.h.wait(2.1);
     auto* s = b.h.layer<HandSpa>();
     // The soap taken and worked over the first half of the spots; the finger keeps rubbing.
-    spa_test::Finger f(b.h, s);
-    f.down(spa_test::iconPoint(s, 0));
-    const Vec2 reach = spa_test::reach(s, 0);
+    spa_play::Finger f(b.h, s);
+    f.down(spa_play::iconPoint(s, 0));
+    const Vec2 reach = spa_play::reach(s, 0);
     for (size_t i = 0; i < s->spotPositions.size() / 2; ++i) f.glide(s->spotPositions[i] - reach);
     const Vec2 home = f.at;
     int n = 0;
@@ -263,8 +266,8 @@ void BM_LegSpa_FishSwimming(benchmark::State& state) {
     b.h.show(LegSpa::createScene());
     b.h.wait(2.1);
     auto* s = b.h.layer<LegSpa>();
-    for (int t = 0; t < LegSpa::kFish; ++t) spa_test::playSharedStep(b.h, s, t);
-    b.h.tap(s->convertToWorldSpace(spa_test::iconPoint(s, LegSpa::kFish)));
+    for (int t = 0; t < LegSpa::kFish; ++t) spa_play::playSharedStep(b.h, s, t);
+    b.h.tap(s->convertToWorldSpace(spa_play::iconPoint(s, LegSpa::kFish)));
     b.h.wait(1.0);
     b.measure(state, "leg spa, fish swimming", [&] { b.h.frame(); });
 }
@@ -275,11 +278,11 @@ void BM_Wedding_Pheras(benchmark::State& state) {
     b.h.wait(2.1);
     auto* s = b.h.layer<WeddingView>();
     for (int step = 1; step <= 2; ++step) {
-        studio_test::tapOn(b.h, s->panelTools[step - 1]);
+        play::tapOn(b.h, s->panelTools[step - 1]);
         b.h.wait(1.1);
     }
     // The full-screen step: overlay, sparkles and flowers for two seconds.
-    studio_test::tapOn(b.h, s->panelTools[2]);
+    play::tapOn(b.h, s->panelTools[2]);
     b.h.wait(0.2);
     b.measure(state, "wedding, pheras overlay", [&] { b.h.frame(); });
 }
@@ -289,7 +292,7 @@ void BM_HouseEntry_CloseUp(benchmark::State& state) {
     b.h.show(GrahPravesh::createScene());
     b.h.wait(2.1);
     auto* s = b.h.layer<GrahPravesh>();
-    studio_test::tapOn(b.h, s->panelItems[0]);
+    play::tapOn(b.h, s->panelItems[0]);
     b.h.wait(1.2);  // the close-up is open, the plate circles and flowers fall
     b.measure(state, "house entry, aarti close-up", [&] { b.h.frame(); });
 }

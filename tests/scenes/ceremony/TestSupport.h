@@ -15,6 +15,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "screens/LoadingScreen.h"
 #include "harness/GameHarness.h"
+#include "harness/plays/Touch.h"
 
 namespace ceremony_test {
 
@@ -41,14 +42,10 @@ inline void useWindowProfile() {
     phonePosChange = p.phonePosChange;
 }
 
-// The centre of a node's box, in canvas points (where a finger would touch it).
-inline mg::Vec2 centreOf(const mg::Node* n) {
-    const mg::Rect b = n->boundingBox();
-    const mg::Vec2 local{b.midX(), b.midY()};
-    return n->parent() ? n->parent()->convertToWorldSpace(local) : local;
-}
-
-inline void tapOn(mg::GameHarness& h, const mg::Node* n) { h.tap(centreOf(n)); }
+// The centre of a node's box, in canvas points (where a finger would touch it), and a tap
+// there (harness/plays/Touch.h).
+using play::centreOf;
+using play::tapOn;
 
 // The node's whole box lies on the canvas, where the player can see and reach it.
 inline void expectOnCanvas(const mg::Node* n, const char* what) {

@@ -17,17 +17,20 @@
 #include "scenes/dressup/PanelStudio.h"
 #include "screens/LoadingScreen.h"
 #include "harness/GameHarness.h"
+#include "harness/plays/StudioPlay.h"
 #include "tests/scenes/ceremony/TestSupport.h"
 
 namespace studio_test {
 
-// The centre of a node's box in canvas points.
-inline mg::Vec2 centreOf(const mg::Node* n) {
-    const mg::Rect b = n->boundingBox();
-    const mg::Vec2 local{b.midX(), b.midY()};
-    return n->parent() ? n->parent()->convertToWorldSpace(local) : local;
-}
-inline void tapOn(mg::GameHarness& h, const mg::Node* n) { h.tap(centreOf(n)); }
+// Where a finger touches a sprite, a studio opened through the router, a locked item's video
+// and the panel studio's drivers, shared with the benchmarks (harness/plays/StudioPlay.h).
+using studio_play::centreOf;
+using studio_play::chooseItem;
+using studio_play::openCategory;
+using studio_play::openThroughRouter;
+using studio_play::showItem;
+using studio_play::tapOn;
+using studio_play::watchVideoFor;
 
 // Sets the lock keys "<prefix>_1".."<prefix>_<count>" (true = locked).
 inline void setLocks(const std::string& prefix, int count, bool locked) {
@@ -61,29 +64,6 @@ inline int effectsHeard(mg::GameHarness& h, const std::string& file) {
     return n;
 }
 
-// Opens scene `sceneId` the way the game does, through the loading screen and its router,
-// and waits until the scene's touch is live (`touchDelay` seconds after its creation).
-template <typename T>
-T* openThroughRouter(mg::GameHarness& h, int sceneId, double touchDelay) {
-    h.show(LoadingScreen::createScene(SceneId{sceneId}, false));
-    h.wait(2.0 + touchDelay + 0.1);
-    return h.layer<T>();
-}
-
-
-// A tap on a locked item: the rewarded-video screen comes over the scene; with `watch`
-// the host reports the video watched while it plays. Returns once the scene is back and
-// has checked for the reward.
-inline void watchVideoFor(mg::GameHarness& h, const mg::Node* item, bool watch) {
-    const std::string scene = h.runningName();
-    tapOn(h, item);
-    ASSERT_EQ(h.runningName(), "LoadingVideo");
-    h.wait(1.5);
-    if (watch) h.hostReward();
-    h.wait(0.8);
-    ASSERT_EQ(h.runningName(), scene);
-}
-
 // --- design studio (car and card) ----------------------------------------------------
 // Opens scene `sceneId` (class `name`) through the router: a tap on the free button `button`
 // before touch is live (1.0 s) changes nothing; the menu then leaves for level selection
@@ -103,39 +83,6 @@ inline void expectMenuLeavesOnceTouchIsLive(mg::GameHarness& h, int sceneId, con
     tapOn(h, s->designButtons[button]);
     EXPECT_EQ(s->designNumbers, designs);
     expectLoadingFor(h, 20, true);
-}
-
-// --- panel studio navigation (makeup, bridal and groom dress-up) ---------------------
-// Pages the bottom panel to category `c` (when it pages) and taps it; returns once the side
-// panel is in, touch is back on and the items have grown.
-inline void openCategory(mg::GameHarness& h, PanelStudio* s, int c, int toolsPerPage) {
-    if (toolsPerPage > 0) {
-        const int page = (c - 1) / toolsPerPage;
-        while (s->bottomPage != page) {
-            tapOn(h, s->bottomPage < page ? s->bottomNextButton : s->bottomPrevButton);
-            h.wait(0.45);
-        }
-    }
-    tapOn(h, s->bottomTools[c]);
-    h.wait(1.1);
-    ASSERT_EQ(s->categoryIndex, c);
-}
-
-// Pages the side panel until item `i` is shown and lets it grow.
-inline void showItem(mg::GameHarness& h, PanelStudio* s, int i) {
-    for (int guard = 0; guard < 10 && (i < s->firstShownItem || i > s->lastShownItem); ++guard) {
-        tapOn(h, i > s->lastShownItem ? s->sideDownButton : s->sideUpButton);
-        h.wait(0.85);
-    }
-    ASSERT_TRUE(i >= s->firstShownItem && i <= s->lastShownItem) << "item " << i;
-}
-
-// Category `c` opened if needed, item `i` shown and tapped; returns after its press bounce.
-inline void chooseItem(mg::GameHarness& h, PanelStudio* s, int c, int i, int toolsPerPage) {
-    if (s->categoryIndex != c) openCategory(h, s, c, toolsPerPage);
-    showItem(h, s, i);
-    tapOn(h, s->sideItems[c][i]);
-    h.wait(0.45);
 }
 
 // Swaps the harness's null renderer for an offscreen SDL one; call it before the scene is
