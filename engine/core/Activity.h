@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/core/ActionScheduler.h"
 
 namespace mg {
 
@@ -41,16 +42,39 @@ public:
 
     // --- stepping ---------------------------------------------------------------------------
     // One frame of `owner`'s timers, then its actions. Work started during the current
-    // update pass waits for the next one.
-    void advance(float dt, Node& owner);
+    // update pass waits for the next one. Inline, as the scheduler calls it for every node
+    // every frame.
+    void advance(float dt, Node& owner) {
+        if (timers_.empty() && callingOut_ == 0)
+            stepInPlace(dt, ActionScheduler::pass());
+        else
+            advanceCallingOut(dt, ActionScheduler::pass(), owner);
+    }
     // Nothing left to run: the scheduler lets the node go (and is told again on new work).
     bool idle() const { return actions_.empty() && timers_.empty(); }
     void leftScheduler() { registered_ = false; }
 
 private:
     struct Timer;
-    struct Running;
+    struct Running {
+        ActionPtr action;
+        bool stopped = false;
+        bool runsGameCode = true;  // the action's answer when it started (it cannot change)
+        uint64_t pass = 0;
+    };
     void registerOwner(Node& owner);
+    // Only moves, fades and the like: nothing can touch the list or let the node go while
+    // they step, so walk the list itself, with no copy and no extra reference.
+    void stepInPlace(float dt, uint64_t pass) {
+        for (size_t i = 0; i < actions_.size();) {
+            Running& r = *actions_[i];
+            if ((r.pass == 0 || r.pass != pass) && r.action->step(dt) >= 0)
+                finishedInPlace(i);
+            else
+                ++i;
+        }
+    }
+    void finishedInPlace(size_t i);
     // advance() when a timer or an action may run game code: out of line, off the common path.
     [[gnu::noinline]] void advanceCallingOut(float dt, uint64_t pass, Node& owner);
 
