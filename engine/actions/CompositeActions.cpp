@@ -28,7 +28,7 @@ void Sequence::start(Node* target) {
     if (current_) current_->start(target);
 }
 
-float Sequence::step(float dt) {
+inline float Sequence::stepChildren(float dt) {
     while (current_) {
         const float left = current_->step(dt);
         if (left < 0 || stopped_) return -1;
@@ -39,6 +39,8 @@ float Sequence::step(float dt) {
     done_ = true;
     return dt;
 }
+
+float Sequence::step(float dt) { return stepChildren(dt); }
 
 void Sequence::stop() {
     stopped_ = true;
@@ -141,7 +143,7 @@ void RepeatForever::start(Node* target) {
 
 float RepeatForever::step(float dt) {
     for (;;) {
-        const float left = sequence_ ? sequence_->step(dt) : action_->step(dt);
+        const float left = sequence_ ? sequence_->stepChildren(dt) : action_->step(dt);
         if (left < 0 || stopped_) return -1;
         action_->start(target_);
         // A run that used no time would come round again endlessly: wait for the next step.

@@ -22,6 +22,10 @@ public:
     bool runsGameCode() const override;
 
 private:
+    friend class RepeatForever;
+    // step() itself, written into a repeat-forever's step too, which calls it directly.
+    [[gnu::always_inline]] inline float stepChildren(float dt);
+
     std::vector<ActionPtr> actions_;
     size_t index_ = 0;
     Action* current_;  // actions_[index_], or null past the end: one load less every frame
