@@ -96,7 +96,9 @@ TEST_F(Trajectory, EveryEasingInsideNestedComposites) {
     add(-40, 7,
         repeatForever(spawn(easeSineInOut(jumpBy(0.6f, {30, 0}, 20, 2)), easeElasticOut(fadeTo(0.45f, 17)),
                             sequence(easeIn(scaleBy(0.2f, 1.5f), 1.7f), easeOut(rotateTo(0.3f, -75), 2)))));
-    add(3, 3, sequence(easeSineInOut(bezierBy(0.7f, {0, 50}, {50, 50}, {50, 0})), easeElasticIn(moveTo(0.5f, {0, 0}))));
+    add(3, 3,
+        sequence(easeSineInOut(bezierBy(0.7f, {0, 50}, {50, 50}, {50, 0})),
+                 easeElasticIn(moveTo(0.5f, {0, 0}))));
     EXPECT_EQ(run(400, 1.0f / 60, true), 0x531e91a8ee87263eull);
 }
 
