@@ -143,7 +143,8 @@ void RepeatForever::start(Node* target) {
 
 float RepeatForever::step(float dt) {
     for (;;) {
-        const float left = sequence_ ? sequence_->stepChildren(dt) : action_->step(dt);
+        const float left =
+            ofSequence_ ? static_cast<Sequence*>(action_.get())->stepChildren(dt) : action_->step(dt);
         if (left < 0 || stopped_) return -1;
         action_->start(target_);
         // A run that used no time would come round again endlessly: wait for the next step.

@@ -72,7 +72,7 @@ private:
 class RepeatForever : public Action {
 public:
     explicit RepeatForever(ActionPtr action)
-        : action_(std::move(action)), sequence_(dynamic_cast<Sequence*>(action_.get())) {}
+        : action_(std::move(action)), ofSequence_(dynamic_cast<Sequence*>(action_.get()) != nullptr) {}
     void start(Node* target) override;
     float step(float dt) override;
     void stop() override;
@@ -82,8 +82,9 @@ public:
 
 private:
     ActionPtr action_;
-    // action_ when it is a sequence, the usual loop: stepped by a direct call, not a virtual one.
-    Sequence* sequence_;
+    // action_ is a sequence, the usual loop: stepped by a direct call, not a virtual one
+    // (a flag, not a pointer, keeps the object as small as it was).
+    bool ofSequence_;
     bool stopped_ = false;
 };
 
