@@ -14,10 +14,15 @@ float elasticIn(float t, float period);
 float elasticOut(float t, float period);
 float in(float t, float rate);   // t^rate
 float out(float t, float rate);  // t^(1/rate)
+// sineInOut for t below 1 (or not a number), which a running wrapper knows it has.
+inline float sineInOutBelowOne(float t) {
+    if (t == 0.0f) return t;
+    return static_cast<float>(-0.5 * (std::cos(std::numbers::pi * t) - 1.0));
+}
 // Inline: the wrapper calls it directly when it is its curve (see EaseAction::bend).
 inline float sineInOut(float t, float = 0) {
-    if (t == 0.0f || t == 1.0f) return t;
-    return static_cast<float>(-0.5 * (std::cos(std::numbers::pi * t) - 1.0));
+    if (t == 1.0f) return t;
+    return sineInOutBelowOne(t);
 }
 }  // namespace ease
 
@@ -30,7 +35,8 @@ public:
     void start(Node* target) override;
     // The interval clock with update() written in: one virtual call less on every frame.
     float step(float dt) override {
-        return advanceClock(dt, [this](float t) { inner_->update(bend(t)); });
+        return advanceClock(dt,
+                            [this](float t, bool last) { inner_->update(last ? bend(t) : bendBelowOne(t)); });
     }
     void update(float t) override { inner_->update(bend(t)); }
     void stop() override { inner_->stop(); }
@@ -43,6 +49,9 @@ private:
     // The sine curve, the most common one (every looping sway), is called directly; the
     // result is the same as through the pointer.
     float bend(float t) const { return curve_ == ease::sineInOut ? ease::sineInOut(t) : curve_(t, param_); }
+    float bendBelowOne(float t) const {
+        return curve_ == ease::sineInOut ? ease::sineInOutBelowOne(t) : curve_(t, param_);
+    }
 
     IntervalPtr inner_;
     Curve curve_;

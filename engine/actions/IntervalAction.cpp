@@ -10,7 +10,7 @@ void IntervalAction::start(Node* target) {
 }
 
 float IntervalAction::step(float dt) {
-    return advanceClock(dt, [this](float t) { update(t); });
+    return advanceClock(dt, [this](float t, bool) { update(t); });
 }
 
 IntervalPtr IntervalAction::cloneInterval() const {

@@ -29,20 +29,21 @@ public:
     std::unique_ptr<IntervalAction> cloneInterval() const;
 
 protected:
-    // step()'s clock: advances by dt and hands the progress to `apply` (update(), or what a
-    // wrapper does in its place without the virtual call). Returns what step() returns.
+    // step()'s clock: advances by dt and hands the progress to `apply(t, last)` (update(), or
+    // what a wrapper does in its place without the virtual call); `last` says t is exactly 1,
+    // otherwise t is below 1. Returns what step() returns.
     template <typename Apply>
     float advanceClock(float dt, Apply&& apply) {
         elapsed_ += dt;
         if (elapsed_ + kTimeEpsilon >= duration_) {
             done_ = true;
-            apply(1.0f);
+            apply(1.0f, true);
             return static_cast<float>(std::max(0.0, elapsed_ - duration_));
         }
         // A ratio just below 1 may round to 1.0f; keep "exactly 1" for the finishing step.
         float t = static_cast<float>(elapsed_ * perSecond_);
         if (t >= 1.0f) t = kJustBelowOne;
-        apply(t);
+        apply(t, false);
         return -1;
     }
 
