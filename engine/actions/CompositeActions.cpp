@@ -24,19 +24,23 @@ void Sequence::start(Node* target) {
     Action::start(target);
     stopped_ = false;
     index_ = 0;
-    if (!actions_.empty()) actions_[0]->start(target);
+    current_ = actions_.empty() ? nullptr : actions_[0].get();
+    if (current_) current_->start(target);
 }
 
-float Sequence::step(float dt) {
-    while (index_ < actions_.size()) {
-        const float left = actions_[index_]->step(dt);
-        if (stopped_ || left < 0) return -1;
+inline float Sequence::stepChildren(float dt) {
+    while (current_) {
+        const float left = current_->step(dt);
+        if (left < 0 || stopped_) return -1;
         dt = left;
-        if (++index_ < actions_.size()) actions_[index_]->start(target_);
+        current_ = ++index_ < actions_.size() ? actions_[index_].get() : nullptr;
+        if (current_) current_->start(target_);
     }
     done_ = true;
     return dt;
 }
+
+float Sequence::step(float dt) { return stepChildren(dt); }
 
 void Sequence::stop() {
     stopped_ = true;
@@ -139,8 +143,9 @@ void RepeatForever::start(Node* target) {
 
 float RepeatForever::step(float dt) {
     for (;;) {
-        const float left = action_->step(dt);
-        if (stopped_ || left < 0) return -1;
+        const float left =
+            ofSequence_ ? static_cast<Sequence*>(action_.get())->stepChildren(dt) : action_->step(dt);
+        if (left < 0 || stopped_) return -1;
         action_->start(target_);
         // A run that used no time would come round again endlessly: wait for the next step.
         if (left >= dt) return -1;

@@ -10,9 +10,10 @@
 
 namespace mg {
 
-class Sequence : public Action {
+class Sequence final : public Action {
 public:
-    explicit Sequence(std::vector<ActionPtr> actions) : actions_(std::move(actions)) {}
+    explicit Sequence(std::vector<ActionPtr> actions)
+        : actions_(std::move(actions)), current_(actions_.empty() ? nullptr : actions_[0].get()) {}
     void start(Node* target) override;
     float step(float dt) override;
     void stop() override;
@@ -21,8 +22,13 @@ public:
     bool runsGameCode() const override;
 
 private:
+    friend class RepeatForever;
+    // step() itself, written into a repeat-forever's step too, which calls it directly.
+    [[gnu::always_inline]] inline float stepChildren(float dt);
+
     std::vector<ActionPtr> actions_;
     size_t index_ = 0;
+    Action* current_;  // actions_[index_], or null past the end: one load less every frame
     bool stopped_ = false;
 };
 
@@ -65,7 +71,8 @@ private:
 // Never ends. An inner action that takes no time runs at most once per step.
 class RepeatForever : public Action {
 public:
-    explicit RepeatForever(ActionPtr action) : action_(std::move(action)) {}
+    explicit RepeatForever(ActionPtr action)
+        : action_(std::move(action)), ofSequence_(dynamic_cast<Sequence*>(action_.get()) != nullptr) {}
     void start(Node* target) override;
     float step(float dt) override;
     void stop() override;
@@ -75,6 +82,9 @@ public:
 
 private:
     ActionPtr action_;
+    // action_ is a sequence, the usual loop: stepped by a direct call, not a virtual one
+    // (a flag, not a pointer, keeps the object as small as it was).
+    bool ofSequence_;
     bool stopped_ = false;
 };
 

@@ -32,11 +32,6 @@ float out(float t, float rate) {
     return std::pow(t, 1.0f / rate);
 }
 
-float sineInOut(float t, float) {
-    if (t == 0.0f || t == 1.0f) return t;
-    return static_cast<float>(-0.5 * (std::cos(std::numbers::pi * t) - 1.0));
-}
-
 }  // namespace ease
 
 void EaseAction::start(Node* target) {

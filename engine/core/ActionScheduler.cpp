@@ -29,7 +29,7 @@ void ActionScheduler::reset() {
 }
 
 void ActionScheduler::update(float dt) {
-    ++pass_;
+    const uint64_t pass = ++pass_;
     g_inUpdate = true;
     const uint64_t resets = g_resets;
     // One walk advances every node and drops those that are gone or have nothing left to
@@ -37,15 +37,23 @@ void ActionScheduler::update(float dt) {
     // the end of the list) start next frame.
     const size_t n = g_nodes.size();
     size_t kept = 0;
-    for (size_t i = 0; i < n && resets == g_resets; ++i) {
+    for (size_t i = 0; i < n; ++i) {
         if (g_nodes[i].ref.expired()) continue;
         Node* node = g_nodes[i].node;
-        if (node->isRunning()) node->advance(dt);
-        if (resets != g_resets) break;
-        // The node's own game code may have let it go, or stopped everything it ran.
-        if (g_nodes[i].ref.expired()) continue;
-        if (node->activity().idle()) {
-            node->activity().leftScheduler();
+        Activity& activity = node->activity();
+        if (node->isRunning()) {
+            if (activity.stepsInPlace()) {
+                // Nothing that steps in place can let the node go or reset this list.
+                activity.stepInPlace(dt, pass);
+            } else {
+                node->advance(dt);
+                if (resets != g_resets) break;
+                // The node's own game code may have let it go, or stopped everything it ran.
+                if (g_nodes[i].ref.expired()) continue;
+            }
+        }
+        if (activity.idle()) {
+            activity.leftScheduler();
             continue;
         }
         assert(kept <= i);

@@ -10,13 +10,6 @@
 
 namespace mg {
 
-struct Activity::Running {
-    ActionPtr action;
-    bool stopped = false;
-    bool runsGameCode = true;  // the action's answer when it started (it cannot change)
-    uint64_t pass = 0;
-};
-
 struct Activity::Timer {
     TimerFn fn;
     std::string key;
@@ -168,25 +161,9 @@ bool Activity::isScheduled(const std::string& key) const {
 
 // --- stepping -------------------------------------------------------------------------------
 
-void Activity::advance(float dt, Node& owner) {
-    const uint64_t pass = ActionScheduler::pass();
-    if (timers_.empty() && callingOut_ == 0) {
-        // Only moves, fades and the like: nothing can touch these lists or let the node go
-        // while they step, so walk the list itself, with no copy and no extra reference.
-        for (size_t i = 0; i < actions_.size();) {
-            Running& r = *actions_[i];
-            if (r.pass != 0 && r.pass == pass) {
-                ++i;
-            } else if (r.action->step(dt) >= 0) {
-                r.stopped = true;
-                actions_.erase(actions_.begin() + std::ptrdiff_t(i));
-            } else {
-                ++i;
-            }
-        }
-        return;
-    }
-    advanceCallingOut(dt, pass, owner);
+void Activity::finishedInPlace(size_t i) {
+    actions_[i]->stopped = true;
+    actions_.erase(actions_.begin() + std::ptrdiff_t(i));
 }
 
 void Activity::advanceCallingOut(float dt, uint64_t pass, Node& owner) {

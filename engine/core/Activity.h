@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/core/ActionScheduler.h"
 
 namespace mg {
 
@@ -42,15 +43,43 @@ public:
     // --- stepping ---------------------------------------------------------------------------
     // One frame of `owner`'s timers, then its actions. Work started during the current
     // update pass waits for the next one.
-    void advance(float dt, Node& owner);
+    void advance(float dt, Node& owner) {
+        if (stepsInPlace())
+            stepInPlace(dt, ActionScheduler::pass());
+        else
+            advanceCallingOut(dt, ActionScheduler::pass(), owner);
+    }
+    // No timers and only moves, fades and the like: nothing can touch these lists, let the
+    // node go or reset the scheduler while they step.
+    bool stepsInPlace() const { return timers_.empty() && callingOut_ == 0; }
+    // advance() when stepsInPlace(), during update pass `pass`: walks the list itself, with
+    // no copy and no extra reference. Inline, as the scheduler runs it for nearly every node
+    // every frame.
+    void stepInPlace(float dt, uint64_t pass) {
+        for (size_t i = 0, n = actions_.size(); i < n;) {
+            Running& r = *actions_[i];
+            if ((r.pass == 0 || r.pass != pass) && r.action->step(dt) >= 0) {
+                finishedInPlace(i);
+                --n;
+            } else {
+                ++i;
+            }
+        }
+    }
     // Nothing left to run: the scheduler lets the node go (and is told again on new work).
     bool idle() const { return actions_.empty() && timers_.empty(); }
     void leftScheduler() { registered_ = false; }
 
 private:
     struct Timer;
-    struct Running;
+    struct Running {
+        ActionPtr action;
+        bool stopped = false;
+        bool runsGameCode = true;  // the action's answer when it started (it cannot change)
+        uint64_t pass = 0;
+    };
     void registerOwner(Node& owner);
+    void finishedInPlace(size_t i);  // the in-place walk's action i has ended
     // advance() when a timer or an action may run game code: out of line, off the common path.
     [[gnu::noinline]] void advanceCallingOut(float dt, uint64_t pass, Node& owner);
 
