@@ -2,6 +2,10 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
 
 #include "engine/platform/Platform.h"
 #include "engine/render/FontCache.h"
@@ -67,6 +71,7 @@ private:
     void flush() { batch_.flush(renderer_); }
     void bindTarget(SDL_Texture* target, int width, int height);
     TexturePtr wrap(SDL_Texture* tex, int w, int h, bool target, bool opaque = false);
+    TexturePtr drawText(const TextSpec& spec);
     void rebind();
 
     SDL_Window* window_ = nullptr;
@@ -75,6 +80,11 @@ private:
     bool ownsVideo_ = false;
     std::shared_ptr<Owner> owner_;  // textures free their pixels only while this renderer lives
     FontCache fonts_;
+    // Text on a texture that something still shows is shared, not drawn again: a scene
+    // often makes several labels of one line (the call's two bubbles), each in the frame
+    // that builds it. Keyed by everything that shapes the pixels.
+    using TextKey = std::tuple<std::string, float, std::string, uint32_t, float, float, int, int>;
+    std::map<TextKey, std::weak_ptr<Texture>> texts_;
 
     SDL_Texture* canvas_ = nullptr;
     SDL_Texture* white_ = nullptr;  // one white pixel
@@ -272,6 +282,24 @@ void SdlBackend::expectUpload(int width, int height) {
 }
 
 TexturePtr SdlBackend::createText(const TextSpec& spec) {
+    const Color4B c = spec.color;
+    const uint32_t rgba = uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a;
+    const TextKey key{spec.fontPath,   spec.fontSize,     spec.text,        rgba,
+                      spec.area.width, spec.area.height, int(spec.hAlign), int(spec.vAlign)};
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        if (TexturePtr shown = it->second.lock()) return shown;
+        texts_.erase(it);
+    }
+    TexturePtr tex = drawText(spec);
+    if (tex) {
+        // Forget what nothing shows any more, so the map stays as small as what is on stage.
+        std::erase_if(texts_, [](const auto& entry) { return entry.second.expired(); });
+        texts_.emplace(key, tex);
+    }
+    return tex;
+}
+
+TexturePtr SdlBackend::drawText(const TextSpec& spec) {
     TextBox box;
     SDL_Surface* s = renderText(fonts_, spec, &box);
     SDL_Texture* tex = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;

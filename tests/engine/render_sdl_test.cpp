@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 
 #include "engine/io/FileUtils.h"
@@ -216,6 +217,31 @@ std::array<int, 4> litBox(const Image& img) {
             if (img.at(x, y).r > 128)
                 b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x), std::max(b[3], y)};
     return b;
+}
+
+// Labels of one line share one texture while any of them shows it; anything that shapes
+// the pixels (text, size, colour, box, alignment) makes a texture of its own.
+TEST_F(SdlRendererTest, TheSameTextOnStageIsDrawnOnce) {
+    const TextSpec line{"", 24, "Hello", kWhite, {200, 60}, TextHAlign::Center, TextVAlign::Top};
+    auto first = r_->createText(line);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(r_->createText(line), first);
+    for (auto change : std::vector<std::function<void(TextSpec&)>>{
+             [](TextSpec& t) { t.text = "Hallo"; }, [](TextSpec& t) { t.fontSize = 25; },
+             [](TextSpec& t) { t.color = {0, 0, 255, 255}; }, [](TextSpec& t) { t.area = {201, 60}; },
+             [](TextSpec& t) { t.hAlign = TextHAlign::Left; }, [](TextSpec& t) { t.vAlign = TextVAlign::Bottom; }}) {
+        TextSpec other = line;
+        change(other);
+        auto tex = r_->createText(other);
+        ASSERT_TRUE(tex);
+        EXPECT_NE(tex, first);
+    }
+    // Once nothing shows it, the line is drawn anew, at its size.
+    first.reset();
+    auto again = r_->createText(line);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->width(), 200);
+    EXPECT_EQ(again->height(), 60);
 }
 
 TEST_F(SdlRendererTest, TextIsDrawnAndAlignedInsideItsArea) {
