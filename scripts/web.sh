@@ -20,18 +20,9 @@ for a in "$@"; do
 done
 
 # --- tools -------------------------------------------------------------------------------
-need=()
-for p in emscripten chromium-headless-shell dpkg-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
-done
-command -v node >/dev/null 2>&1 || need+=(nodejs)
-if [ ${#need[@]} -gt 0 ]; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -q
-  $SUDO apt-get install -y -q --no-install-recommends "${need[@]}"
-fi
+tools=(emscripten chromium-headless-shell dpkg-dev)
+command -v node >/dev/null 2>&1 || tools+=(nodejs)
+bash scripts/apt-install.sh "${tools[@]}"
 # Debian's emscripten finds its JS tools (acorn, ...) among Debian's node modules; the
 # optimiser passes of -O1 and above fail without this.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
